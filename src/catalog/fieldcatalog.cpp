@@ -1,0 +1,101 @@
+#include "catalog/fieldcatalog.h"
+
+#include "app/appstate.h"
+#include "app/usermessage.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+// The ids are integers of ours, never outside text, so they are written into the SQL as numbers.
+const char *const catalogQuery =
+    "SELECT coalesce(LanguageStrings.String,BaseStrings.String) as FieldName,BaseStrings.stringID,Sequence,"
+    " FromVersion, ToVersion, BaseStrings.Id,BaseStrings.DataType,"
+    "coalesce(LanguageStrings.Description,BaseStrings.Description),NoLargeFont,CanBeDial,MinRange,MaxRange"
+    " FROM ModelStrings, BaseStrings LEFT OUTER JOIN  LanguageStrings  on LanguageStrings.BaseId=BaseStrings.Id"
+    " and languageid=%1 where BaseStrings.id=ModelStrings.BaseId and BaseStrings.DataField='true'  and modelid=%2"
+    " ORDER BY FieldName";
+}
+
+bool FieldCatalog::toCatalogBool(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    switch (static_cast<QMetaType::Type>(value.type())) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toLongLong() != 0;
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    default: {
+        const QString text = value.toString();
+        return !(text.isEmpty() || text == QLatin1String("0")
+                 || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    }
+    }
+}
+
+void FieldCatalog::LoadCatalog(QSqlDatabase *db)
+{
+    LoadCatalog(db, targetModelId, languageId);
+}
+
+void FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
+{
+    if (!db)
+        return;
+    if (!db->open()) {
+        qDebug() << "catalog open failed:" << db->databaseName() << db->lastError().text();
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = QObject::tr("Kxdesigner");
+        message.text = QObject::tr("could not access DB!");
+        message.modal = false;
+        showUserMessage(nullptr, message);
+        return;
+    }
+    fields.clear();
+    {
+        QSqlQuery query(*db);
+        query.setForwardOnly(true);
+        if (!query.exec(QString::fromLatin1(catalogQuery).arg(iLanguageId).arg(iModelId))) {
+            qDebug() << "catalog query failed:" << query.lastError().text();
+        } else {
+            while (query.next()) {
+                FieldRecord record;
+                record.FieldName = query.value(0).toString();
+                record.Sequence = query.value(2).toInt();
+                record.Id = query.value(5).toInt();
+                record.DataType = query.value(6).toInt();
+                record.Description = query.value(7).toString();
+                record.NoLargeFont = toCatalogBool(query.value(8));
+                record.CanBeDial = toCatalogBool(query.value(9));
+                record.MinRange = query.value(10).toFloat();
+                record.MaxRange = query.value(11).toFloat();
+                fields.append(record);
+            }
+        }
+    }
+    db->close();
+}
+
+const FieldRecord *FieldCatalog::FindById(int id) const
+{
+    for (const FieldRecord &record : fields)
+        if (record.Id == id)
+            return &record;
+    return nullptr;
+}
+
+int FieldCatalog::IdForSequence(int sequence) const
+{
+    for (const FieldRecord &record : fields)
+        if (record.Sequence == sequence)
+            return record.Id;
+    return -1;
+}

@@ -1,0 +1,46 @@
+// The data fields that the target instrument model offers, in the chosen
+// language, as read from the field catalog database "Kxstrings.sqlite".
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QSqlDatabase;
+class QVariant;
+
+struct FieldRecord {
+    QString FieldName;      // translated name, else the English one
+    int Sequence = 0;       // the field's number within the model
+    int Id = 0;             // BaseStrings.Id, the number stored in layouts
+    int DataType = 0;       // kind of value; NULL reads as 0
+    bool NoLargeFont = false;
+    bool CanBeDial = false;
+    QString Description;    // translated help text, else the English one
+    float MinRange = 0;
+    float MaxRange = 0;
+};
+
+class FieldCatalog
+{
+public:
+    // Reads the fields of targetModelId in languageId. A database that cannot be
+    // opened keeps the previous records and says "could not access DB!"; a query
+    // that fails leaves the catalog empty.
+    void LoadCatalog(QSqlDatabase *db);
+    // The same with explicit ids, for callers that do not use the process-wide choice.
+    void LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId);
+
+    const FieldRecord *FindById(int id) const;
+    int IdForSequence(int sequence) const;
+
+    const QList<FieldRecord> &records() const { return fields; }
+    int count() const { return fields.size(); }
+    bool isEmpty() const { return fields.isEmpty(); }
+    void clear() { fields.clear(); }
+
+    // The catalog's boolean columns: false for NULL, 0, and the texts "", "0", "false".
+    static bool toCatalogBool(const QVariant &value);
+
+private:
+    QList<FieldRecord> fields;
+};
