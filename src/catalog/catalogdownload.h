@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
 
@@ -9,6 +10,10 @@ class QNetworkReply;
 
 // Where the catalog is fetched from: KXDESIGNER_CATALOG_URL when set, else our server.
 QUrl catalogUpdateUrl();
+
+// The plain GET for catalogUpdateUrl(), with a transfer time-out so that a server
+// that stalls cannot keep a request open for the whole session.
+QNetworkRequest catalogUpdateRequest();
 
 // Writes body to a temporary file beside targetPath, checks that it is an SQLite
 // database holding the tables the catalog query reads, and only then renames it

@@ -1,0 +1,333 @@
+// The catalog update: what reaches the home directory, and what must never.
+#include "app/appstate.h"
+#include "app/startup.h"
+#include "app/usermessage.h"
+#include "catalog/catalogdownload.h"
+#include "catalog/fieldcatalog.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A one-answer HTTP server on the loopback address.
+class TinyHttpServer : public QObject
+{
+public:
+    enum Mode { Answer, Stall };
+    Mode mode = Answer;
+    int status = 200;
+    QByteArray body;
+
+    bool start() { return server.listen(QHostAddress::LocalHost); }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/Portals/0/Downloads/Kxstrings.sqlite").arg(server.serverPort());
+    }
+
+    TinyHttpServer()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request += socket->readAll();
+                    if (!request.contains("\r\n\r\n") || mode == Stall)
+                        return;
+                    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/octet-stream\r\n"
+                                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+                    socket->write(head + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QByteArray request;
+
+private:
+    QTcpServer server;
+};
+
+// A small catalog with one model-1 data field named fieldName, padded with many
+// other texts so that the file spans enough pages for truncation to damage it.
+QByteArray makeCatalog(const QString &dir, const QString &fieldName, bool withTables = true)
+{
+    const QString path = dir + "/fixture-" + fieldName + (withTables ? "" : "-bare") + ".sqlite";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {};
+        QSqlQuery q(db);
+        if (withTables) {
+            q.exec("CREATE TABLE BaseStrings (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, String VARCHAR, stringID VARCHAR,"
+                   " DataField BOOL, DataType INTEGER, Availability INTEGER, Description VARCHAR, NoLargeFont BOOL,"
+                   " CanBeDial BOOL DEFAULT false, MinRange FLOAT, MaxRange FLOAT)");
+            q.exec("CREATE TABLE ModelStrings (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, BaseId INTEGER, Sequence INTEGER,"
+                   " FromVersion INTEGER, ToVersion INTEGER, ModelId INTEGER)");
+            q.exec("CREATE TABLE LanguageStrings (Id INTEGER PRIMARY KEY NOT NULL, BaseId INTEGER, LanguageId INTEGER,"
+                   " String VARCHAR, Description VARCHAR)");
+            q.prepare("INSERT INTO BaseStrings (Id, String, stringID, DataField, DataType, Description) VALUES (?, ?, 'strid_x', 'true', 1, 'help')");
+            q.addBindValue(1);
+            q.addBindValue(fieldName);
+            q.exec();
+            q.exec("INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId) VALUES (1, 10, 100, 999, 1)");
+            db.transaction();
+            for (int i = 2; i < 600; ++i) {
+                q.prepare("INSERT INTO BaseStrings (Id, String, Description) VALUES (?, ?, ?)");
+                q.addBindValue(i);
+                q.addBindValue(QString("menu text %1").arg(i));
+                q.addBindValue(QString(120, QChar('a' + i % 26)));
+                q.exec();
+            }
+            db.commit();
+        } else {
+            q.exec("CREATE TABLE Other (x INTEGER)");
+            q.exec("INSERT INTO Other VALUES (1)");
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestCatalogDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void urlComesFromTheEnvironment();
+    void badBodiesLeaveTheOldFile_data();
+    void badBodiesLeaveTheOldFile();
+    void firstStartWritesTheHomeCopy();
+    void homeCopyIsReplacedAndFieldsFollow();
+    void failedDownloadsLeaveEverything_data();
+    void failedDownloadsLeaveEverything();
+    void stallingServerBlocksNothing();
+
+private:
+    QNetworkReply *fetch(TinyHttpServer &server, int timeoutMs = 5000);
+    QTemporaryDir *fixtures = nullptr;
+    QTemporaryDir *home = nullptr;
+    QByteArray goodOld, goodNew;
+    QByteArray savedHome;
+};
+
+void TestCatalogDownload::initTestCase()
+{
+    setUserMessageObserver([](const UserMessage &) { return QMessageBox::Ok; });
+    fixtures = new QTemporaryDir;
+    goodOld = makeCatalog(fixtures->path(), "Altitude");
+    goodNew = makeCatalog(fixtures->path(), "Hoehe");
+    QVERIFY(goodOld.size() > 20000);
+    QVERIFY(!goodNew.isEmpty());
+    savedHome = qgetenv("HOME");
+    catalogDatabase = QSqlDatabase::addDatabase("QSQLITE");
+    catalogDatabase.setConnectOptions("QSQLITE_OPEN_READONLY");
+}
+
+void TestCatalogDownload::init()
+{
+    home = new QTemporaryDir;
+    qputenv("HOME", home->path().toUtf8());
+    fieldCatalog.clear();
+    targetModelId = 1;
+    languageId = 1;
+}
+
+void TestCatalogDownload::cleanup()
+{
+    qputenv("HOME", savedHome);
+    qunsetenv("KXDESIGNER_CATALOG_URL");
+    delete home;
+    home = nullptr;
+}
+
+QNetworkReply *TestCatalogDownload::fetch(TinyHttpServer &server, int timeoutMs)
+{
+    qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
+    auto *manager = new QNetworkAccessManager(this);
+    QNetworkReply *reply = manager->get(catalogUpdateRequest());
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(timeoutMs))
+        return nullptr;
+    return reply;
+}
+
+void TestCatalogDownload::urlComesFromTheEnvironment()
+{
+    qunsetenv("KXDESIGNER_CATALOG_URL");
+    QCOMPARE(catalogUpdateUrl().scheme(), QString("https"));
+    QCOMPARE(catalogUpdateUrl().path(), QString("/Portals/0/Downloads/Kxstrings.sqlite"));
+    qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:8123/x.sqlite");
+    QCOMPARE(catalogUpdateUrl(), QUrl("http://127.0.0.1:8123/x.sqlite"));
+}
+
+void TestCatalogDownload::badBodiesLeaveTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>Portal maintenance</body></html>");
+    QTest::newRow("truncated database") << goodNew.left(goodNew.size() / 2);
+    QTest::newRow("database without the tables") << makeCatalog(fixtures->path(), "x", false);
+}
+
+void TestCatalogDownload::badBodiesLeaveTheOldFile()
+{
+    QFETCH(QByteArray, body);
+    const QString target = home->path() + "/Kxstrings.sqlite";
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(goodOld);
+    old.close();
+    QString error;
+    QVERIFY(!installDownloadedCatalog(body, target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(target), goodOld);
+    // Nothing is left behind beside the catalog.
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
+}
+
+void TestCatalogDownload::firstStartWritesTheHomeCopy()
+{
+    QTemporaryDir appDir;
+    QFile appCopy(appDir.path() + "/Kxstrings.sqlite");
+    QVERIFY(appCopy.open(QIODevice::WriteOnly));
+    appCopy.write(goodOld);
+    appCopy.close();
+
+    catalogPath = chooseCatalogPath(home->path(), appDir.path());
+    QCOMPARE(catalogPath, appDir.path() + "/Kxstrings.sqlite");
+    catalogDatabase.setDatabaseName(catalogPath);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
+
+    TinyHttpServer server;
+    server.body = goodNew;
+    QVERIFY(server.start());
+    QNetworkReply *reply = fetch(server);
+    QVERIFY(reply);
+    QVERIFY(handleCatalogReply(reply));
+    QCOMPARE(readFile(home->path() + "/Kxstrings.sqlite"), goodNew);
+    QVERIFY(server.request.startsWith("GET /Portals/0/Downloads/Kxstrings.sqlite "));
+
+    // The next start finds and opens the downloaded copy.
+    QCOMPARE(chooseCatalogPath(home->path(), appDir.path()), home->path() + "/Kxstrings.sqlite");
+    catalogDatabase.setDatabaseName(chooseCatalogPath(home->path(), appDir.path()));
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Hoehe"));
+}
+
+void TestCatalogDownload::homeCopyIsReplacedAndFieldsFollow()
+{
+    const QString target = home->path() + "/Kxstrings.sqlite";
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(goodOld);
+    old.close();
+    catalogDatabase.setDatabaseName(target);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
+
+    TinyHttpServer server;
+    server.body = goodNew;
+    QVERIFY(server.start());
+    QNetworkReply *reply = fetch(server);
+    QVERIFY(reply);
+    QVERIFY(handleCatalogReply(reply));
+    QCOMPARE(catalogPath, target);
+    QCOMPARE(fieldCatalog.count(), 1);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Hoehe"));
+}
+
+void TestCatalogDownload::failedDownloadsLeaveEverything_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("serverRuns");
+    QTest::newRow("no server") << 200 << QByteArray() << false;
+    QTest::newRow("404 with a database body") << 404 << goodNew << true;
+    QTest::newRow("500") << 500 << QByteArray("oops") << true;
+    QTest::newRow("html page") << 200 << QByteArray("<html><body>Moved</body></html>") << true;
+    QTest::newRow("truncated database") << 200 << goodNew.left(goodNew.size() / 3) << true;
+    QTest::newRow("database without the tables") << 200 << makeCatalog(fixtures->path(), "y", false) << true;
+}
+
+void TestCatalogDownload::failedDownloadsLeaveEverything()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, serverRuns);
+    const QString target = home->path() + "/Kxstrings.sqlite";
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(goodOld);
+    old.close();
+    catalogPath = target;
+    catalogDatabase.setDatabaseName(target);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+
+    TinyHttpServer server;
+    server.status = status;
+    server.body = body;
+    QVERIFY(server.start());
+    QString url = server.url();
+    if (!serverRuns) {
+        // A port that was just free: nothing listens there any more.
+        TinyHttpServer gone;
+        QVERIFY(gone.start());
+        url = gone.url();
+    }
+    qputenv("KXDESIGNER_CATALOG_URL", url.toUtf8());
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(catalogUpdateRequest());
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!handleCatalogReply(reply));
+    QCOMPARE(readFile(target), goodOld);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
+}
+
+void TestCatalogDownload::stallingServerBlocksNothing()
+{
+    TinyHttpServer server;
+    server.mode = TinyHttpServer::Stall;
+    QVERIFY(server.start());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
+    QNetworkAccessManager manager;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = manager.get(catalogUpdateRequest());
+    QVERIFY(clock.elapsed() < 200);   // issuing the request returns at once
+    // The event loop keeps running: a timer fires on time while the reply waits.
+    QTimer tick;
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 10, 2000);
+    QVERIFY(!reply->isFinished());
+    QCOMPARE(catalogUpdateRequest().transferTimeout(), 60000);
+    reply->abort();
+    QVERIFY(!handleCatalogReply(reply));
+}
+
+QTEST_MAIN(TestCatalogDownload)
+#include "tst_catalogdownload.moc"
