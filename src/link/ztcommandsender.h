@@ -1,0 +1,58 @@
+// Sends a list of sentence bodies to the instrument on a worker thread, each
+// acknowledged before the next, and reports the run through four queued signals.
+// Used by the layout upload (main window) and the airspace upload (airspace dialog),
+// each owner with its own sender, thread and Progress dialog; see
+// commandsenderhost.h for the owner side.
+#pragma once
+
+#include "link/instrumentmodels.h"
+
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+
+class ZtCommandSender : public QObject
+{
+    Q_OBJECT
+public:
+    // Wait for each acknowledgement, in tenths of a second.
+    static constexpr int ReplyWait = 20;
+
+    explicit ZtCommandSender(QObject *parent = nullptr);
+
+    // Owner side, only while no run is under way (the owner's upload control is
+    // disabled from startSend to ended, so the list needs no lock).
+    void AddCommand(const QString &strCommand);
+    void SetModelMask(int iMask);
+    int ModelMask() const { return iModelMask; }
+    QStringList commands() const { return commandList; }
+
+    // Pause between the last message and ended, so that the user can read it.
+    // Tests and benchmarks shorten it; 2000 ms otherwise.
+    void setEndPause(int iMilliseconds) { iEndPauseMs = iMilliseconds; }
+    int endPause() const { return iEndPauseMs; }
+
+    // Callable from any thread: the running upload stops after the sentence in
+    // flight (its reply or time-out), skips the end pause and still emits ended.
+    // Stays in force for later runs: meant for an owner that is going away.
+    void RequestStop() { bStopRequested = true; }
+    bool isStopRequested() const { return bStopRequested; }
+
+public slots:
+    // One run: connect, check the model, send every body, report; clears the list.
+    void doWork();
+
+signals:
+    void started(int iProgressMax);
+    void progress(int iCurrent);
+    void message(QString strMessage);
+    void ended();
+
+private:
+    bool sendAll(int iCount);
+
+    int iModelMask = LayoutModelMask;
+    QStringList commandList;
+    int iEndPauseMs = 2000;
+    std::atomic<bool> bStopRequested{false};
+};

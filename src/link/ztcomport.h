@@ -1,0 +1,83 @@
+// The editor's one connection to an instrument: finds the instrument among the
+// serial ports, opens and identifies it, frames and writes sentences, parses the
+// replies, and offers raw byte access for the firmware upload.
+//
+// Blocking throughout: create it on the stack of a worker thread (command sender,
+// firmware upload), never on the GUI thread. Destroying it closes the port.
+// Every wait is given in tenths of a second.
+#pragma once
+
+#include "link/sentenceframing.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+// One entry of the port list: the system's ports, or KXDESIGNER_SERIAL_PORTS.
+struct SerialPortEntry {
+    QString strPath;            // port name or absolute device path
+    bool bHasVendor = false;
+    quint16 uVendorId = 0;
+    bool bHasProduct = false;
+    quint16 uProductId = 0;
+};
+
+// Parses "path@vid:pid;path@vid:pid" (hexadecimal ids, in order). An entry without
+// "@" or with an unreadable vendor id counts as a port without a vendor.
+QList<SerialPortEntry> parseSerialPortList(const QString &strList);
+
+// KXDESIGNER_SERIAL_PORTS when set (even empty: then no ports), else the system's
+// ports from QSerialPortInfo in the order the system gives them.
+QList<SerialPortEntry> listSerialPorts();
+
+class ZTcomPort : public QObject
+{
+    Q_OBJECT
+public:
+    // Total bound of one ReadReply call, as a multiple of its wait: a device that
+    // keeps sending lines without ever answering cannot hold the caller for ever.
+    static constexpr int ReplyTotalWaitFactor = 2;
+
+    ZTcomPort();
+    ~ZTcomPort() override;
+
+    // Walks the port list: FTDI ports are opened at 57600 baud and asked "PZTSNP"
+    // (1 s for the answer); the first native-vendor port ends the search. 1 connected.
+    int ConnectToInstrument();
+
+    // Frames and writes one body (at most 255 characters, cut at a NUL), then resets
+    // the reply parser for the reply to come. Not waited for.
+    void SendSentence(const char *body);
+    void SendSentence(const QByteArray &body);
+
+    // Reads in chunks of 64 bytes until a line ends with a reply code, until no byte
+    // arrives within iWait tenths, or until iWait * ReplyTotalWaitFactor tenths have
+    // passed in all. Returns the code (0 none, 1 identified, 15 ACK, 16 NAK).
+    int ReadReply(int iWait);
+
+    // One step of the reply parser.
+    int ParseChar(char c);
+
+    // 1 when bytes can be read now or arrive within iWait tenths.
+    int HasData(int iWait);
+    // True when every written byte left within iWait tenths.
+    bool WaitWritten(int iWait);
+    void Flush();
+    qint32 Read(char *buffer, qint32 iCount);
+    qint32 Write(const char *buffer, qint32 iCount);
+
+    bool isOpen() const;
+
+    QString strModel;    // reported (older) or derived (newer) model name
+    QString strSerial;   // serial number from the identification reply (older only)
+    int iModelCode = 0;  // model code, 0 when not determined
+
+private:
+    bool openOlderFamily(const SerialPortEntry &entry);
+    bool openNewerFamily(const SerialPortEntry &entry);
+
+    QSerialPort *port;
+    ReplyParser parser;
+};
