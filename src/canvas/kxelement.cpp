@@ -1,0 +1,481 @@
+#include "canvas/kxelement.h"
+
+#include "app/appstate.h"
+#include "catalog/fieldcatalog.h"
+
+#include <QPixmap>
+#include <QtMath>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+struct KindInfo {
+    int iKind;
+    unsigned uCaps;
+    int iMinWidth;
+    int iMinHeight;
+    int iResizeMode;
+};
+
+const KindInfo kindTable[] = {
+    {DataField, 0x3FF, 10, 10, 3},
+    {Dial, 0x1837, 40, 40, 7},
+    {CapsuleBar, 0x7, 0, 0, 0},
+    {NotchScale, 0x0, 0, 0, 0},
+    {NumberedScale, 0x7, 55, 168, 3},
+    {TraceGraph, 0xF, 50, 30, 3},
+    {CompassRose, 0x7, 0, 0, 0},
+    {SpeakerIcon, 0x3, 25, 16, 0},
+    {CellInfoIcon, 0x3, 80, 16, 1},
+    {BatteryIcon, 0x3, 32, 16, 0},
+    {SatsIcon, 0x3, 28, 16, 0},
+    {MapView, 0x210F, 50, 30, 3},
+    {PointerGauge, 0x0, 20, 20, 7},
+};
+
+const KindInfo *findKind(int kind)
+{
+    for (const KindInfo &info : kindTable)
+        if (info.iKind == kind)
+            return &info;
+    return nullptr;
+}
+
+// A float product to int, truncated toward zero; values beyond the int range
+// (absurd sizes from hostile files) saturate instead of being undefined.
+int truncToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
+}
+
+const char *iconPath(int kind)
+{
+    switch (kind) {
+    case SpeakerIcon: return ":/images/speaker.png";
+    case CellInfoIcon: return ":/images/cellinfo.png";
+    case BatteryIcon: return ":/images/battery.png";
+    case SatsIcon: return ":/images/sats.png";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int Kxelement::ToCanvas(int iValue, float fZoom)
+{
+    const float product = float(iValue) * fZoom;
+    return truncToInt(double(product));
+}
+
+int Kxelement::FromCanvas(int iCanvas, float fZoom)
+{
+    if (!(fZoom > 0.0f) || std::isinf(fZoom))
+        return iCanvas;
+    // Start near the answer, then step so that ToCanvas(n) <= iCanvas < ToCanvas(n + 1).
+    double estimate = std::floor(double(iCanvas) / double(fZoom));
+    estimate = qBound(double(INT_MIN) + 2, estimate, double(INT_MAX) - 2);
+    qint64 n = qint64(estimate);
+    // A handful of steps at most: the estimate is off by float rounding only.
+    for (int guard = 0; guard < 64 && n > INT_MIN && ToCanvas(int(n), fZoom) > iCanvas; ++guard)
+        --n;
+    for (int guard = 0; guard < 64 && n < INT_MAX && ToCanvas(int(n + 1), fZoom) <= iCanvas; ++guard)
+        ++n;
+    return int(n);
+}
+
+int Kxelement::FromCanvasLength(double fCanvas, float fZoom)
+{
+    // The scaled size is normally float(w) * zoom exactly, and canvas pixels are
+    // whole: its floor is the canvas length that ToCanvas gives.
+    return FromCanvas(truncToInt(std::floor(fCanvas)), fZoom);
+}
+
+unsigned Kxelement::CapsForKind(int kind)
+{
+    const KindInfo *info = findKind(kind);
+    return info ? info->uCaps : 0u;
+}
+
+bool Kxelement::IsKnownKind(int kind)
+{
+    return findKind(kind) != nullptr;
+}
+
+Kxelement::Kxelement(QWidget *parent, int kind, bool onPage)
+    : QWidget(parent), bOnPage(onPage), iKind(kind)
+{
+    uCaps = CapsForKind(kind);
+    size = QSize(80, 29);
+    RecomputeScaledSize();
+    BuildShape();
+    size = OutlineSize();
+    if (bOnPage)
+        ClampToScreen();
+    switch (iKind) {
+    case NumberedScale: size = QSize(99, 168); break;
+    case TraceGraph:
+    case MapView: size = QSize(120, 120); break;
+    case Dial: size = QSize(60, 60); break;
+    case PointerGauge: size = QSize(40, 40); break;
+    default: break;
+    }
+    RecomputeScaledSize();
+    BuildShape();
+    RecomputeScreenPos();
+    if (const char *path = iconPath(iKind)) {
+        pIcon = new QPixmap(QString::fromLatin1(path));
+        if (pIcon->isNull()) {
+            // A missing picture leaves the icon kinds drawing only their selection.
+            delete pIcon;
+            pIcon = nullptr;
+        }
+    }
+    if (bOnPage && parent && parent->metaObject()->indexOfSlot("RefreshPage(int)") >= 0)
+        connect(this, SIGNAL(RefreshPage(int)), parent, SLOT(RefreshPage(int)));
+}
+
+Kxelement::~Kxelement()
+{
+    delete pIcon;
+}
+
+void Kxelement::BuildShape()
+{
+    const float z = fZoom;
+    auto zl = [z](int length) { return ToCanvas(length, z); };
+    // Rectangle outlines follow the scaled size, which is w * zoom except while
+    // the mouse resizes the element.
+    const int w = truncToInt(fScaledWidth);
+    const int h = truncToInt(fScaledHeight);
+    QPainterPath path;
+    switch (iKind) {
+    case DataField:
+    case TraceGraph:
+    case MapView:
+    case PointerGauge:
+        path.addRect(QRectF(0, 0, w, h));
+        break;
+    case Dial:
+        path.addRect(QRectF(0, 0, w, w));
+        break;
+    case NumberedScale:
+        path.addRect(QRectF(0, 0, w, zl(168)));
+        break;
+    case CapsuleBar: {
+        const qreal d = zl(30);
+        path.moveTo(d, zl(15));
+        path.arcTo(QRectF(0, 0, d, d), 0, 180);
+        path.arcTo(QRectF(0, zl(100), d, d), 180, 180);
+        path.lineTo(d, zl(15));
+        break;
+    }
+    case NotchScale: {
+        QPolygonF notch;
+        notch << QPointF(0, 0) << QPointF(zl(70), 0) << QPointF(zl(70), zl(200))
+              << QPointF(0, zl(200)) << QPointF(zl(50), zl(100)) << QPointF(0, 0);
+        path.addPolygon(notch);
+        break;
+    }
+    case CompassRose:
+        path.addEllipse(QRectF(0, 0, zl(110), zl(110)));
+        break;
+    case SpeakerIcon:
+        path.addRect(QRectF(0, 0, zl(25), zl(16)));
+        break;
+    case CellInfoIcon:
+        path.addRect(QRectF(0, 0, zl(82), zl(12)));
+        break;
+    case BatteryIcon:
+        path.addRect(QRectF(0, 0, zl(32), zl(16)));
+        break;
+    case SatsIcon:
+        path.addRect(QRectF(0, 0, zl(28), zl(16)));
+        break;
+    default:
+        break;
+    }
+    shape = path.simplified();
+    const KindInfo *info = findKind(iKind);
+    iMinWidth = info ? info->iMinWidth : 0;
+    iMinHeight = info ? info->iMinHeight : 0;
+    iResizeMode = info ? info->iResizeMode : 0;
+}
+
+QSize Kxelement::OutlineSize() const
+{
+    // The instrument size whose canvas outline BuildShape draws; computed in
+    // instrument pixels so that the refit never loses a pixel to rounding.
+    switch (iKind) {
+    case DataField:
+    case TraceGraph:
+    case MapView:
+    case PointerGauge: return size;
+    case Dial: return QSize(size.width(), size.width());
+    case NumberedScale: return QSize(size.width(), 168);
+    case CapsuleBar: return QSize(30, 130);
+    case NotchScale: return QSize(70, 200);
+    case CompassRose: return QSize(110, 110);
+    case SpeakerIcon: return QSize(25, 16);
+    case CellInfoIcon: return QSize(82, 12);
+    case BatteryIcon: return QSize(32, 16);
+    case SatsIcon: return QSize(28, 16);
+    default:
+        // Kinds this editor does not know keep the size their file gave them.
+        return size;
+    }
+}
+
+unsigned Kxelement::EffectiveCaps() const
+{
+    unsigned caps = uCaps;
+    const FieldRecord *record = fieldCatalog.FindById(iFieldId);
+    if (record && record->NoLargeFont)
+        caps |= CapNoLargeFont;
+    return caps;
+}
+
+void Kxelement::Announce(bool bChanges)
+{
+    if (bChanges && iIndex >= 0)
+        emit ElementGeometryWillChange(iIndex);
+}
+
+void Kxelement::RecomputeScreenPos()
+{
+    screenPos = QPoint(ToCanvas(posi.x(), fZoom), ToCanvas(posi.y(), fZoom));
+}
+
+void Kxelement::RecomputeScaledSize()
+{
+    fScaledWidth = double(float(size.width()) * fZoom);
+    fScaledHeight = double(float(size.height()) * fZoom);
+}
+
+void Kxelement::ClampToScreen()
+{
+    if (!bOnPage)
+        return;
+    // 64-bit: sizes read from a file can be anything.
+    qint64 x = qMax(0, posi.x());
+    qint64 y = qMax(0, posi.y());
+    if (x + size.width() > InstrumentWidth)
+        x = qint64(InstrumentWidth) - size.width();
+    if (y + size.height() > InstrumentHeight)
+        y = qint64(InstrumentHeight) - size.height();
+    posi = QPoint(int(qBound<qint64>(INT_MIN, x, INT_MAX)), int(qBound<qint64>(INT_MIN, y, INT_MAX)));
+}
+
+void Kxelement::SetPosi(const QPoint &p)
+{
+    Announce(p != posi);
+    posi = p;
+    ClampToScreen();
+    RecomputeScreenPos();
+}
+
+void Kxelement::SetX(int x)
+{
+    SetPosi(QPoint(x, posi.y()));
+}
+
+void Kxelement::SetY(int y)
+{
+    SetPosi(QPoint(posi.x(), y));
+}
+
+void Kxelement::SetSize(int w, int h)
+{
+    w = qMax(w, iMinWidth);
+    h = qMax(h, iMinHeight);
+    Announce(w != size.width() || h != size.height());
+    size = QSize(w, h);
+    RecomputeScaledSize();
+    BuildShape();
+}
+
+void Kxelement::SetWidth(int w)
+{
+    w = qMax(w, iMinWidth);
+    Announce(w != size.width());
+    size.setWidth(w);
+    RecomputeScaledSize();
+    // Rebuilt too, so that hit testing covers the new width at once.
+    BuildShape();
+}
+
+void Kxelement::SetHeight(int h)
+{
+    h = qMax(h, iMinHeight);
+    Announce(h != size.height());
+    size.setHeight(h);
+    RecomputeScaledSize();
+    BuildShape();
+}
+
+void Kxelement::SetAttrib(unsigned a)
+{
+    Announce(a != uAttrib);
+    uAttrib = a;
+}
+
+void Kxelement::SetFontBits(unsigned v)
+{
+    SetAttrib((uAttrib & ~Attrib::LowBits) | (v & Attrib::LowBits));
+}
+
+void Kxelement::SetTextAlignLeft()
+{
+    SetAttrib(uAttrib & ~(Attrib::AlignRight | Attrib::AlignCenter));
+}
+
+void Kxelement::SetTextAlignCenter()
+{
+    SetAttrib((uAttrib & ~(Attrib::AlignRight | Attrib::AlignCenter)) | Attrib::AlignCenter);
+}
+
+void Kxelement::SetTextAlignRight()
+{
+    SetAttrib((uAttrib & ~(Attrib::AlignRight | Attrib::AlignCenter)) | Attrib::AlignRight);
+}
+
+void Kxelement::SetPosiSilently(const QPoint &p)
+{
+    posi = p;
+    ClampToScreen();
+    RecomputeScreenPos();
+}
+
+void Kxelement::SetSizeSilently(int w, int h)
+{
+    size = QSize(w, h);
+    RecomputeScaledSize();
+    BuildShape();
+}
+
+void Kxelement::SetAttribSilently(unsigned a)
+{
+    uAttrib = a;
+}
+
+void Kxelement::SetScreens(unsigned mask)
+{
+    uScreens = mask;
+}
+
+void Kxelement::SetRangeMin(float f)
+{
+    fRangeMin = f;
+}
+
+void Kxelement::SetRangeMax(float f)
+{
+    fRangeMax = f;
+}
+
+void Kxelement::SetIndex(int i)
+{
+    iIndex = i;
+}
+
+void Kxelement::SetHomePos(const QPoint &p)
+{
+    homePos = p;
+}
+
+void Kxelement::ReturnHome()
+{
+    screenPos = homePos;
+}
+
+void Kxelement::SetFieldId(int id)
+{
+    iFieldId = id;
+    if (const FieldRecord *record = fieldCatalog.FindById(id)) {
+        strFieldName = record->FieldName;
+        iDataType = record->DataType;
+    }
+}
+
+void Kxelement::SetZoom(float z)
+{
+    if (z > 0.0f && std::isfinite(z))
+        fZoom = z;
+    RecomputeScaledSize();
+    BuildShape();
+    const QSize fitted = OutlineSize();
+    SetSize(fitted.width(), fitted.height());
+    RecomputeScreenPos();
+}
+
+unsigned Kxelement::SetSelection(int state)
+{
+    if (state == iSelection)
+        return 0;
+    iSelection = state;
+    return uScreens;
+}
+
+void Kxelement::SetScaledSize(double w, double h)
+{
+    fScaledWidth = w;
+    fScaledHeight = h;
+    BuildShape();
+}
+
+void Kxelement::ResetScaledSize()
+{
+    RecomputeScaledSize();
+    BuildShape();
+}
+
+void Kxelement::ResetScreenPos()
+{
+    RecomputeScreenPos();
+}
+
+void Kxelement::CommitCanvasGeometry()
+{
+    SetSize(FromCanvasLength(fScaledWidth, fZoom), FromCanvasLength(fScaledHeight, fZoom));
+    const QPoint p(FromCanvas(screenPos.x(), fZoom), FromCanvas(screenPos.y(), fZoom));
+    Announce(p != posi);
+    posi = p;
+    ClampToScreen();
+    RecomputeScreenPos();
+}
+
+void Kxelement::ChangedPagePresence(int iPage)
+{
+    emit RefreshPage(iPage);
+}
+
+void Kxelement::ChangedProperties()
+{
+    for (int p = 0; p < 16; ++p)
+        if (uScreens & (1u << p))
+            emit RefreshPage(p);
+}
+
+void Kxelement::ChangedPositioning(QPoint newPosi, QSize newSize)
+{
+    posi = newPosi;
+    RecomputeScreenPos();
+    const int h = qMax(newSize.height(), iMinHeight);
+    Announce(h != size.height());
+    size.setHeight(h);
+    const int w = qMax(newSize.width(), iMinWidth);
+    Announce(w != size.width());
+    size.setWidth(w);
+    RecomputeScaledSize();
+    BuildShape();
+    ClampToScreen();
+    RecomputeScreenPos();
+    ChangedProperties();
+}

@@ -1,0 +1,221 @@
+// One element placed on the instrument screen: a data field, dial, map, icon or
+// fixed graphic. The layout document owns every element in one list; the page
+// mask says on which of the sixteen pages the element is shown. The class is a
+// widget only so that it can paint itself; it is never shown as a window.
+#pragma once
+
+#include <QPainterPath>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+class QPainter;
+class QPixmap;
+
+// What an element is; the value is stored in layout files as "ID".
+enum ElementKind {
+    DataField = 1,
+    Dial = 0xD000,
+    CapsuleBar = 0xE001,
+    NotchScale = 0xE002,
+    NumberedScale = 0xE003,
+    TraceGraph = 0xE008,
+    CompassRose = 0xE010,
+    SpeakerIcon = 0xE020,
+    CellInfoIcon = 0xE030,
+    BatteryIcon = 0xE031,
+    SatsIcon = 0xE032,
+    MapView = 0xE040,
+    PointerGauge = 0xE042
+};
+
+// Which properties a kind offers in the properties dialog (uCaps).
+enum ElementCaps : unsigned {
+    CapFieldChoice = 0x10,
+    CapTitle = 0x20,
+    CapTextAlign = 0x40,
+    CapUnits = 0x80,
+    CapBorder = 0x100,
+    CapFontSize = 0x200,
+    CapNoLargeFont = 0x400,
+    CapDirection = 0x800,
+    CapRange = 0x1000,
+    CapMapContent = 0x2000
+};
+
+// Bits of uAttrib. The two low bits mean font size, dial direction or map
+// content depending on the kind.
+namespace Attrib {
+constexpr unsigned LowBits = 0x3;
+constexpr unsigned FontNormal = 0x0;
+constexpr unsigned FontLarge = 0x1;
+constexpr unsigned FontTiny = 0x2;
+constexpr unsigned DirRight = 0x0;
+constexpr unsigned DirDown = 0x1;
+constexpr unsigned DirLeft = 0x2;
+constexpr unsigned DirUp = 0x3;
+constexpr unsigned MapAirspace = 0x1;
+constexpr unsigned MapTask = 0x2;
+constexpr unsigned Border = 0x4;
+constexpr unsigned Title = 0x8;
+constexpr unsigned Units = 0x10;
+constexpr unsigned AlignRight = 0x20;
+constexpr unsigned AlignCenter = 0x40;
+constexpr unsigned UnitsBelow = 0x80;
+constexpr unsigned Default = Border | Title | AlignRight;   // 44
+}
+
+// Resize mode bits (iResizeMode).
+enum ResizeModeBits { ResizeHorizontal = 1, ResizeVertical = 2, ResizeProportional = 4 };
+
+constexpr int InstrumentWidth = 240;
+constexpr int InstrumentHeight = 320;
+
+class Kxelement : public QWidget
+{
+    Q_OBJECT
+    friend class KxelementPainter;
+
+public:
+    // The onPage flag marks a document element (clamped to the screen);
+    // palette templates pass false.
+    Kxelement(QWidget *parent, int kind, bool onPage);
+    ~Kxelement() override;
+
+    // Instrument pixels to canvas pixels: multiplied in single precision and
+    // truncated toward zero (saturated to the int range).
+    static int ToCanvas(int iValue, float fZoom);
+    // The inverse: the largest instrument value whose canvas value does not
+    // exceed iCanvas. For a zoom of 1 or more ToCanvas is strictly increasing,
+    // so FromCanvas(ToCanvas(v)) == v at every such zoom.
+    static int FromCanvas(int iCanvas, float fZoom);
+    // A canvas length held as a double (fScaledWidth), back to instrument pixels.
+    static int FromCanvasLength(double fCanvas, float fZoom);
+
+    // Kind table look-ups.
+    static unsigned CapsForKind(int kind);
+    static bool IsKnownKind(int kind);
+
+    // Drawing; defined beside the canvas code.
+    void Paint(QPainter *painter, unsigned uMask);
+    // Rebuilds shape, the minimum size and the resize mode from kind, size and zoom.
+    void BuildShape();
+
+    unsigned EffectiveCaps() const;
+
+    // Announcing setters: emit ElementGeometryWillChange(iIndex) before a
+    // change, only when iIndex >= 0 and the value differs.
+    void SetPosi(const QPoint &p);
+    void SetX(int x);
+    void SetY(int y);
+    void SetSize(int w, int h);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    void SetAttrib(unsigned a);
+    void SetFontBits(unsigned v);
+    void SetTextAlignLeft();
+    void SetTextAlignCenter();
+    void SetTextAlignRight();
+
+    // Silent setters (file load, undo, properties apply).
+    void SetPosiSilently(const QPoint &p);
+    void SetSizeSilently(int w, int h);
+    void SetAttribSilently(unsigned a);
+    void SetScreens(unsigned mask);
+    void SetRangeMin(float f);
+    void SetRangeMax(float f);
+    void SetIndex(int i);
+    void SetHomePos(const QPoint &p);
+    void ReturnHome();
+    void SetNew(bool b) { bNew = b; }
+
+    // Copies name and data type from the field catalog when the id is known.
+    void SetFieldId(int id);
+    // A zoom <= 0 keeps the current zoom. Rebuilds the outline and refits the
+    // size to it (fixed-size kinds, square Dial, NumberedScale 168 high).
+    void SetZoom(float z);
+    // Returns uScreens when the state changed, else 0.
+    unsigned SetSelection(int state);
+
+    void ClampToScreen();
+
+    // Canvas-side geometry while the mouse drags; CommitCanvasGeometry turns
+    // it back into instrument pixels.
+    void SetScreenPos(const QPoint &p) { screenPos = p; }
+    void MoveScreenPos(int dx, int dy) { screenPos += QPoint(dx, dy); }
+    void SetScaledSize(double w, double h);
+    void ResetScaledSize();          // from size at the current zoom
+    void ResetScreenPos();           // from posi at the current zoom
+    void CommitCanvasGeometry();
+
+    // Getters.
+    QPoint GetPosi() const { return posi; }
+    QSize GetSize() const { return size; }
+    int GetKind() const { return iKind; }
+    int GetFieldId() const { return iFieldId; }
+    QString GetFieldName() const { return strFieldName; }
+    int GetDataType() const { return iDataType; }
+    unsigned GetAttrib() const { return uAttrib; }
+    unsigned GetScreens() const { return uScreens; }
+    float GetRangeMin() const { return fRangeMin; }
+    float GetRangeMax() const { return fRangeMax; }
+    int GetIndex() const { return iIndex; }
+    int GetSelection() const { return iSelection; }
+    bool IsNew() const { return bNew; }
+    bool IsOnPage() const { return bOnPage; }
+    unsigned GetCaps() const { return uCaps; }
+    int GetResizeMode() const { return iResizeMode; }
+    int GetMinWidth() const { return iMinWidth; }
+    int GetMinHeight() const { return iMinHeight; }
+    float GetZoom() const { return fZoom; }
+    QPoint GetScreenPos() const { return screenPos; }
+    QPoint GetHomePos() const { return homePos; }
+    double GetScaledWidth() const { return fScaledWidth; }
+    double GetScaledHeight() const { return fScaledHeight; }
+    const QPainterPath &GetShape() const { return shape; }
+    QPainterPath GetShapeAtScreenPos() const { return shape.translated(screenPos); }
+    const QPixmap *GetIcon() const { return pIcon; }
+
+public slots:
+    void ChangedPagePresence(int iPage);
+    void ChangedProperties();
+    void ChangedPositioning(QPoint newPosi, QSize newSize);
+
+signals:
+    void RefreshPage(int iPage);
+    void ElementGeometryWillChange(int iIndex);
+    void ElementFieldWillChange(int iIndex);
+
+private:
+    void Announce(bool bChanges);
+    void RecomputeScreenPos();
+    void RecomputeScaledSize();
+    // The outline's size in instrument pixels: what the refit of SetZoom sets.
+    QSize OutlineSize() const;
+
+    float fZoom = 1.0f;
+    QPixmap *pIcon = nullptr;
+    QPoint screenPos;
+    int iResizeMode = 0;
+    QPainterPath shape;
+    QPoint homePos;
+    bool bOnPage = false;
+    int iIndex = -1;
+    double fScaledWidth = 0;
+    double fScaledHeight = 0;
+    int iMinWidth = 0;
+    int iMinHeight = 0;
+    int iKind = 0;
+    int iSelection = 0;
+    int iFieldId = 0;
+    QString strFieldName;
+    int iDataType = 0;
+    unsigned uAttrib = Attrib::Default;
+    float fRangeMin = 0;
+    float fRangeMax = 0;
+    unsigned uScreens = 0;
+    QPoint posi;
+    QSize size;
+    bool bNew = false;
+    unsigned uCaps = 0;
+};

@@ -1,0 +1,280 @@
+#include "document/layoutfile.h"
+
+#include "app/appstate.h"
+#include "catalog/fieldcatalog.h"
+#include "document/layoutdocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LayoutFile", text);
+}
+
+// Six significant digits, general form, no trailing zeros: 0, 1.5, 1e+06.
+QString floatText(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+// Characters XML 1.0 cannot carry, even escaped, become blanks; otherwise a
+// page name typed with one would make the saved file unreadable.
+QString xmlSafeText(const QString &text)
+{
+    QString out = text;
+    for (int i = 0; i < out.size(); ++i) {
+        const ushort c = out.at(i).unicode();
+        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        bool badSurrogate = false;
+        if (QChar::isHighSurrogate(c))
+            badSurrogate = i + 1 >= out.size() || !out.at(i + 1).isLowSurrogate();
+        else if (QChar::isLowSurrogate(c))
+            badSurrogate = i == 0 || !out.at(i - 1).isHighSurrogate();
+        if (control || badSurrogate || c == 0xFFFE || c == 0xFFFF)
+            out[i] = QLatin1Char(' ');
+    }
+    return out;
+}
+
+// Numbers read from a file: text that is not a number reads as 0.
+int readInt(const QXmlStreamAttributes &attrs, const char *name, int missing)
+{
+    const QLatin1String key(name);
+    if (!attrs.hasAttribute(key))
+        return missing;
+    return attrs.value(key).toInt();
+}
+
+unsigned readUInt(const QXmlStreamAttributes &attrs, const char *name)
+{
+    return attrs.value(QLatin1String(name)).toUInt();
+}
+
+double readNumber(const QXmlStreamAttributes &attrs, const char *name, bool *present = nullptr)
+{
+    const QLatin1String key(name);
+    if (present)
+        *present = attrs.hasAttribute(key);
+    bool ok = false;
+    const double v = attrs.value(key).trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// A number truncated toward zero, kept inside the int range.
+int truncatedInt(double v)
+{
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
+}
+
+float readFloat(const QXmlStreamAttributes &attrs, const char *name)
+{
+    bool ok = false;
+    const float v = attrs.value(QLatin1String(name)).toFloat(&ok);
+    return ok && std::isfinite(v) ? v : 0.0f;
+}
+
+// Older files name the trigger by its number counted from 1: 2 ^ (t - 1), truncated.
+int triggerFromNumber(double t)
+{
+    const double value = std::pow(2.0, t - 1.0);
+    if (!(value >= 1.0) || value >= 4294967296.0)
+        return 0;
+    return int(unsigned(value));
+}
+
+void readPage(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
+{
+    const int iPage = readInt(attrs, "PageID", 0);
+    if (iPage < 0 || iPage >= PageCount)
+        return;
+    PageAttributes &page = doc.pages[iPage];
+    page.strPageName = attrs.value(QLatin1String("Name")).toString();
+    bool hasTrigger = false;
+    const double t = readNumber(attrs, "Trigger", &hasTrigger);
+    if (hasTrigger)
+        page.iTrigger = triggerFromNumber(t);
+    if (attrs.hasAttribute(QLatin1String("PageTrig")))
+        page.iTrigger = readInt(attrs, "PageTrig", 0);
+    page.iDisabled = readInt(attrs, "Disabled", 0);
+}
+
+void readObject(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
+{
+    const int kind = readInt(attrs, "ID", 0);
+    const int x = truncatedInt(readNumber(attrs, "X"));
+    const int y = truncatedInt(readNumber(attrs, "Y"));
+    const int w = readInt(attrs, "W", 0);
+    const int h = readInt(attrs, "H", 0);
+    const unsigned screens = readUInt(attrs, "Screens");
+    const int fieldIdAttr = readInt(attrs, "FieldID", -1);
+    const int sequence = readInt(attrs, "Field", -1);
+    const unsigned attrib = readUInt(attrs, "Attrib");
+    const float rangeMin = readFloat(attrs, "RangeMin");
+    const float rangeMax = readFloat(attrs, "RangeMax");
+
+    Kxelement *element = doc.elementList.at(doc.NewElement(kind));
+    element->SetSizeSilently(w, h);
+    element->SetPosiSilently(QPoint(x, y));
+    element->SetFieldId(sequence != -1 ? fieldCatalog.IdForSequence(sequence) : fieldIdAttr);
+    element->SetAttribSilently(attrib);
+    element->SetScreens(screens);
+    element->SetRangeMin(rangeMin);
+    element->SetRangeMax(rangeMax);
+    element->SetZoom(-1);
+}
+
+// Layout files are written in UTF-8; older ones came from Windows in its
+// Western 8-bit encoding. Bytes that are not valid UTF-8 are read as that.
+QString decodeLayoutBytes(const QByteArray &bytes)
+{
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
+    QTextCodec *byBom = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (byBom && byBom != utf8) {
+        return byBom->toUnicode(bytes);
+    }
+    QTextCodec::ConverterState state;
+    const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    if (QTextCodec *windows = QTextCodec::codecForName("Windows-1252"))
+        return windows->toUnicode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+QString defaultLayoutName()
+{
+    return QDir::homePath() + QDir::separator() + QStringLiteral("layout.ztl");
+}
+
+QString layoutSaveName(const QString &chosen)
+{
+    if (chosen.endsWith(QLatin1String(".ztl")) || chosen.endsWith(QLatin1String(".xml")))
+        return chosen;
+    return chosen + QLatin1String(".ztl");
+}
+
+bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorMessage)
+            *errorMessage = tr("Cannot write the layout file %1:\n%2.")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(4);
+    xml.setCodec("UTF-8");
+    xml.writeStartElement(QStringLiteral("ZephrotecLayout"));
+    for (int i = 0; i < PageCount; ++i) {
+        const PageAttributes &page = doc.pages[i];
+        xml.writeEmptyElement(QStringLiteral("Page"));
+        xml.writeAttribute(QStringLiteral("PageID"), QString::number(i));
+        xml.writeAttribute(QStringLiteral("Name"), xmlSafeText(page.strPageName));
+        xml.writeAttribute(QStringLiteral("PageTrig"), QString::number(page.iTrigger));
+        xml.writeAttribute(QStringLiteral("Disabled"), QString::number(page.iDisabled));
+    }
+    for (const Kxelement *element : qAsConst(doc.elementList)) {
+        if (element->GetScreens() == 0)
+            continue;
+        xml.writeEmptyElement(QStringLiteral("Object"));
+        xml.writeAttribute(QStringLiteral("ID"), QString::number(element->GetKind()));
+        xml.writeAttribute(QStringLiteral("X"), QString::number(element->GetPosi().x()));
+        xml.writeAttribute(QStringLiteral("Y"), QString::number(element->GetPosi().y()));
+        xml.writeAttribute(QStringLiteral("W"), QString::number(element->GetSize().width()));
+        xml.writeAttribute(QStringLiteral("H"), QString::number(element->GetSize().height()));
+        xml.writeAttribute(QStringLiteral("Screens"), QString::number(element->GetScreens()));
+        xml.writeAttribute(QStringLiteral("FieldID"), QString::number(element->GetFieldId()));
+        xml.writeAttribute(QStringLiteral("Attrib"), QString::number(element->GetAttrib()));
+        xml.writeAttribute(QStringLiteral("RangeMin"), floatText(element->GetRangeMin()));
+        xml.writeAttribute(QStringLiteral("RangeMax"), floatText(element->GetRangeMax()));
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit()) {
+        if (errorMessage)
+            *errorMessage = tr("Cannot write the layout file %1:\n%2.")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    doc.SetModified(false);
+    return true;
+}
+
+bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged)
+{
+    if (documentChanged)
+        *documentChanged = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorMessage)
+            *errorMessage = tr("Cannot read the layout file %1:\n%2.")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    if (documentChanged)
+        *documentChanged = true;
+    doc.strDocPath = path;
+    doc.ClearLayout();
+    // Refits of loaded elements are not edits of the pilot.
+    const bool bWasRecording = doc.IsUndoRecording();
+    doc.SetUndoRecording(false);
+
+    // The stream reader reads element by element (so what precedes an error
+    // stays read), does not recurse on deep nesting and limits entity expansion.
+    QXmlStreamReader xml(decodeLayoutBytes(bytes));
+    bool bRootSeen = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (!bRootSeen) {
+            // The first element is the root, whatever its name.
+            bRootSeen = true;
+            continue;
+        }
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("Page"))
+            readPage(doc, xml.attributes());
+        else if (name == QLatin1String("Object"))
+            readObject(doc, xml.attributes());
+        // Only the root's children count; whatever is inside them is skipped.
+        xml.skipCurrentElement();
+    }
+    doc.SetUndoRecording(bWasRecording);
+    doc.RefreshPages(AllPagesMask);
+    doc.strCurFile = path;
+
+    if (xml.hasError()) {
+        if (errorMessage)
+            *errorMessage = tr("The layout file %1 is damaged at line %2: %3.\n"
+                               "Only the part before that line was loaded.")
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(xml.lineNumber())
+                                .arg(xml.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+// Reading and writing layout files (".ztl", XML). No dialogs here: failures
+// come back as a user-facing text that the caller shows.
+#pragma once
+
+#include <QString>
+
+class LayoutDocument;
+
+// The name Save As offers when the layout has no path yet: "layout.ztl" in the home directory.
+QString defaultLayoutName();
+// ".ztl" is appended unless the chosen name ends in ".ztl" or ".xml" (case-sensitive).
+QString layoutSaveName(const QString &chosen);
+
+// Writes the document through a temporary file that replaces the old one only
+// when complete. On success clears the modified flag; on failure the file on
+// disk is untouched, the flag stays and errorMessage names the file and reason.
+bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr);
+
+// Reads a layout into the document. Returns true when the whole file was read.
+// A file that cannot be opened leaves the document unchanged (documentChanged
+// false). A malformed file keeps what was read before the error; the message
+// names the file, the line and the parser's complaint.
+bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr,
+                bool *documentChanged = nullptr);

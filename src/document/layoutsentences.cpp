@@ -1,0 +1,75 @@
+#include "document/layoutsentences.h"
+
+#include "canvas/kxelement.h"
+#include "document/layoutdocument.h"
+#include "link/sentencetext.h"
+
+namespace {
+// The instrument reads attribute bits only for these kinds; the others get 0.
+bool sendsAttributes(int kind)
+{
+    return kind == DataField || kind == Dial || kind == MapView;
+}
+
+// Trigger numbers the instrument knows: 1 to 11 (bits 0x1 to 0x400).
+constexpr int TriggerCount = 11;
+}
+
+QString elementSentence(const Kxelement &element)
+{
+    const unsigned attrib = sendsAttributes(element.GetKind()) ? element.GetAttrib() : 0u;
+    return QStringLiteral("PZTFLO,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
+        .arg(element.GetKind())
+        .arg(element.GetFieldId())
+        .arg(element.GetPosi().x())
+        .arg(element.GetPosi().y())
+        .arg(element.GetSize().width())
+        .arg(element.GetSize().height())
+        .arg(attrib)
+        .arg(element.GetScreens())
+        .arg(QString::number(double(element.GetRangeMin()), 'f', 2))
+        .arg(QString::number(double(element.GetRangeMax()), 'f', 2));
+}
+
+int layoutElementCount(const LayoutDocument &doc)
+{
+    int count = 0;
+    for (const Kxelement *element : doc.elementList)
+        if (element->GetScreens() != 0)
+            ++count;
+    return count;
+}
+
+QStringList layoutSentences(const LayoutDocument &doc)
+{
+    QStringList bodies;
+    if (layoutElementCount(doc) == 0)
+        return bodies;
+
+    unsigned disabled = 0;
+    for (int i = 0; i < PageCount; ++i)
+        if (doc.page(i).iDisabled != 0)
+            disabled |= 1u << i;
+
+    bodies << QStringLiteral("PZTFLO,START");
+    for (const Kxelement *element : doc.elementList)
+        if (element->GetScreens() != 0)
+            bodies << elementSentence(*element);
+    for (int i = 0; i < PageCount; ++i) {
+        const QString &name = doc.page(i).strPageName;
+        if (!name.isEmpty())
+            // The name is free text from a file: cleaned and kept within one body.
+            bodies << buildFreeTextBody(QStringLiteral("PZTFLO,NAME,%1,").arg(i), name, QStringLiteral(")"));
+    }
+    for (int i = 0; i < PageCount; ++i) {
+        const PageAttributes &page = doc.page(i);
+        if (page.iDisabled != 0 || page.iTrigger == 0)
+            continue;
+        for (int n = 1; n <= TriggerCount; ++n)
+            if (unsigned(page.iTrigger) & (1u << (n - 1)))
+                bodies << QStringLiteral("PZTFLO,TRIGGER,%1,%2,").arg(n).arg(i);
+    }
+    bodies << QStringLiteral("PZTFLO,DISABLED,%1").arg(disabled);
+    bodies << QStringLiteral("PZTFLO,END");
+    return bodies;
+}

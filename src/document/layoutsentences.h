@@ -1,0 +1,15 @@
+// The bodies of the "PZTFLO" sentences that upload a layout, in sending order.
+#pragma once
+
+#include <QStringList>
+
+class LayoutDocument;
+class Kxelement;
+
+// START, every element with a page mask, page names, triggers of enabled
+// pages, DISABLED, END. Empty when no element is on any page (nothing to send).
+QStringList layoutSentences(const LayoutDocument &doc);
+// The number of elements that would be sent (page mask not 0).
+int layoutElementCount(const LayoutDocument &doc);
+// The body of one element.
+QString elementSentence(const Kxelement &element);
