@@ -1,0 +1,95 @@
+#include "firmware/firmwarefile.h"
+
+#include "link/instrumentmodels.h"
+
+#include <QDebug>
+
+quint16 firmwareBlockCheck(const uchar *pRecord)
+{
+    quint16 uCheck = 0;
+    for (int i = 0; i < Firmware::BlockSize / 2; ++i) {
+        const quint16 uWord = quint16(pRecord[2 * i] | (pRecord[2 * i + 1] << 8));
+        uCheck ^= quint16(uWord ^ quint16(i));
+    }
+    return uCheck;
+}
+
+FirmwareFile::HeaderResult FirmwareFile::OpenHeader(const QString &strPath)
+{
+    Close();
+    iModelCode = 0;
+    iModelIndex = 0;
+    file.setFileName(strPath);
+    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return FileMissing;
+
+    const QByteArray header = file.read(Firmware::HeaderSize);
+    if (header.size() < Firmware::HeaderSize)
+        return HeaderShort;
+
+    int iBase = 0;
+    if (header.startsWith("ZTF_Ky"))
+        iBase = NewerFamilyBase;
+    else if (header.startsWith("ZTF_Kx"))
+        iBase = OlderFamilyBase;
+    else
+        return HeaderCorrupt;
+
+    // The name must end within the header; one that runs to byte 63 names nothing.
+    const int iNul = header.indexOf('\0', 6);
+    if (iNul < 0)
+        return ModelUnknown;
+    const int iIndex = modelIndexForFirmwareName(header.mid(6, iNul - 6));
+    if (iIndex <= 0)
+        return ModelUnknown;
+
+    iModelIndex = iIndex;
+    iModelCode = ::modelCode(iBase, iIndex);
+    qDebug().noquote() << QStringLiteral("firmware for %1").arg(iModelCode, 4, 16, QLatin1Char('0'));
+    return HeaderOk;
+}
+
+QString FirmwareFile::messageFor(HeaderResult result)
+{
+    switch (result) {
+    case HeaderOk: break;
+    case FileMissing: return QStringLiteral("File does not exist!");
+    case HeaderShort: return QStringLiteral("Invalid file!");
+    case HeaderCorrupt: return QStringLiteral("Corrupt firmware file!");
+    case ModelUnknown: return QStringLiteral("unknown model!");
+    }
+    return QString();
+}
+
+bool FirmwareFile::LoadImage()
+{
+    image_.clear();
+    uBlockCount = 0;
+    if (!file.isOpen() || (!file.isSequential() && !file.seek(Firmware::HeaderSize)))
+        return false;
+    // Reading no more than the limit itself tells a too-big image apart without
+    // trusting the reported size (a device or a growing file has none).
+    image_ = file.read(Firmware::ImageLimit);
+    if (image_.size() >= Firmware::ImageLimit) {
+        image_.clear();
+        return false;
+    }
+    uBlockCount = quint32(image_.size() / Firmware::BlockSize);
+    return true;
+}
+
+void FirmwareFile::Close()
+{
+    image_.clear();
+    image_.squeeze();
+    uBlockCount = 0;
+    if (file.isOpen())
+        file.close();
+}
+
+const uchar *FirmwareFile::blockRecord(quint32 uIndex) const
+{
+    if (uIndex >= uBlockCount)
+        return nullptr;
+    return reinterpret_cast<const uchar *>(image_.constData()) + qsizetype(uIndex) * Firmware::BlockSize;
+}

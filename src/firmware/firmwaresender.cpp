@@ -1,0 +1,242 @@
+#include "firmware/firmwaresender.h"
+
+#include "app/appstate.h"
+#include "firmware/firmwaretodevice.h"
+
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const char *const LastFirmwareKey = "LastFW";
+
+// Distances that keep the file row, the progress bar and the buttons tied to the right edge.
+constexpr int BaseWidth = 637;
+constexpr int RowMargin = BaseWidth - 591;          // splitter and progress bar
+constexpr int SendRightOffset = BaseWidth - 372;    // left edge of "buttonSend"
+constexpr int CloseRightOffset = BaseWidth - 530;   // left edge of "buttonClose"
+
+// The settings store of the editor; tests and tools without start-up get the default one.
+template <typename F>
+void withSettings(F f)
+{
+    if (appSettings) {
+        f(*appSettings);
+        return;
+    }
+    QSettings settings;
+    f(settings);
+}
+
+} // namespace
+
+firmwareSender::firmwareSender(QWidget *parent)
+    : QDialog(parent)
+{
+    setupForm();
+
+    QString strPath;
+    withSettings([&](QSettings &s) { strPath = s.value(LastFirmwareKey, QString()).toString(); });
+    if (strPath.isEmpty())
+        strPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    firmwareFile->setText(strPath);
+
+    connect(buttonSend, &QPushButton::clicked, this, &firmwareSender::onSend);
+    connect(buttonBrowse, &QToolButton::clicked, this, &firmwareSender::onBrowseFiles);
+    connect(buttonClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+firmwareSender::~firmwareSender()
+{
+    const QString strPath = firmwareFile->text();
+    withSettings([&](QSettings &s) { s.setValue(LastFirmwareKey, strPath); });
+
+    // The upload talks to this dialog and to the port: it must not outlive us
+    // running. It stops at its next start state; its own deferred deletion
+    // (queued from "finished") still frees the object.
+    if (pThread) {
+        pThread->requestInterruption();
+        pThread->wait();
+    }
+}
+
+void firmwareSender::setupForm()
+{
+    setObjectName(QStringLiteral("firmwareSender"));
+    setModal(true);
+    resize(BaseWidth, 194);
+    setMinimumSize(BaseWidth, 194);
+    setMaximumSize(QWIDGETSIZE_MAX, 194);
+    setWindowIcon(QIcon(QStringLiteral(":/images/firmwareinstall.png")));
+    setWindowTitle(tr("Firmware upload"));
+
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(20, 15, 571, 21);
+    QFont labelFont = label->font();
+    labelFont.setPointSize(12);
+    label->setFont(labelFont);
+    label->setText(tr("Firmware file name:"));
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setGeometry(20, 40, 591, 23);
+    QSizePolicy splitterPolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    splitterPolicy.setHorizontalStretch(20);
+    splitter->setSizePolicy(splitterPolicy);
+    splitter->setMinimumSize(591, 0);
+    splitter->setHandleWidth(8);
+    splitter->setLineWidth(1);
+    splitter->setMidLineWidth(23);
+
+    const QSizePolicy rowPolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    firmwareFile = new QLineEdit(splitter);
+    firmwareFile->setObjectName(QStringLiteral("firmwareFile"));
+    firmwareFile->setSizePolicy(rowPolicy);
+    firmwareFile->setFrame(true);
+    firmwareFile->setInputMask(QString());
+    firmwareFile->setPlaceholderText(QString());
+    firmwareFile->setClearButtonEnabled(true);
+    auto *fileModel = new QFileSystemModel(this);
+    fileModel->setRootPath(QString());
+    auto *completer = new QCompleter(fileModel, this);
+    firmwareFile->setCompleter(completer);
+
+    buttonBrowse = new QToolButton(splitter);
+    buttonBrowse->setObjectName(QStringLiteral("buttonBrowse"));
+    buttonBrowse->setSizePolicy(rowPolicy);
+    buttonBrowse->setText(tr("..."));
+
+    splitter->addWidget(firmwareFile);
+    splitter->addWidget(buttonBrowse);
+    splitter->setStretchFactor(0, 10);
+    splitter->setStretchFactor(1, 1);
+
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setGeometry(20, 80, 591, 23);
+    progressBar->setTextVisible(false);
+    progressBar->setValue(0);
+
+    messageOut = new QLabel(this);
+    messageOut->setObjectName(QStringLiteral("messageOut"));
+    messageOut->setGeometry(30, 105, 581, 31);
+    QFont messageFont = messageOut->font();
+    messageFont.setPointSize(13);
+    messageOut->setFont(messageFont);
+
+    buttonSend = new QPushButton(this);
+    buttonSend->setObjectName(QStringLiteral("buttonSend"));
+    buttonSend->setGeometry(372, 140, 151, 32);
+    buttonSend->setText(tr("Send to Instrument"));
+
+    buttonClose = new QPushButton(this);
+    buttonClose->setObjectName(QStringLiteral("buttonClose"));
+    buttonClose->setGeometry(530, 140, 81, 32);
+    buttonClose->setText(tr("Close"));
+    buttonClose->setAutoDefault(false);
+    buttonClose->setDefault(true);
+}
+
+void firmwareSender::onSend()
+{
+    if (pThread)   // one upload at a time; the button is disabled meanwhile anyway
+        return;
+    qDebug() << "Send firmware";
+    buttonClose->setEnabled(false);
+    buttonSend->setEnabled(false);
+
+    pThread = new firmwareToDevice();
+    pThread->strFileName = firmwareFile->text();
+    connect(pThread, &firmwareToDevice::resultReady, this, &firmwareSender::sendMsgs);
+    connect(pThread, &firmwareToDevice::progressPercentage, this, &firmwareSender::showProgress);
+    connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    connect(pThread, &QThread::finished, this, &firmwareSender::onThreadEnd);
+    pThread->start();
+}
+
+void firmwareSender::onBrowseFiles()
+{
+    const QString strPath = QFileDialog::getOpenFileName(this, tr("Firmware files"), firmwareFile->text(),
+                                                         tr("firmware files (*.ztf)"));
+    if (!strPath.isEmpty())
+        firmwareFile->setText(strPath);
+}
+
+void firmwareSender::sendMsgs(const QString &szMessage)
+{
+    qDebug().noquote() << szMessage;
+    messageOut->setText(szMessage);
+}
+
+void firmwareSender::showProgress(int Value, int Maximum)
+{
+    progressBar->setMaximum(Maximum);
+    progressBar->setValue(Value);
+}
+
+void firmwareSender::onThreadEnd()
+{
+    buttonClose->setEnabled(true);
+    buttonSend->setEnabled(true);
+    pThread = nullptr;
+}
+
+bool firmwareSender::refuseClose()
+{
+    if (pThread && pThread->isRunning()) {
+        pThread->requestInterruption();
+        return true;
+    }
+    return false;
+}
+
+void firmwareSender::reject()
+{
+    if (refuseClose())
+        return;
+    QDialog::reject();
+}
+
+void firmwareSender::closeEvent(QCloseEvent *event)
+{
+    if (refuseClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void firmwareSender::setFixedWidthOf(QWidget *widget, int iWidth)
+{
+    widget->setMinimumWidth(iWidth);
+    widget->setMaximumWidth(iWidth);
+    widget->resize(iWidth, widget->height());
+}
+
+void firmwareSender::resizeEvent(QResizeEvent *event)
+{
+    // Only the width can change. Everything is placed from the new width, so
+    // the row stays RowMargin narrower than the dialog whatever size it opened at.
+    const int iWidth = event->size().width();
+    setFixedWidthOf(splitter, iWidth - RowMargin);
+    setFixedWidthOf(progressBar, iWidth - RowMargin);
+    buttonSend->move(iWidth - SendRightOffset, buttonSend->y());
+    buttonClose->move(iWidth - CloseRightOffset, buttonClose->y());
+    QDialog::resizeEvent(event);
+}

@@ -1,0 +1,223 @@
+// The firmware dialog: its remembered path, browsing, resizing, and the close
+// that an upload refuses.
+#include "app/appstate.h"
+#include "firmware/firmwaresender.h"
+#include "firmware/firmwaretodevice.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestFirmwareSender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstOpeningShowsDownloads();
+    void typedPathIsStoredOnClose();
+    void browsing_data();
+    void browsing();
+    void widening();
+    void threadMessagesAndButtons_data();
+    void threadMessagesAndButtons();
+
+private:
+    template <typename T>
+    static T *child(QWidget *dialog, const char *name)
+    {
+        T *w = dialog->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QSettings> settings;
+};
+
+void TestFirmwareSender::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+    settings.reset(new QSettings(dir->filePath("settings.ini"), QSettings::IniFormat));
+    appSettings = settings.get();
+    // No port at all unless a test plugs a stand-in in.
+    qputenv("KXDESIGNER_SERIAL_PORTS", "");
+}
+
+void TestFirmwareSender::cleanup()
+{
+    appSettings = nullptr;
+    settings.reset();
+    dir.reset();
+}
+
+QString TestFirmwareSender::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestFirmwareSender::firstOpeningShowsDownloads()
+{
+    QVERIFY(!appSettings->contains("LastFW"));
+    firmwareSender dialog;
+    QCOMPARE(child<QLineEdit>(&dialog, "firmwareFile")->text(),
+             QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    QCOMPARE(child<QProgressBar>(&dialog, "progressBar")->value(), 0);
+    QVERIFY(child<QLabel>(&dialog, "messageOut")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&dialog, "firmwareFile")->completer() != nullptr);
+}
+
+void TestFirmwareSender::typedPathIsStoredOnClose()
+{
+    const QString typed = dir->filePath("typed/by hand.ztf");
+    {
+        auto *dialog = new firmwareSender;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QLineEdit *edit = child<QLineEdit>(dialog, "firmwareFile");
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QTest::mouseClick(child<QPushButton>(dialog, "buttonClose"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        delete dialog;
+    }
+    QCOMPARE(appSettings->value("LastFW").toString(), typed);
+
+    // The next opening starts from it.
+    firmwareSender again;
+    QCOMPARE(child<QLineEdit>(&again, "firmwareFile")->text(), typed);
+}
+
+void TestFirmwareSender::browsing_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("picked") << true;
+}
+
+void TestFirmwareSender::browsing()
+{
+    QFETCH(bool, pick);
+    const QString start = dir->filePath("current.ztf");
+    const QString picked = writeFile("picked.ztf", "ZTF_");
+    appSettings->setValue("LastFW", start);
+
+    firmwareSender dialog;
+    dialog.show();
+    QString caption, filter;
+    bool answered = false;
+    QTimer::singleShot(0, [&]() {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files)
+            return;
+        answered = true;
+        caption = files->windowTitle();
+        filter = files->nameFilters().join(";");
+        if (pick) {
+            files->selectFile(picked);
+            static_cast<QDialog *>(files)->accept();
+        } else {
+            files->reject();
+        }
+    });
+    dialog.onBrowseFiles();
+    QVERIFY(answered);
+    QCOMPARE(caption, QString("Firmware files"));
+    QCOMPARE(filter, QString("firmware files (*.ztf)"));
+    QCOMPARE(child<QLineEdit>(&dialog, "firmwareFile")->text(), pick ? picked : start);
+}
+
+void TestFirmwareSender::widening()
+{
+    firmwareSender dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(637, 194));
+
+    QWidget *row = child<QSplitter>(&dialog, "splitter");
+    QWidget *edit = child<QLineEdit>(&dialog, "firmwareFile");
+    QWidget *browse = child<QToolButton>(&dialog, "buttonBrowse");
+    QWidget *bar = child<QProgressBar>(&dialog, "progressBar");
+    QWidget *send = child<QPushButton>(&dialog, "buttonSend");
+    QWidget *close = child<QPushButton>(&dialog, "buttonClose");
+    QWidget *label = child<QLabel>(&dialog, "label");
+    QWidget *message = child<QLabel>(&dialog, "messageOut");
+    const QRect rowBefore = row->geometry(), barBefore = bar->geometry();
+    const QRect sendBefore = send->geometry(), closeBefore = close->geometry();
+    const QRect labelBefore = label->geometry(), messageBefore = message->geometry();
+    const int editBefore = edit->width(), browseBefore = browse->width();
+    QCOMPARE(rowBefore, QRect(20, 40, 591, 23));
+    QCOMPARE(barBefore, QRect(20, 80, 591, 23));
+
+    dialog.resize(737, 194);
+    QTRY_COMPARE(dialog.width(), 737);
+    QCOMPARE(row->geometry(), rowBefore.adjusted(0, 0, 100, 0));
+    QCOMPARE(bar->geometry(), barBefore.adjusted(0, 0, 100, 0));
+    QCOMPARE(send->geometry(), sendBefore.translated(100, 0));
+    QCOMPARE(close->geometry(), closeBefore.translated(100, 0));
+    QCOMPARE(label->geometry(), labelBefore);
+    QCOMPARE(message->geometry(), messageBefore);
+    // The path takes the extra room, not the browse button.
+    QTRY_COMPARE(edit->width(), editBefore + 100);
+    QCOMPARE(browse->width(), browseBefore);
+
+    // Back to where it was, and the height stays fixed.
+    dialog.resize(637, 400);
+    QTRY_COMPARE(dialog.width(), 637);
+    QCOMPARE(dialog.height(), 194);
+    QCOMPARE(row->geometry(), rowBefore);
+    QCOMPARE(close->geometry(), closeBefore);
+}
+
+// Ends that come before any exchange with an instrument: the thread's text is
+// shown and the buttons come back.
+void TestFirmwareSender::threadMessagesAndButtons_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray() << "File does not exist!";
+    QTest::newRow("corrupt header") << QByteArray("ZTF_Kz").leftJustified(64, '\0') << "Corrupt firmware file!";
+    QTest::newRow("no instrument") << QByteArray("ZTF_KyKel").leftJustified(64, '\0') << "No instrument is connected!";
+}
+
+void TestFirmwareSender::threadMessagesAndButtons()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = content.isEmpty() ? dir->filePath("absent.ztf") : writeFile("f.ztf", content);
+    appSettings->setValue("LastFW", path);
+
+    firmwareSender dialog;
+    dialog.show();
+    auto *send = child<QPushButton>(&dialog, "buttonSend");
+    auto *close = child<QPushButton>(&dialog, "buttonClose");
+    QTest::mouseClick(send, Qt::LeftButton);
+    QVERIFY(!send->isEnabled());
+    QVERIFY(!close->isEnabled());
+    QVERIFY(dialog.uploadThread() != nullptr);
+    QTRY_VERIFY(dialog.uploadThread() == nullptr);
+    QCOMPARE(child<QLabel>(&dialog, "messageOut")->text(), message);
+    QVERIFY(send->isEnabled());
+    QVERIFY(close->isEnabled());
+}
+
+QTEST_MAIN(TestFirmwareSender)
+#include "tst_firmwaresender.moc"
