@@ -1,0 +1,102 @@
+# The program's resource tree: every picture under ":/images/" and a copy of
+# the field catalog as ":/Kxstrings.sqlite".
+#
+# The pictures are our own SVG drawings in src/resources/images/, rendered by
+# svgrender into ${CMAKE_BINARY_DIR}/images/ and compiled with rcc into the
+# library. kxcore is a shared library, so the resource's static initialiser
+# registers the tree when the library is loaded; nobody calls Q_INIT_RESOURCE.
+
+set(KX_IMAGE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/images)
+set(KX_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)
+file(MAKE_DIRECTORY ${KX_IMAGE_DIR})
+
+# The tool sits in tools/ so that the src/ glob keeps it out of kxcore, and
+# has no CMakeLists.txt there so that the tools loop does not add it twice.
+add_executable(svgrender ${CMAKE_SOURCE_DIR}/tools/svgrender/svgrender.cpp)
+target_link_libraries(svgrender PRIVATE Qt5::Gui Qt5::Svg)
+
+# A sanitized build also sanitizes the tool; the toolkit's own small leaks at
+# exit must not fail the build.
+set(KX_SVGRENDER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:svgrender>)
+
+set(KX_IMAGE_FILES)
+
+# kx_image(<resource name> <drawing> [svgrender options...])
+function(kx_image name source)
+  set(out ${KX_IMAGE_DIR}/${name})
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${KX_SVGRENDER} ${ARGN} ${KX_IMAGE_SOURCE_DIR}/${source} ${out}
+    DEPENDS svgrender ${KX_IMAGE_SOURCE_DIR}/${source}
+    COMMENT "Rendering images/${name}"
+    VERBATIM)
+  set(KX_IMAGE_FILES ${KX_IMAGE_FILES} ${out} PARENT_SCOPE)
+endfunction()
+
+# File menu and toolbar.
+kx_image(Page-White.png Page-White.svg)
+kx_image(Folder-Page-White.png Folder-Page-White.svg)
+kx_image(Disk.png Disk.svg)
+kx_image(Save-As.png Save-As.svg)
+kx_image(Update.png Update.svg)
+# Edit menu.
+kx_image(Arrow-Rotate-Anticlockwise.png Arrow-Rotate-Anticlockwise.svg)
+kx_image(Cross.png Cross.svg)
+kx_image("Properties Icon.png" "Properties Icon.svg")
+# Format menu: the alignment commands work on element outlines, 32 x 32.
+foreach(align Top Bottom Left Right Center Middle Height Width Join JoinV)
+  kx_image(Shape-Align-${align}-32.png Shape-Align-${align}-32.svg)
+endforeach()
+foreach(align Left Center Right)
+  kx_image(Text-Align-${align}.png Text-Align-${align}.svg)
+endforeach()
+# Tools menu and the dialogs they open.
+kx_image(airspace.png airspace.svg)
+kx_image(airspace.ico airspace.svg)
+kx_image(firmwareinstall.png firmwareinstall.svg)
+kx_image(Icon1.ico Icon1.svg)
+# The application's icon.
+kx_image(main_design_iconSQ.png main_design_iconSQ.svg --size 128x128)
+# Language flags of the preferences.
+foreach(country United-Kingdom Germany France Italy Spain Russia Portugal)
+  kx_image(${country}.png ${country}.svg)
+endforeach()
+# Status icons of the instrument preview, at the instrument's own pixel sizes.
+foreach(icon speaker cellinfo battery sats)
+  kx_image(${icon}.png ${icon}.svg --mono)
+endforeach()
+
+# The resource list, rewritten only when its content changes.
+set(KX_QRC_ENTRIES "")
+foreach(file ${KX_IMAGE_FILES})
+  get_filename_component(name ${file} NAME)
+  string(APPEND KX_QRC_ENTRIES "    <file alias=\"images/${name}\">${file}</file>\n")
+endforeach()
+set(KX_QRC_DEPENDS ${KX_IMAGE_FILES})
+if(KX_CATALOG_DB)
+  string(APPEND KX_QRC_ENTRIES "    <file alias=\"Kxstrings.sqlite\">${KX_CATALOG_DB}</file>\n")
+  list(APPEND KX_QRC_DEPENDS ${KX_CATALOG_DB})
+endif()
+set(KX_QRC ${CMAKE_BINARY_DIR}/resources/kxresources.qrc)
+file(CONFIGURE OUTPUT ${KX_QRC}
+  CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${KX_QRC_ENTRIES}  </qresource>\n</RCC>\n"
+  @ONLY)
+
+get_target_property(KX_RCC Qt5::rcc IMPORTED_LOCATION)
+set(KX_QRC_CPP ${CMAKE_BINARY_DIR}/resources/qrc_kxresources.cpp)
+add_custom_command(
+  OUTPUT ${KX_QRC_CPP}
+  COMMAND ${KX_RCC} --name kxresources --output ${KX_QRC_CPP} ${KX_QRC}
+  DEPENDS ${KX_QRC} ${KX_QRC_DEPENDS}
+  COMMENT "Compiling the resource tree"
+  VERBATIM)
+set_source_files_properties(${KX_QRC_CPP} PROPERTIES GENERATED TRUE SKIP_AUTOMOC ON)
+
+# The catalog is made by its own target; build it before the resource tree
+# reads it.
+add_custom_target(kxresources DEPENDS ${KX_QRC_CPP})
+if(KX_GENERATED_TARGETS)
+  add_dependencies(kxresources ${KX_GENERATED_TARGETS})
+endif()
+list(APPEND KX_GENERATED_SOURCES ${KX_QRC_CPP})
+list(APPEND KX_GENERATED_TARGETS kxresources)
