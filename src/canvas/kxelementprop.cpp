@@ -1,0 +1,421 @@
+#include "canvas/kxelementprop.h"
+
+#include "app/usermessage.h"
+#include "canvas/kxelement.h"
+#include "catalog/fieldcatalog.h"
+#include "app/appstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int FieldIdRole = Qt::UserRole;
+constexpr int MinRangeRole = Qt::UserRole + 1;
+constexpr int MaxRangeRole = Qt::UserRole + 2;
+constexpr int AttribRole = Qt::UserRole;   // for the attribute lists
+
+QLineEdit *newNumberEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+}
+
+KxelementProp::KxelementProp(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("KxelementProp"));
+    setWindowTitle(tr("Element properties"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/Properties Icon.png")));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(302, 327);
+    setCursor(Qt::PointingHandCursor);
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    dataTab = new QWidget;
+    dataTab->setObjectName(QStringLiteral("dataTab"));
+    geometryTab = new QWidget;
+    geometryTab->setObjectName(QStringLiteral("geometryTab"));
+    pagesTab = new QWidget;
+    pagesTab->setObjectName(QStringLiteral("pagesTab"));
+    tabs->addTab(dataTab, tr("Data field"));
+    tabs->addTab(geometryTab, tr("Geometry"));
+    tabs->addTab(pagesTab, tr("Pages"));
+
+    dataForm = new QFormLayout(dataTab);
+    dataForm->setObjectName(QStringLiteral("dataForm"));
+    geometryForm = new QFormLayout(geometryTab);
+    geometryForm->setObjectName(QStringLiteral("geometryForm"));
+    pagesGrid = new QGridLayout(pagesTab);
+    pagesGrid->setObjectName(QStringLiteral("pagesGrid"));
+
+    auto *okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &KxelementProp::Apply);
+    connect(cancelButton, &QPushButton::clicked, this, &KxelementProp::Cancel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(tabs);
+    outer->addLayout(buttons);
+
+    RebuildControls();
+}
+
+void KxelementProp::RebuildControls()
+{
+    const bool bFirst = fieldList == nullptr;
+    if (bFirst) {
+        fieldList = new QComboBox(dataTab);
+        fieldList->setObjectName(QStringLiteral("fieldList"));
+        directionList = new QComboBox(dataTab);
+        directionList->setObjectName(QStringLiteral("directionList"));
+        minimumEdit = newNumberEdit(dataTab, "minimumEdit");
+        minimumEdit->setMaximumWidth(100);
+        maximumEdit = newNumberEdit(dataTab, "maximumEdit");
+        maximumEdit->setMaximumWidth(100);
+        fontList = new QComboBox(dataTab);
+        fontList->setObjectName(QStringLiteral("fontList"));
+        alignList = new QComboBox(dataTab);
+        alignList->setObjectName(QStringLiteral("alignList"));
+        unitsList = new QComboBox(dataTab);
+        unitsList->setObjectName(QStringLiteral("unitsList"));
+        titleCheck = new QCheckBox(dataTab);
+        titleCheck->setObjectName(QStringLiteral("titleCheck"));
+        borderCheck = new QCheckBox(dataTab);
+        borderCheck->setObjectName(QStringLiteral("borderCheck"));
+        airspaceMapButton = new QRadioButton(tr("Airspace map"), dataTab);
+        airspaceMapButton->setObjectName(QStringLiteral("airspaceMapButton"));
+        taskMapButton = new QRadioButton(tr("Task map"), dataTab);
+        taskMapButton->setObjectName(QStringLiteral("taskMapButton"));
+
+        auto label = [this](const QString &text) {
+            auto *l = new QLabel(text, dataTab);
+            return l;
+        };
+        dataRows = {
+            {CapFieldChoice, label(tr("Field")), fieldList},
+            {CapDirection, label(tr("Direction")), directionList},
+            {CapRange, label(tr("Minimum")), minimumEdit},
+            {CapRange, label(tr("Maximum")), maximumEdit},
+            {CapFontSize, label(tr("Font")), fontList},
+            {CapTextAlign, label(tr("Align")), alignList},
+            {CapUnits, label(tr("Units")), unitsList},
+            {CapTitle, label(tr("Title")), titleCheck},
+            {CapBorder, label(tr("Border")), borderCheck},
+            {CapMapContent, nullptr, airspaceMapButton},
+            {CapMapContent, nullptr, taskMapButton},
+        };
+
+        const auto listChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+        connect(fieldList, listChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(directionList, listChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(fontList, listChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(alignList, listChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(unitsList, listChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(titleCheck, &QCheckBox::stateChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(borderCheck, &QCheckBox::stateChanged, this, &KxelementProp::PropertyWidgetChange);
+        connect(airspaceMapButton, &QRadioButton::toggled, this, [this](bool) { PropertyWidgetChange(0); });
+        connect(taskMapButton, &QRadioButton::toggled, this, [this](bool) { PropertyWidgetChange(0); });
+        connect(minimumEdit, &QLineEdit::textEdited, this, &KxelementProp::Range_textEdited);
+        connect(maximumEdit, &QLineEdit::textEdited, this, &KxelementProp::Range_textEdited);
+
+        xEdit = newNumberEdit(geometryTab, "xEdit");
+        yEdit = newNumberEdit(geometryTab, "yEdit");
+        widthEdit = newNumberEdit(geometryTab, "widthEdit");
+        heightEdit = newNumberEdit(geometryTab, "heightEdit");
+        geometryForm->addRow(tr("X"), xEdit);
+        geometryForm->addRow(tr("Y"), yEdit);
+        geometryForm->addRow(tr("Width"), widthEdit);
+        geometryForm->addRow(tr("Height"), heightEdit);
+        for (QLineEdit *edit : {xEdit, yEdit, widthEdit, heightEdit})
+            connect(edit, &QLineEdit::textEdited, this, &KxelementProp::Posi_textEdited);
+
+        for (int i = 0; i < 16; ++i) {
+            auto *pageLabel = new QLabel(QStringLiteral("%1:").arg(i), pagesTab);
+            pageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            pageChecks[i] = new QCheckBox(pagesTab);
+            pageChecks[i]->setObjectName(QStringLiteral("pageCheck%1").arg(i));
+            pagesGrid->addWidget(pageLabel, i / 2, 2 * (i % 2));
+            pagesGrid->addWidget(pageChecks[i], i / 2, 2 * (i % 2) + 1);
+            connect(pageChecks[i], &QCheckBox::stateChanged, this, &KxelementProp::PagesCheckBoxChange);
+        }
+    }
+
+    fontList->clear();
+    directionList->clear();
+    directionList->addItem(tr("Right"), 0);
+    directionList->addItem(tr("Down"), 1);
+    directionList->addItem(tr("Left"), 2);
+    directionList->addItem(tr("Up"), 3);
+    alignList->clear();
+    alignList->addItem(tr("Left"), 0u);
+    alignList->addItem(tr("Center"), unsigned(Attrib::AlignCenter));
+    alignList->addItem(tr("Right"), unsigned(Attrib::AlignRight));
+    unitsList->clear();
+    unitsList->addItem(tr("none"), 0u);
+    unitsList->addItem(tr("Right"), unsigned(Attrib::Units));
+    unitsList->addItem(tr("Bellow"), unsigned(Attrib::Units | Attrib::UnitsBelow));
+}
+
+void KxelementProp::FillFieldList(bool bDialOnly)
+{
+    const QSignalBlocker blocker(fieldList);
+    fieldList->clear();
+    for (const FieldRecord &record : fieldCatalog.records()) {
+        if (bDialOnly && !record.CanBeDial)
+            continue;
+        fieldList->addItem(record.FieldName, record.Id);
+        const int row = fieldList->count() - 1;
+        fieldList->setItemData(row, record.MinRange, MinRangeRole);
+        fieldList->setItemData(row, record.MaxRange, MaxRangeRole);
+        // Catalog texts are data, not markup: escaped before they go into the rich tool tip.
+        if (!record.Description.isEmpty())
+            fieldList->setItemData(row,
+                                   QStringLiteral("<h4 style=\"width: 140px;\">%1</h4>%2")
+                                       .arg(record.FieldName.toHtmlEscaped(), record.Description.toHtmlEscaped()),
+                                   Qt::ToolTipRole);
+    }
+    fieldList->setCurrentIndex(-1);
+}
+
+void KxelementProp::SetUpControls(unsigned uMask, bool bDialOnly)
+{
+    while (dataForm->rowCount() > 0)
+        dataForm->takeRow(0);
+    for (const DataRow &row : qAsConst(dataRows)) {
+        if (row.label)
+            row.label->hide();
+        row.control->hide();
+    }
+
+    FillFieldList(bDialOnly);
+    tabs->setTabEnabled(tabs->indexOf(dataTab), (uMask & (CapFieldChoice | CapMapContent)) != 0);
+
+    for (const DataRow &row : qAsConst(dataRows)) {
+        if (!(uMask & row.uCap))
+            continue;
+        if (row.label) {
+            dataForm->addRow(row.label, row.control);
+            row.label->show();
+        } else {
+            dataForm->addRow(row.control);
+        }
+        row.control->show();
+    }
+
+    const QSignalBlocker blocker(fontList);
+    fontList->clear();
+    fontList->addItem(tr("Tiny"), Attrib::FontTiny);
+    fontList->addItem(tr("Normal"), Attrib::FontNormal);
+    if (!(uMask & CapNoLargeFont))
+        fontList->addItem(tr("Large"), Attrib::FontLarge);
+    fontList->setCurrentIndex(1);
+}
+
+void KxelementProp::SetAttribControls(unsigned a)
+{
+    const unsigned low = a & Attrib::LowBits;
+    if (uCaps & CapMapContent) {
+        // Content 0 (or 3) is shown as neither button: a choice left over from
+        // the previous map must not be shown, nor written back on OK.
+        airspaceMapButton->setAutoExclusive(false);
+        taskMapButton->setAutoExclusive(false);
+        airspaceMapButton->setChecked(low == Attrib::MapAirspace);
+        taskMapButton->setChecked(low == Attrib::MapTask);
+        airspaceMapButton->setAutoExclusive(true);
+        taskMapButton->setAutoExclusive(true);
+    } else {
+        unsigned font = Attrib::FontNormal;
+        if (low & Attrib::FontLarge)
+            font = Attrib::FontLarge;
+        else if (low & Attrib::FontTiny)
+            font = Attrib::FontTiny;
+        const int row = fontList->findData(font);
+        fontList->setCurrentIndex(row >= 0 ? row : fontList->findData(Attrib::FontNormal));
+    }
+    // Title and border are read back whatever the kind, so the hidden boxes
+    // follow the element too: a change elsewhere must not flip bits it cannot show.
+    titleCheck->setChecked(a & Attrib::Title);
+    borderCheck->setChecked(a & Attrib::Border);
+    if (uCaps & CapDirection)
+        directionList->setCurrentIndex(int(low));
+    if (a & Attrib::AlignRight)
+        alignList->setCurrentIndex(2);
+    else if (a & Attrib::AlignCenter)
+        alignList->setCurrentIndex(1);
+    else
+        alignList->setCurrentIndex(0);
+    if (!(a & Attrib::Units))
+        unitsList->setCurrentIndex(0);
+    else
+        unitsList->setCurrentIndex((a & Attrib::UnitsBelow) ? 2 : 1);
+    uWorkingAttrib = a;
+}
+
+void KxelementProp::SetElement(Kxelement *element)
+{
+    pElement = element;
+    if (!element)
+        return;
+    uCaps = element->EffectiveCaps();
+    SetUpControls(uCaps, element->GetKind() == Dial);
+
+    // Selecting the field copies its catalog range; the element's own range follows below.
+    fieldList->setCurrentIndex(fieldList->findData(element->GetFieldId()));
+
+    SetAttribControls(element->GetAttrib());
+
+    xEdit->setText(QString::number(element->GetPosi().x()));
+    yEdit->setText(QString::number(element->GetPosi().y()));
+    widthEdit->setText(QString::number(element->GetSize().width()));
+    heightEdit->setText(QString::number(element->GetSize().height()));
+    for (int i = 0; i < 16; ++i)
+        pageChecks[i]->setChecked(element->GetScreens() & (1u << i));
+    minimumEdit->setText(ShortestFloatText(element->GetRangeMin()));
+    maximumEdit->setText(ShortestFloatText(element->GetRangeMax()));
+    show();
+    raise();
+}
+
+int KxelementProp::SelectedFieldId() const
+{
+    if (!fieldList || fieldList->currentIndex() < 0)
+        return 0;
+    return fieldList->currentData(FieldIdRole).toInt();
+}
+
+unsigned KxelementProp::MapSelection() const
+{
+    if (airspaceMapButton->isChecked())
+        return Attrib::MapAirspace;
+    if (taskMapButton->isChecked())
+        return Attrib::MapTask;
+    return 0;
+}
+
+QPoint KxelementProp::EnteredPosition() const
+{
+    return QPoint(xEdit->text().toInt(), yEdit->text().toInt());
+}
+
+QSize KxelementProp::EnteredSize() const
+{
+    return QSize(widthEdit->text().toInt(), heightEdit->text().toInt());
+}
+
+unsigned KxelementProp::PageMask() const
+{
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        if (pageChecks[i]->isChecked())
+            mask |= 1u << i;
+    return mask;
+}
+
+float KxelementProp::EnteredMinimum() const
+{
+    return minimumEdit->text().trimmed().toFloat();
+}
+
+float KxelementProp::EnteredMaximum() const
+{
+    return maximumEdit->text().trimmed().toFloat();
+}
+
+QString KxelementProp::ShortestFloatText(float f)
+{
+    for (int precision = 1; precision < 9; ++precision) {
+        const QString text = QString::number(double(f), 'g', precision);
+        if (text.toFloat() == f)
+            return text;
+    }
+    return QString::number(double(f), 'g', 9);
+}
+
+void KxelementProp::PagesCheckBoxChange(int)
+{
+    for (int i = 0; i < 16; ++i)
+        if (sender() == pageChecks[i])
+            emit ChangedPagePresence(i);
+}
+
+void KxelementProp::PropertyWidgetChange(int)
+{
+    if (!fieldList)
+        return;
+    if (sender() == fieldList && fieldList->currentIndex() >= 0) {
+        minimumEdit->setText(ShortestFloatText(fieldList->currentData(MinRangeRole).toFloat()));
+        maximumEdit->setText(ShortestFloatText(fieldList->currentData(MaxRangeRole).toFloat()));
+    }
+
+    unsigned a = uWorkingAttrib;
+    a = titleCheck->isChecked() ? (a | Attrib::Title) : (a & ~Attrib::Title);
+    a = borderCheck->isChecked() ? (a | Attrib::Border) : (a & ~Attrib::Border);
+    if (uCaps & CapMapContent)
+        a = (a & ~Attrib::LowBits) | MapSelection();
+    if ((uCaps & CapDirection) && directionList->currentIndex() >= 0)
+        a = (a & ~Attrib::LowBits) | unsigned(directionList->currentIndex());
+    if ((uCaps & CapFontSize) && fontList->currentIndex() >= 0)
+        a = (a & ~Attrib::LowBits) | fontList->currentData(AttribRole).toUInt();
+    if ((uCaps & CapTextAlign) && alignList->currentIndex() >= 0)
+        a = (a & ~(Attrib::AlignRight | Attrib::AlignCenter)) | alignList->currentData(AttribRole).toUInt();
+    if (unitsList->currentIndex() >= 0)
+        a = (a & ~(Attrib::Units | Attrib::UnitsBelow)) | unitsList->currentData(AttribRole).toUInt();
+    uWorkingAttrib = a;
+    emit ChangedProperties();
+}
+
+void KxelementProp::Range_textEdited(QString)
+{
+}
+
+void KxelementProp::Posi_textEdited(QString)
+{
+    emit ChangedPositioning(EnteredPosition(), EnteredSize());
+}
+
+void KxelementProp::Apply()
+{
+    if ((uCaps & CapFieldChoice) && SelectedFieldId() == 0) {
+        tabs->setCurrentWidget(dataTab);
+        fieldList->setFocus();
+        UserMessage message;
+        message.icon = QMessageBox::Information;
+        message.title = windowTitle();
+        message.text = tr("Field is invalid.");
+        showUserMessage(this, message);
+        return;
+    }
+    hide();
+    emit ApplyProperties();
+}
+
+void KxelementProp::Cancel()
+{
+    hide();
+    emit CancelProperties();
+}
+
+void KxelementProp::reject()
+{
+    if (isVisible())
+        Cancel();
+}
