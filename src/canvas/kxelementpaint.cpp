@@ -1,0 +1,293 @@
+// The preview drawing of every element kind: what the instrument will show,
+// drawn on the page canvas, the thumbnails and the palette alike.
+#include "canvas/kxelement.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace {
+
+// An instrument length times the zoom, in single precision, truncated toward zero.
+int zoomed(double dLength, float fZoom)
+{
+    return int(float(dLength) * fZoom);
+}
+
+// Every preview text is the same bold face; only the point size varies.
+QFont previewFont(int iPointSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(qMax(1, iPointSize));   // a zero point size is refused by the toolkit
+    font.setWeight(75);
+    font.setItalic(false);
+    return font;
+}
+
+// A data field shows a made-up value in the shape its data type will take.
+QString sampleText(int iDataType)
+{
+    switch (iDataType) {
+    case 1: return QStringLiteral("00000");
+    case 2: return QStringLiteral("000");
+    case 3: return QStringLiteral("000.0");
+    case 4: return QStringLiteral("0.000");
+    case 7: return QStringLiteral("00:00:00");
+    case 8: return QStringLiteral("2000-01-01");
+    default: return QStringLiteral("000000");
+    }
+}
+
+// The frame shared by most kinds: (0, 0) to the scaled size minus one, inclusive.
+QRect frameRect(double w, double h)
+{
+    return QRect(QPoint(0, 0), QPoint(int(w) - 1, int(h) - 1));
+}
+
+// Climb steps of the sample trace, oldest last: a made-up flight that looks
+// like a thermal or two on the instrument.
+const int traceSteps[128] = {
+    0, 2, 1, 3, 3, 2, 1, 3, 1, 1, 2, 1, 3, 3, 2, 2, 3, 3, 2, 0, -1, -2, 3, 3, 2, 5, 3, 6,
+    4, 3, 1, -1, -2, -3, -4, -4, -4, -4, -2, -2, -3, -3, -2, -2, -2, -2, -1, -1, -1, 0, 0,
+    0, -1, -4, -6, -6, -6, -6, -6, -7, -5, -3, -2, -1, 1, 0, 1, 1, 2, 3, 1, 1, 2, 0, 0, -1,
+    -2, -3, -2, 1, 2, 3, 4, 6, 7, 7, 7, 7, 6, 7, 7, 6, 7, 7, 6, 5, 4, 5, 4, 3, 2, 3, 4, 1,
+    1, 0, 0, -1, -2, -3, -3, -4, -5, -5, -8, -8, -8, -8, -8, -3, 1, 2, 3, 2, 2, 3, 4, -2};
+
+// The sample trace of a trace graph of w x h canvas pixels, kept inside the frame.
+QPolygonF traceGraphPolyline(double w, double h)
+{
+    QPolygonF trace;
+    float y = float(h * 0.5);
+    trace << QPointF(w, y);
+    for (int i = 127; i >= 0; --i) {
+        y += float(traceSteps[i]);
+        if (y < 0.0f)
+            y = 0.0f;
+        if (y > float(h))
+            y = float(h);
+        trace << QPointF(i * w * 0.0078125, y);
+    }
+    return trace;
+}
+
+} // namespace
+
+void Kxelement::Paint(QPainter *painter, unsigned uMask)
+{
+    if ((uScreens & uMask) == 0 || shape.isEmpty())
+        return;
+
+    const float z = fZoom;
+    const double w = fScaledWidth;
+    const double h = fScaledHeight;
+
+    painter->translate(screenPos);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+
+    QBrush selectionBrush;   // no fill when not selected
+    if (iSelection == 1)
+        selectionBrush = QBrush(Qt::black, Qt::Dense4Pattern);
+    else if (iSelection == 2)
+        selectionBrush = QBrush(QColor(100, 100, 200));
+    painter->setBrush(selectionBrush);
+
+    const bool bIconKind = iKind == SpeakerIcon || iKind == CellInfoIcon
+                           || iKind == BatteryIcon || iKind == SatsIcon;
+    if (iSelection != 0 && bIconKind)
+        painter->fillPath(shape, selectionBrush);
+
+    switch (iKind) {
+    case DataField:
+        if (!bOnPage) {
+            // The palette template: a titled field with a fixed example value.
+            painter->setPen(Qt::SolidLine);
+            painter->fillRect(QRect(QPoint(1, 1), QPoint(int(w - 1), zoomed(9, z))),
+                              QColor(150, 150, 150));
+            painter->drawRect(frameRect(w, h));
+            painter->setPen(QPen(Qt::black));
+            painter->setFont(previewFont(8));
+            painter->drawText(QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
+                              QStringLiteral("1234.56"));
+        } else {
+            const bool bBorder = (uAttrib & 0x4) != 0;
+            painter->setPen(bBorder ? Qt::SolidLine : Qt::NoPen);
+            painter->drawRect(frameRect(w, h));
+            int t = bBorder ? 1 : 0;
+
+            painter->setPen(Qt::SolidLine);
+            if (uAttrib & 0x8) {
+                const QRect band(QPoint(1, 1), QPoint(int(w - 1), zoomed(9, z)));
+                painter->fillRect(band, QColor(150, 150, 150));
+                painter->setPen(QPen(Qt::black));
+                painter->setFont(previewFont(zoomed(8, z)));
+                painter->drawText(band, Qt::AlignCenter, strFieldName);
+                t += 8;
+            }
+
+            int iPoints;
+            if (uAttrib & 0x2)
+                iPoints = zoomed(8, z);       // Tiny (3 reads as Tiny too)
+            else if (uAttrib & 0x1)
+                iPoints = zoomed(32, z);      // Large
+            else
+                iPoints = zoomed(16, z);      // Normal
+            painter->setFont(previewFont(iPoints));
+
+            int iAlign = Qt::AlignVCenter;
+            if (uAttrib & 0x20)
+                iAlign |= Qt::AlignRight;     // right wins over centred
+            else if (uAttrib & 0x40)
+                iAlign |= Qt::AlignHCenter;
+            else
+                iAlign |= Qt::AlignLeft;
+
+            const int iTop = zoomed(t, z);
+            painter->drawText(QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
+                              sampleText(iDataType));
+        }
+        break;
+
+    case Dial: {
+        painter->setPen(Qt::DotLine);
+        painter->drawRect(frameRect(w, h));
+        painter->setPen(Qt::SolidLine);
+        const float c = float(w * 0.5);
+        // The scale spans 270 degrees, turned a quarter per direction step.
+        float a = float(double(uAttrib & 0x3) * 90 / 57.29577951308232 - 0.7853982);
+        for (int i = 0; i <= 18; ++i) {
+            const float r1 = (i % 3 == 0) ? c : c - 4;
+            const float r2 = c - 6;
+            painter->drawLine(QPointF(c + std::sin(a) * r1, c - std::cos(a) * r1),
+                              QPointF(c + std::sin(a) * r2, c - std::cos(a) * r2));
+            a += 0.2617994f;
+        }
+        break;
+    }
+
+    case CapsuleBar:
+        painter->drawPath(shape);
+        for (int i = 15; i <= 115; i += 10)
+            painter->drawLine(QPoint(zoomed(10, z), zoomed(i, z)),
+                              QPoint(zoomed(20, z), zoomed(i, z)));
+        break;
+
+    case NotchScale:
+        painter->setPen(Qt::DotLine);
+        painter->drawPath(shape);
+        painter->setPen(Qt::SolidLine);
+        for (int i = 0; i <= 50; i += 2) {
+            const int L = (i % 10 == 0) ? 8 : 4;
+            for (int y : {100 + 2 * i, 100 - 2 * i}) {
+                painter->drawLine(QPoint(zoomed(60 - L - i, z), zoomed(y, z)),
+                                  QPoint(zoomed(60 - i, z), zoomed(y, z) + 1));
+                painter->drawLine(QPoint(zoomed(68, z), zoomed(y, z)),
+                                  QPoint(zoomed(70, z), zoomed(y, z) + 1));
+            }
+        }
+        break;
+
+    case NumberedScale: {
+        painter->setPen(Qt::DotLine);
+        painter->drawRect(frameRect(w, h));
+        painter->drawLine(QPoint(int(w * 0.5), zoomed(4, z)), QPoint(int(w * 0.5), zoomed(164, z)));
+        painter->setPen(Qt::SolidLine);
+        painter->setFont(previewFont(zoomed(6, z)));
+        // The right column stands just right of the middle, on an even column.
+        const int x0 = ((int(w / double(z)) - 35) / 2) * 2 + 17;
+        int iDown = 11;
+        int iUp = -1;
+        for (int k = 0, y = 4; y < 168; ++k, y += 4) {
+            int L = 2;
+            if (k % 4 == 0) {
+                L = 6;
+                --iDown;
+                ++iUp;
+            } else if (k % 4 == 2) {
+                L = 4;
+            }
+            painter->drawLine(QPoint(zoomed(18 - L, z), zoomed(y, z)), QPoint(zoomed(18, z), zoomed(y, z)));
+            painter->drawLine(QPoint(zoomed(x0, z), zoomed(y, z)), QPoint(zoomed(x0 + L, z), zoomed(y, z)));
+            if (k % 8 == 0) {
+                painter->drawText(QRect(0, zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                                  Qt::AlignRight | Qt::AlignHCenter, QStringLiteral("%1").arg(iDown));
+                painter->drawText(QRect(zoomed(x0 + 6, z), zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                                  Qt::AlignLeft | Qt::AlignHCenter, QStringLiteral("%1").arg(iUp));
+            }
+        }
+        break;
+    }
+
+    case TraceGraph:
+        painter->setPen(Qt::SolidLine);
+        painter->drawRect(frameRect(w, h));
+        painter->drawPolyline(traceGraphPolyline(w, h));
+        break;
+
+    case CompassRose:
+        painter->drawPath(shape);
+        painter->drawEllipse(QRect(zoomed(20, z), zoomed(20, z), zoomed(70, z), zoomed(70, z)));
+        painter->setFont(previewFont(zoomed(8, z)));
+        painter->drawText(QRect(zoomed(48, z), 0, zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("N"));
+        painter->drawText(QRect(zoomed(48, z), zoomed(90, z), zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("S"));
+        painter->drawText(QRect(0, zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("E"));
+        painter->drawText(QRect(zoomed(90, z), zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("W"));
+        break;
+
+    case SpeakerIcon:
+    case CellInfoIcon:
+    case BatteryIcon:
+    case SatsIcon:
+        if (pIcon && !pIcon->isNull()) {
+            QSize target;
+            if (iKind == SpeakerIcon)
+                target = QSize(zoomed(25, z), zoomed(16, z));
+            else if (iKind == CellInfoIcon)
+                target = QSize(zoomed(82, z), zoomed(12, z));
+            else if (iKind == BatteryIcon)
+                target = QSize(zoomed(32, z), zoomed(16, z));
+            else
+                target = QSize(zoomed(28, z), zoomed(16, z));
+            painter->drawPixmap(0, 0, pIcon->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        break;
+
+    case MapView: {
+        painter->setPen(Qt::SolidLine);
+        const float s = qMin(float(w), float(h)) / 14;
+        static const int outline[][2] = {{1, 9}, {6, 4}, {6, 1}, {10, 1}, {10, 7}, {8, 8},
+                                         {8, 9}, {12, 9}, {12, 10}, {6, 10}, {3, 12}, {1, 10}};
+        QPolygonF land;
+        for (const auto &p : outline)
+            land << QPointF(p[0] * s, p[1] * s);
+        painter->drawPolygon(land, Qt::OddEvenFill);
+        painter->drawRect(frameRect(w, h));
+        painter->drawEllipse(QRect(int(5 * s), int(5 * s), int(6 * s), int(6 * s)));
+        break;
+    }
+
+    case PointerGauge: {
+        painter->setPen(Qt::DotLine);
+        painter->drawRect(frameRect(w, h));
+        const float c = float(w * 0.5);
+        painter->setPen(Qt::SolidLine);
+        QPolygonF pointer;
+        pointer << QPointF(c, c);
+        for (float a : {4.1015239f, 1.5707964f, -0.9599310f})
+            pointer << QPointF(c + c * std::sin(a), c - c * std::cos(a));
+        painter->drawPolygon(pointer, Qt::OddEvenFill);
+        painter->drawEllipse(QPointF(c, c), 0.4 * c, 0.4 * c);
+        painter->setBrush(QColor(235, 235, 235));
+        painter->drawEllipse(QPointF(c, c), 0.4 * c - 1, 0.4 * c - 1);
+        break;
+    }
+
+    default:
+        break;   // unknown kinds have no picture
+    }
+
+    painter->translate(-screenPos);
+}

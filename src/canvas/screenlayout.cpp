@@ -1,0 +1,696 @@
+#include "canvas/screenlayout.h"
+
+#include "app/appstate.h"
+#include "catalog/fieldcatalog.h"
+#include "document/layoutdocument.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// While moving, the drag ends once the pointer is this far out (canvas pixels,
+// whatever the zoom).
+constexpr int DragLimitX = 480;
+constexpr int DragLimitY = 640;
+// An edge is grabbed when the pointer is less than this many canvas pixels from it.
+constexpr double EdgeTolerance = 3;
+
+enum EdgeBits : unsigned { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
+
+// The selected element marked as reference by a Shift-click, if any.
+bool isReference(const Kxelement *pElement)
+{
+    return pElement->GetSelection() == 2;
+}
+
+} // namespace
+
+ScreenLayout::ScreenLayout(LayoutDocument *document, int iPage, QWidget *parent)
+    : QWidget(parent), pDocument(document), iPage(iPage)
+{
+    setObjectName(QStringLiteral("ScreenLayout"));
+    setWindowTitle(tr("Form"));
+    resize(240, 320);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    if (pDocument)
+        connect(pDocument, &LayoutDocument::UpdateLayout, this, &ScreenLayout::UpdateLayout);
+}
+
+float ScreenLayout::zoom() const
+{
+    return pDocument ? pDocument->Zoom() : 1.0f;
+}
+
+Kxelement *ScreenLayout::ElementAt(int iIndex) const
+{
+    if (!pDocument || iIndex < 0 || iIndex >= pDocument->elementList.size())
+        return nullptr;
+    return pDocument->elementList.at(iIndex);
+}
+
+bool ScreenLayout::IsOnThisPage(const Kxelement *pElement) const
+{
+    return (pElement->GetScreens() & (1u << iPage)) != 0;
+}
+
+void ScreenLayout::UpdateLayout(int iUpdatedPage)
+{
+    if (iUpdatedPage != iPage)
+        return;
+    emit RefreshThumb(iPage);
+    update();
+}
+
+void ScreenLayout::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const float z = zoom();
+    const QRect screen(0, 0, int(z * 240 + 1), int(z * 320 + 1));
+
+    // The page number as a large light watermark behind everything.
+    painter.setPen(QColor(210, 210, 210));
+    QFont watermark(QStringLiteral("Arial"));
+    watermark.setPointSize(200);
+    watermark.setBold(true);
+    painter.setFont(watermark);
+    painter.drawText(screen, Qt::AlignCenter, QString::number(iPage));
+
+    painter.setPen(QColor(10, 10, 10));
+    painter.drawRect(screen);
+
+    // Last to first: element 0 ends up on top.
+    if (pDocument) {
+        const QList<Kxelement *> &elements = pDocument->elementList;
+        for (int i = elements.size() - 1; i >= 0; --i)
+            elements.at(i)->Paint(&painter, 1u << iPage);
+    }
+
+    if (bandActive == 1) {
+        painter.setPen(Qt::DotLine);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(bandOrigin, bandEnd).normalized());
+    }
+}
+
+int ScreenLayout::HitTest(const QPoint &pos, unsigned *puEdges) const
+{
+    if (puEdges)
+        *puEdges = 0;
+    if (!pDocument)
+        return -1;
+    const QList<Kxelement *> &elements = pDocument->elementList;
+    // Walked opposite to the painting order, so the element drawn underneath wins.
+    for (int i = elements.size() - 1; i >= 0; --i) {
+        const Kxelement *e = elements.at(i);
+        if (!IsOnThisPage(e))
+            continue;
+        const QPointF p = QPointF(pos - e->GetScreenPos());
+        if (!e->GetShape().contains(p))
+            continue;
+        if (puEdges) {
+            const QRectF b = e->GetShape().boundingRect();
+            const double x = p.x();
+            const double y = p.y();
+            unsigned uEdges = 0;
+            if (e->GetResizeMode() & ResizeHorizontal) {
+                if (b.left() > x - EdgeTolerance && x + EdgeTolerance > b.left())
+                    uEdges |= EdgeLeft;
+                if (b.left() + b.width() > x - EdgeTolerance && x + EdgeTolerance > b.left() + b.width())
+                    uEdges |= EdgeRight;
+            }
+            if (e->GetResizeMode() & ResizeVertical) {
+                if (b.top() > y - EdgeTolerance && y + EdgeTolerance > b.top())
+                    uEdges |= EdgeTop;
+                if (b.top() + b.height() > y - EdgeTolerance && y + EdgeTolerance > b.top() + b.height())
+                    uEdges |= EdgeBottom;
+            }
+            *puEdges = uEdges;
+        }
+        return i;
+    }
+    return -1;
+}
+
+void ScreenLayout::SetCursorForEdges(int iHit, unsigned uEdges, bool bButtonHeld)
+{
+    if (iHit < 0)
+        setCursor(Qt::ArrowCursor);
+    else if (uEdges == (EdgeLeft | EdgeTop) || uEdges == (EdgeRight | EdgeBottom))
+        setCursor(Qt::SizeFDiagCursor);
+    else if (uEdges == (EdgeLeft | EdgeBottom) || uEdges == (EdgeRight | EdgeTop))
+        setCursor(Qt::SizeBDiagCursor);
+    else if (uEdges & (EdgeLeft | EdgeRight))
+        setCursor(Qt::SizeHorCursor);
+    else if (uEdges & (EdgeTop | EdgeBottom))
+        setCursor(Qt::SizeVerCursor);
+    else
+        setCursor(bButtonHeld ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+}
+
+void ScreenLayout::UpdateToolTip(int iHit)
+{
+    const Kxelement *e = ElementAt(iHit);
+    const FieldRecord *record = e ? fieldCatalog.FindById(e->GetFieldId()) : nullptr;
+    if (!record) {
+        setToolTip(QString());
+        return;
+    }
+    // Catalog texts are data, not markup.
+    setToolTip(QStringLiteral("<h4 style=\"width: 140px;\">%1</h4>%2")
+                   .arg(record->FieldName.toHtmlEscaped(), record->Description.toHtmlEscaped()));
+}
+
+void ScreenLayout::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint pos = event->pos();
+    unsigned uEdges = 0;
+    const int iHit = HitTest(pos, &uEdges);
+    Kxelement *e = ElementAt(iHit);
+    if (e) {
+        SetCursorForEdges(iHit, uEdges, true);
+        if (e->GetSelection() == 0)
+            selectedElements = QList<Kxelement *>{e};
+        if (uEdges) {
+            resizeIndex = iHit;
+            resizeEdges = uEdges;
+            e->ResetScaledSize();
+        } else {
+            moveIndex = iHit;
+            if (selectedElements.isEmpty())
+                selectedElements.append(e);
+        }
+        lastPos = pos;
+        update();
+    } else {
+        bandActive = 1;
+        bandOrigin = pos;
+        bandEnd = pos;   // no stale corner from an earlier band
+    }
+}
+
+void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->pos();
+    const bool bLeftHeld = event->buttons() & Qt::LeftButton;
+
+    if (resizeIndex >= 0) {
+        Kxelement *e = ElementAt(resizeIndex);
+        if (!bLeftHeld || !e)
+            return;
+        const int dx = pos.x() - lastPos.x();
+        const int dy = pos.y() - lastPos.y();
+        const float z = e->GetZoom();
+        const double minWidth = double(float(e->GetMinWidth()) * z);
+        const double minHeight = double(float(e->GetMinHeight()) * z);
+        const bool bProportional = e->GetResizeMode() & ResizeProportional;
+        double width = e->GetScaledWidth();
+        double height = e->GetScaledHeight();
+        const float ratio = float(height) / float(width);
+        QPoint screenPos = e->GetScreenPos();
+        // The position follows the pointer even while the size is held at its minimum.
+        if (resizeEdges & EdgeLeft) {
+            screenPos.rx() += dx;
+            width = std::max(width - dx, minWidth);
+            if (bProportional)
+                height = std::max(height - double(dx * ratio), minHeight);
+        }
+        if (resizeEdges & EdgeRight) {
+            width = std::max(width + dx, minWidth);
+            if (bProportional)
+                height = std::max(height + double(dx * ratio), minHeight);
+        }
+        if (resizeEdges & EdgeBottom) {
+            height = std::max(height + dy, minHeight);
+            if (bProportional)
+                width = std::max(width + double(dy * ratio), minWidth);
+        }
+        if (resizeEdges & EdgeTop) {
+            screenPos.ry() += dy;
+            height = std::max(height - dy, minHeight);
+            if (bProportional)
+                width = std::max(width - double(dy * ratio), minWidth);
+        }
+        e->SetScreenPos(screenPos);
+        e->SetScaledSize(width, height);
+        lastPos = pos;
+        update();
+        return;
+    }
+
+    if (moveIndex < 0) {
+        if (bandActive != 1) {
+            unsigned uEdges = 0;
+            const int iHit = HitTest(pos, &uEdges);
+            SetCursorForEdges(iHit, uEdges, bLeftHeld);
+            if (iHit != hoverIndex) {
+                UpdateToolTip(iHit);
+                hoverIndex = iHit;
+            }
+        } else {
+            bandEnd = pos;
+            update();
+        }
+        return;
+    }
+
+    if (!bLeftHeld)
+        return;
+    const int dx = pos.x() - lastPos.x();
+    const int dy = pos.y() - lastPos.y();
+    for (Kxelement *e : qAsConst(selectedElements))
+        e->MoveScreenPos(dx, dy);
+    lastPos = pos;
+    if (pos.x() < 0 || pos.y() < 0 || pos.x() > DragLimitX || pos.y() > DragLimitY)
+        EndDrag();
+    update();
+}
+
+void ScreenLayout::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->pos();
+    if (resizeIndex >= 0) {
+        unsigned uEdges = 0;
+        SetCursorForEdges(HitTest(pos, &uEdges), uEdges, false);
+        EndDrag();
+        return;
+    }
+    if (moveIndex < 0) {
+        if (bandActive == 1) {
+            bandEnd = pos;
+            bandActive = -1;
+            update();
+        }
+        return;
+    }
+    unsigned uEdges = 0;
+    const int iHit = HitTest(pos, &uEdges);
+    SetCursorForEdges(iHit, uEdges, false);
+    EndDrag();
+    Kxelement *pClicked = nullptr;
+    if ((event->modifiers() & Qt::ShiftModifier) && iHit >= 0)
+        pClicked = ElementAt(iHit);
+    SelectInRect(QRect(pos, QSize(1, 1)), pClicked);
+}
+
+void ScreenLayout::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only the left button opens properties from the canvas.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    SelectInRect(QRect(event->pos(), QSize(1, 1)), nullptr);
+    if (selectedElements.size() == 1)
+        emit RightClickElement(selectedElements.first());
+}
+
+void ScreenLayout::EndDrag()
+{
+    if (Kxelement *e = ElementAt(resizeIndex)) {
+        e->CommitCanvasGeometry();
+        e->ChangedProperties();
+        e->SetZoom(-1);
+    }
+    if (moveIndex >= 0) {
+        // A copy: committing may repaint, and nothing here may change the list under us.
+        const QList<Kxelement *> moved = selectedElements;
+        for (Kxelement *e : moved) {
+            e->CommitCanvasGeometry();
+            e->ChangedProperties();
+        }
+    }
+    resizeIndex = -1;
+    moveIndex = -1;
+}
+
+int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
+{
+    unsigned uRepaint = 0;
+    Kxelement *pReference = nullptr;
+    if (selectedElements.size() == 1) {
+        pReference = selectedElements.first();
+    } else if (pClicked) {
+        if (pClicked->GetSelection() == 1)
+            pReference = pClicked;
+        else if (pClicked->GetSelection() == 2)
+            uRepaint |= pClicked->SetSelection(1);
+    }
+
+    const QList<Kxelement *> elements = pDocument ? pDocument->elementList : QList<Kxelement *>();
+    if (!pClicked)
+        for (Kxelement *e : elements)
+            uRepaint |= e->SetSelection(0);
+
+    const QRectF area = QRectF(rect.normalized());
+    for (Kxelement *e : elements) {
+        if (IsOnThisPage(e)) {
+            if (e->GetShapeAtScreenPos().intersects(area))
+                uRepaint |= e->SetSelection(e == pReference ? 2 : 1);
+            else if (e->GetSelection() == 2)
+                uRepaint |= e->SetSelection(1);
+        } else if (e->GetSelection() != 0) {
+            uRepaint |= e->SetSelection(0);
+        }
+    }
+
+    selectedElements.clear();
+    for (Kxelement *e : elements)
+        if (IsOnThisPage(e) && e->GetSelection() != 0)
+            selectedElements.append(e);
+    if (selectedElements.size() == 1)
+        uRepaint |= selectedElements.first()->SetSelection(1);
+
+    const int iCount = selectedElements.size();
+    emit MultiSelect(iCount);
+    if (pDocument)
+        pDocument->RefreshPages(uRepaint);
+    return iCount;
+}
+
+void ScreenLayout::SelectDropped(Kxelement *pElement)
+{
+    unsigned uRepaint = 0;
+    selectedElements.clear();
+    if (!pDocument)
+        return;
+    for (Kxelement *e : qAsConst(pDocument->elementList))
+        uRepaint |= e->SetSelection(0);
+    if (pElement && pDocument->elementList.contains(pElement) && IsOnThisPage(pElement)) {
+        uRepaint |= pElement->SetSelection(1);
+        selectedElements.append(pElement);
+        emit MultiSelect(selectedElements.size());
+    }
+    pDocument->RefreshPages(uRepaint);
+}
+
+void ScreenLayout::RequestProperties()
+{
+    if (selectedElements.size() == 1)
+        emit RightClickElement(selectedElements.first());
+}
+
+int ScreenLayout::FindSelectedOnPage() const
+{
+    if (!pDocument)
+        return -1;
+    const QList<Kxelement *> &elements = pDocument->elementList;
+    for (int i = elements.size() - 1; i >= 0; --i)
+        if (elements.at(i)->GetSelection() != 0 && IsOnThisPage(elements.at(i)))
+            return i;
+    return -1;
+}
+
+void ScreenLayout::ClearSelectionList()
+{
+    selectedElements.clear();
+}
+
+// ---- Alignment and formatting commands -------------------------------------
+
+namespace {
+
+// The value an edge alignment lines up to: the reference element's alone when
+// there is one, else the extreme over the selection.
+template <typename Extreme, typename Value>
+int alignmentTarget(int iStart, Extreme better, Value valueOf)
+{
+    int iTarget = iStart;
+    for (const Kxelement *e : qAsConst(selectedElements)) {
+        if (isReference(e))
+            return valueOf(e);
+        iTarget = better(iTarget, valueOf(e));
+    }
+    return iTarget;
+}
+
+int minOf(int a, int b) { return std::min(a, b); }
+int maxOf(int a, int b) { return std::max(a, b); }
+
+int leftOf(const Kxelement *e) { return e->GetPosi().x(); }
+int rightOf(const Kxelement *e) { return e->GetPosi().x() + e->GetSize().width(); }
+int topOf(const Kxelement *e) { return e->GetPosi().y(); }
+int bottomOf(const Kxelement *e) { return e->GetPosi().y() + e->GetSize().height(); }
+
+// Where the two-sided extremes of the centring commands come from.
+void centringBounds(int (*lowOf)(const Kxelement *), int (*highOf)(const Kxelement *),
+                    int *piLow, int *piHigh)
+{
+    int iLow = 9999;
+    int iHigh = 0;
+    for (const Kxelement *e : qAsConst(selectedElements)) {
+        if (isReference(e)) {
+            iLow = lowOf(e);
+            iHigh = highOf(e);
+            break;
+        }
+        iLow = std::min(iLow, lowOf(e));
+        iHigh = std::max(iHigh, highOf(e));
+    }
+    *piLow = iLow;
+    *piHigh = iHigh;
+}
+
+unsigned setXOfAll(const std::function<int(const Kxelement *)> &newX)
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        e->SetX(newX(e));
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+unsigned setYOfAll(const std::function<int(const Kxelement *)> &newY)
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        e->SetY(newY(e));
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+} // namespace
+
+unsigned ScreenLayout::AlignTopEdges()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iTop = selectedElements.size() == 1 ? 0 : alignmentTarget(99999, minOf, topOf);
+    return setYOfAll([iTop](const Kxelement *) { return iTop; });
+}
+
+unsigned ScreenLayout::AlignBottomEdges()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iBottom = selectedElements.size() == 1 ? InstrumentHeight : alignmentTarget(0, maxOf, bottomOf);
+    return setYOfAll([iBottom](const Kxelement *e) { return iBottom - e->GetSize().height(); });
+}
+
+unsigned ScreenLayout::AlignLeftEdges()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iLeft = selectedElements.size() == 1 ? 0 : alignmentTarget(9999, minOf, leftOf);
+    return setXOfAll([iLeft](const Kxelement *) { return iLeft; });
+}
+
+unsigned ScreenLayout::AlignRightEdges()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iRight = selectedElements.size() == 1 ? InstrumentWidth : alignmentTarget(0, maxOf, rightOf);
+    return setXOfAll([iRight](const Kxelement *e) { return iRight - e->GetSize().width(); });
+}
+
+unsigned ScreenLayout::CenterHorizontally()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    int iLeft = 0;
+    int iRight = InstrumentWidth;
+    if (selectedElements.size() > 1) {
+        centringBounds(leftOf, rightOf, &iLeft, &iRight);
+        if (iLeft == iRight)
+            return 0;
+    }
+    const int iCentre = (iRight - iLeft) / 2 + iLeft;
+    return setXOfAll([iCentre](const Kxelement *e) { return iCentre - e->GetSize().width() / 2; });
+}
+
+unsigned ScreenLayout::CenterVertically()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    int iTop = 0;
+    int iBottom = InstrumentHeight;
+    if (selectedElements.size() > 1) {
+        centringBounds(topOf, bottomOf, &iTop, &iBottom);
+        if (iTop == iBottom)
+            return 0;
+    }
+    const int iMiddle = (iBottom - iTop) / 2 + iTop;
+    return setYOfAll([iMiddle](const Kxelement *e) { return iMiddle - e->GetSize().height() / 2; });
+}
+
+unsigned ScreenLayout::MatchWidths()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iWidth = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        e->SetWidth(iWidth);
+        e->ClampToScreen();
+        e->SetZoom(-1);   // fixed-size kinds keep their size, a Dial stays square
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::MatchHeights()
+{
+    if (selectedElements.isEmpty())
+        return 0;
+    const int iHeight = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        e->SetHeight(iHeight);
+        e->ClampToScreen();
+        e->SetZoom(-1);
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::JoinHorizontally()
+{
+    if (selectedElements.size() != 2)
+        return 0;
+    Kxelement *a = selectedElements.at(0);
+    Kxelement *b = selectedElements.at(1);
+    const int ax = a->GetPosi().x(), aw = a->GetSize().width();
+    const int bx = b->GetPosi().x(), bw = b->GetSize().width();
+    // The moved element shares one pixel column with the other: a border drawn once.
+    if (isReference(a)) {
+        b->SetX(bx >= ax ? ax + aw - 1 : ax - bw + 1);
+    } else if (isReference(b)) {
+        a->SetX(ax >= bx ? bx + bw - 1 : bx - aw + 1);
+    } else if (ax >= bx) {
+        a->SetX(bx + bw - 1);
+        a->ClampToScreen();
+    } else {
+        b->SetX(ax + aw - 1);
+        b->ClampToScreen();
+    }
+    return a->GetScreens() | b->GetScreens();
+}
+
+unsigned ScreenLayout::JoinVertically()
+{
+    if (selectedElements.size() != 2)
+        return 0;
+    Kxelement *a = selectedElements.at(0);
+    Kxelement *b = selectedElements.at(1);
+    if (a->GetPosi().y() >= b->GetPosi().y()) {
+        a->SetY(b->GetPosi().y() + b->GetSize().height() - 1);
+        a->ClampToScreen();
+    } else {
+        b->SetY(a->GetPosi().y() + a->GetSize().height() - 1);
+        b->ClampToScreen();
+    }
+    return a->GetScreens() | b->GetScreens();
+}
+
+unsigned ScreenLayout::SetTextAlignment(TextAlignment alignment)
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        if (e->GetKind() != DataField)
+            continue;   // only data fields have text to align
+        if (alignment == TextLeft)
+            e->SetTextAlignLeft();
+        else if (alignment == TextCenter)
+            e->SetTextAlignCenter();
+        else
+            e->SetTextAlignRight();
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::RemoveFromPages()
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        uMask |= e->GetScreens();
+        // Clearing the mask is silent; the snapshot first lets Undo bring it back.
+        if (pDocument && e->GetScreens() != 0)
+            pDocument->PushUndo(Kxundo::Change, e->GetIndex(), e);
+        e->SetScreens(0);
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::NudgeLeft()
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        const int x = e->GetPosi().x() - 1;
+        if (x >= 0) {
+            e->SetX(x);
+            uMask |= e->GetScreens();
+        }
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::NudgeUp()
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        const int y = e->GetPosi().y() - 1;
+        if (y >= 0) {
+            e->SetY(y);
+            uMask |= e->GetScreens();
+        }
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::NudgeRight()
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        const int x = e->GetPosi().x() + 1;
+        if (x + e->GetSize().width() <= InstrumentWidth) {
+            e->SetX(x);
+            uMask |= e->GetScreens();
+        }
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::NudgeDown()
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        const int y = e->GetPosi().y() + 1;
+        if (y + e->GetSize().height() <= InstrumentHeight) {
+            e->SetY(y);
+            uMask |= e->GetScreens();
+        }
+    }
+    return uMask;
+}

@@ -1,0 +1,92 @@
+// The editing surface of one page: shows the instrument screen at the zoom,
+// draws the elements present on the page and lets the user select, move and
+// resize them with the mouse. The alignment and formatting commands act on
+// the shared selection from here and return the mask of the pages they changed.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class Kxelement;
+class LayoutDocument;
+
+class ScreenLayout : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ScreenLayout(LayoutDocument *document, int iPage, QWidget *parent = nullptr);
+
+    int page() const { return iPage; }
+    // The document's zoom: the canvas and its elements always share one value.
+    float zoom() const;
+    LayoutDocument *document() const { return pDocument; }
+
+    // Index into the document's element list of the element under the canvas
+    // point, or -1; the element drawn underneath wins. Edge bits: 1 left,
+    // 2 right, 4 top, 8 bottom.
+    int HitTest(const QPoint &pos, unsigned *puEdges = nullptr) const;
+    int SelectInRect(const QRect &rect, Kxelement *pClicked);
+    void SelectDropped(Kxelement *pElement);
+    void RequestProperties();
+    int FindSelectedOnPage() const;
+    void ClearSelectionList();
+    void EndDrag();
+
+    // Commands on the selection; each returns the mask of the pages it changed.
+    unsigned AlignTopEdges();
+    unsigned AlignBottomEdges();
+    unsigned AlignLeftEdges();
+    unsigned AlignRightEdges();
+    unsigned CenterHorizontally();
+    unsigned CenterVertically();
+    unsigned MatchWidths();
+    unsigned MatchHeights();
+    unsigned JoinHorizontally();
+    unsigned JoinVertically();
+    enum TextAlignment { TextLeft, TextCenter, TextRight };
+    unsigned SetTextAlignment(TextAlignment alignment);
+    unsigned RemoveFromPages();
+    unsigned NudgeLeft();
+    unsigned NudgeUp();
+    unsigned NudgeRight();
+    unsigned NudgeDown();
+
+    // Canvas state, for whoever needs to know whether a drag is under way.
+    bool isMoving() const { return moveIndex >= 0; }
+    bool isResizing() const { return resizeIndex >= 0; }
+    bool isBanding() const { return bandActive == 1; }
+
+signals:
+    void RefreshThumb(int iPage);
+    void MultiSelect(int iNumberItems);
+    void RightClickElement(Kxelement *element);
+
+public slots:
+    void UpdateLayout(int iPage);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void SetCursorForEdges(int iHit, unsigned uEdges, bool bButtonHeld);
+    void UpdateToolTip(int iHit);
+    Kxelement *ElementAt(int iIndex) const;
+    bool IsOnThisPage(const Kxelement *pElement) const;
+
+    LayoutDocument *pDocument;
+    int iPage;
+    int hoverIndex = -2;
+    int moveIndex = -1;
+    int resizeIndex = -1;
+    unsigned resizeEdges = 0;
+    QPoint bandOrigin;
+    QPoint bandEnd;
+    int bandActive = -1;
+    QPoint lastPos;
+};

@@ -1,0 +1,89 @@
+#include "mainwindow/screenthumb.h"
+
+#include "canvas/screenlayout.h"
+#include "canvas/screenlayoutprops.h"
+#include "document/layoutdocument.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+ScreenThumb::ScreenThumb(LayoutDocument *document, ScreenLayout *page, int iPage, QWidget *parent)
+    : QWidget(parent), pDocument(document), pPage(page), iPage(iPage)
+{
+    resize(50, 66);
+}
+
+PageAttributes *ScreenThumb::Attributes() const
+{
+    if (!pDocument || iPage < 0 || iPage >= PageCount)
+        return nullptr;
+    return &pDocument->page(iPage);
+}
+
+QString ScreenThumb::PageName() const
+{
+    const PageAttributes *attributes = Attributes();
+    return attributes ? attributes->strPageName : QString();
+}
+
+int ScreenThumb::PageTrigger() const
+{
+    const PageAttributes *attributes = Attributes();
+    return attributes ? attributes->iTrigger : 0;
+}
+
+int ScreenThumb::PageDisabled() const
+{
+    const PageAttributes *attributes = Attributes();
+    return attributes ? attributes->iDisabled : 0;
+}
+
+void ScreenThumb::RefreshThumb(int)
+{
+    // Always its own page, whatever the argument says.
+    if (!pPage)
+        return;
+    const QPixmap grabbed = pPage->grab();
+    thumbImage = grabbed.scaledToHeight(qMax(1, width() - 2), Qt::SmoothTransformation);
+    update();
+}
+
+void ScreenThumb::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!thumbImage.isNull())
+        painter.drawPixmap(QRect(1, 1, width() - 2, height() - 2), thumbImage);
+}
+
+void ScreenThumb::mousePressEvent(QMouseEvent *)
+{
+    emit SelectPage(pPage);
+}
+
+void ScreenThumb::mouseDoubleClickEvent(QMouseEvent *)
+{
+    EditProperties();
+}
+
+bool ScreenThumb::EditProperties()
+{
+    PageAttributes *attributes = Attributes();
+    if (!attributes)
+        return false;
+    // The name given here stays even when the dialog is cancelled.
+    if (attributes->strPageName.isEmpty())
+        attributes->strPageName = QStringLiteral("Page %1").arg(iPage);
+
+    QPointer<ScreenLayoutProps> dialog = new ScreenLayoutProps(this);
+    dialog->SetPageValues(attributes->strPageName, attributes->iTrigger, attributes->iDisabled);
+    const bool bAccepted = dialog->exec() == QDialog::Accepted;
+    if (bAccepted && dialog) {
+        attributes->strPageName = dialog->PageName();
+        attributes->iTrigger = dialog->PageTriggers();
+        attributes->iDisabled = dialog->PageDisabled();
+        emit NewTrigger(iPage, attributes->iTrigger);
+    }
+    delete dialog;
+    return bAccepted;
+}

@@ -1,0 +1,53 @@
+// The small picture of one page in the column of thumbnails: a scaled copy of
+// the page canvas that makes its page current when clicked and edits the
+// page's attributes (name, triggers, disabled flag) on a double click. The
+// attributes live in the layout document; the thumbnail is their view.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class LayoutDocument;
+class ScreenLayout;
+struct PageAttributes;
+
+class ScreenThumb : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ScreenThumb(LayoutDocument *document, ScreenLayout *page, int iPage, QWidget *parent = nullptr);
+
+    int page() const { return iPage; }
+    ScreenLayout *pageCanvas() const { return pPage; }
+    const QPixmap &image() const { return thumbImage; }
+
+    // The page's attributes as the document holds them.
+    QString PageName() const;
+    int PageTrigger() const;
+    int PageDisabled() const;
+
+    // The double-click path: names an unnamed page, runs the page properties
+    // dialog modally and stores what was accepted. Returns whether it was.
+    bool EditProperties();
+
+signals:
+    void SelectPage(ScreenLayout *page);
+    void NewTrigger(int iPage, int iTrigger);
+
+public slots:
+    void RefreshThumb(int iPage);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    PageAttributes *Attributes() const;
+
+    LayoutDocument *pDocument;
+    ScreenLayout *pPage;   // not owned
+    int iPage;
+    QPixmap thumbImage;
+};
