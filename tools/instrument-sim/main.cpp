@@ -1,0 +1,129 @@
+// kxinstrument-sim: plays an instrument on a pseudo-terminal until stopped, and
+// prints the KXDESIGNER_SERIAL_PORTS line that points the editor at it.
+#include "instrumentsim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int)
+{
+    stopRequested = 1;
+}
+
+bool readCount(const QCommandLineParser &parser, const QString &name, int *piValue)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 0) {
+        std::fprintf(stderr, "--%s needs a number >= 0\n", qPrintable(name));
+        return false;
+    }
+    *piValue = value;
+    return true;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kxinstrument-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays a soaring instrument on a pseudo-terminal for Kxdesigner.\n"
+        "Prints KXDESIGNER_SERIAL_PORTS=<pty>@<vid>:<pid> and serves until stopped."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("model"), QStringLiteral("Model name the instrument reports (any text), "
+                                                 "or a newer model such as \"SOREL QX\"."),
+         QStringLiteral("NAME"), QStringLiteral("Orla")},
+        {QStringLiteral("serial"), QStringLiteral("Serial number reported to PZTSNP."),
+         QStringLiteral("S"), QStringLiteral("10001")},
+        {QStringLiteral("family"), QStringLiteral("older (FTDI bridge) or newer (native USB). "
+                                                  "Default: newer for a newer model name, else older."),
+         QStringLiteral("older|newer")},
+        {QStringLiteral("pid"), QStringLiteral("USB product id in hex (newer: any id, listed or not)."),
+         QStringLiteral("HEX")},
+        {QStringLiteral("log"), QStringLiteral("Append every received line to FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("nak-at"), QStringLiteral("Refuse the n-th sentence (identification not counted)."),
+         QStringLiteral("N")},
+        {QStringLiteral("silent-at"), QStringLiteral("Do not answer the n-th sentence."), QStringLiteral("N")},
+        {QStringLiteral("delay"), QStringLiteral("Delay every reply by MS milliseconds."), QStringLiteral("MS")},
+        {QStringLiteral("junk"), QStringLiteral("Send N junk bytes before every reply."), QStringLiteral("N")},
+        {QStringLiteral("split"), QStringLiteral("Send every reply in two writes.")},
+        {QStringLiteral("crlf"), QStringLiteral("End replies in CR LF.")},
+        {QStringLiteral("hang-up-after"), QStringLiteral("Close the line after answering the n-th sentence."),
+         QStringLiteral("N")},
+        {QStringLiteral("mute"), QStringLiteral("Never answer anything (an unrelated device).")},
+        {QStringLiteral("stream"), QStringLiteral("Stream other sentences every MS milliseconds and never answer."),
+         QStringLiteral("MS")},
+    });
+    parser.process(app);
+
+    InstrumentSimConfig config;
+    config.strModel = parser.value(QStringLiteral("model"));
+    config.strSerial = parser.value(QStringLiteral("serial"));
+    config.strLogPath = parser.value(QStringLiteral("log"));
+    const QString family = parser.value(QStringLiteral("family"));
+    if (family == QLatin1String("newer"))
+        config.family = InstrumentSimConfig::Newer;
+    else if (family == QLatin1String("older"))
+        config.family = InstrumentSimConfig::Older;
+    else if (!family.isEmpty()) {
+        std::fprintf(stderr, "--family is older or newer\n");
+        return 2;
+    } else if (nativeProductIdForName(config.strModel) != 0)
+        config.family = InstrumentSimConfig::Newer;
+    if (parser.isSet(QStringLiteral("pid"))) {
+        bool ok = false;
+        const uint pid = parser.value(QStringLiteral("pid")).toUInt(&ok, 16);
+        if (!ok || pid == 0 || pid > 0xFFFF) {
+            std::fprintf(stderr, "--pid needs a hexadecimal id from 1 to ffff\n");
+            return 2;
+        }
+        config.uProductId = quint16(pid);
+    }
+    int stream = 0;
+    if (!readCount(parser, QStringLiteral("nak-at"), &config.iNakAt)
+        || !readCount(parser, QStringLiteral("silent-at"), &config.iSilentAt)
+        || !readCount(parser, QStringLiteral("delay"), &config.iDelayMs)
+        || !readCount(parser, QStringLiteral("junk"), &config.iJunkBytes)
+        || !readCount(parser, QStringLiteral("hang-up-after"), &config.iHangUpAfter)
+        || !readCount(parser, QStringLiteral("stream"), &stream))
+        return 2;
+    config.iStreamIntervalMs = stream;
+    config.bSplitReplies = parser.isSet(QStringLiteral("split"));
+    config.bCrLf = parser.isSet(QStringLiteral("crlf"));
+    config.bMute = parser.isSet(QStringLiteral("mute"));
+
+    InstrumentSim sim(config);
+    QString error;
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "kxinstrument-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("KXDESIGNER_SERIAL_PORTS=%s\n", qPrintable(sim.portEntry()));
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGHUP, onStopSignal);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+        if (stopRequested || sim.isHungUp())
+            app.quit();
+    });
+    watch.start(100);
+    const int rc = app.exec();
+    sim.stop();
+    return rc;
+}
