@@ -93,9 +93,9 @@ int Kxelement::FromCanvas(int iCanvas, float fZoom)
 
 int Kxelement::FromCanvasLength(double fCanvas, float fZoom)
 {
-    // The scaled size is normally float(w) * zoom exactly, and canvas pixels are
-    // whole: its floor is the canvas length that ToCanvas gives.
-    return FromCanvas(truncToInt(std::floor(fCanvas)), fZoom);
+    // The scaled size is normally float(w) * zoom exactly: truncated like
+    // ToCanvas, it is the canvas length of w.
+    return FromCanvas(truncToInt(fCanvas), fZoom);
 }
 
 unsigned Kxelement::CapsForKind(int kind)
