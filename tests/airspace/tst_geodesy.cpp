@@ -1,0 +1,259 @@
+// CGeo against an independent geodesic library, plus the degenerate cases that
+// the reader can run into.
+#include "airspace/cgeo.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+#ifdef KX_HAVE_GEOGRAPHICLIB
+#include <GeographicLib/Geodesic.hpp>
+#endif
+
+namespace {
+
+constexpr double kDeg = 57.29577951308232;
+constexpr double kPi = 3.14159265358979323846;
+
+_GEO_COORDS deg(double lat, double lon)
+{
+    _GEO_COORDS p;
+    p.lat = lat;
+    p.lon = lon;
+    return p;
+}
+
+_GEO_COORDS rad(double latDeg, double lonDeg)
+{
+    return deg(latDeg / kDeg, lonDeg / kDeg);
+}
+
+// Smallest difference of two angles in degrees.
+double angleDiffDeg(double a, double b)
+{
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+// What the code under test writes to standard output while fn runs.
+QByteArray captureStdout(const std::function<void()> &fn)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "<no temp file>";
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(file.handle(), STDOUT_FILENO);
+    fn();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestGeodesy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void geoAtan2_data();
+    void geoAtan2();
+    void inverseCases_data();
+    void inverseCases();
+    void inverseRefusesDegeneratePoints_data();
+    void inverseRefusesDegeneratePoints();
+    void directAlongEquator();
+    void directFromPolePrintsWarning();
+    void randomPairsAgainstReference();
+};
+
+void TestGeodesy::geoAtan2_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("x<0") << 0.0 << -1.0 << kPi << QByteArray();
+    QTest::newRow("x<0,y<0") << -1.0 << -1.0 << 5 * kPi / 4 << QByteArray();
+    QTest::newRow("x>0,y>=0") << 1.0 << 1.0 << kPi / 4 << QByteArray();
+    QTest::newRow("x>0,y<0") << -1.0 << 1.0 << 7 * kPi / 4 << QByteArray();
+    QTest::newRow("x=0,y>0") << 2.0 << 0.0 << kPi / 2 << QByteArray();
+    QTest::newRow("x=0,y<0") << -2.0 << 0.0 << 3 * kPi / 2 << QByteArray();
+    QTest::newRow("origin") << 0.0 << 0.0 << 0.0 << QByteArray("atan2(0,0) undefined\n");
+}
+
+void TestGeodesy::geoAtan2()
+{
+    QFETCH(double, y);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    QFETCH(QByteArray, printed);
+    double result = -1;
+    const QByteArray out = captureStdout([&] { result = CGeo::GeoAtan2(y, x); });
+    QVERIFY2(std::fabs(result - expected) < 1e-15, qPrintable(QString::number(result, 'g', 17)));
+    QVERIFY(result >= 0 && result < 2 * kPi);
+    QCOMPARE(out, printed);
+}
+
+void TestGeodesy::inverseCases_data()
+{
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("lon1");
+    QTest::addColumn<double>("lat2");
+    QTest::addColumn<double>("lon2");
+    QTest::addColumn<double>("azimuth");   // degrees
+    QTest::addColumn<double>("distance");  // km
+    QTest::addColumn<double>("tolerance"); // km
+    // Reference distances from the WGS-84 ellipsoid (meridian and equator arcs).
+    QTest::newRow("meridian north") << 45.0 << 7.0 << 46.0 << 7.0 << 0.0 << 111.141548 << 1e-5;
+    QTest::newRow("meridian south") << 46.0 << 7.0 << 45.0 << 7.0 << 180.0 << 111.141548 << 1e-5;
+    QTest::newRow("equator east") << 0.0 << 10.0 << 0.0 << 11.0 << 90.0 << 111.319491 << 1e-5;
+    QTest::newRow("equator west") << 0.0 << 11.0 << 0.0 << 10.0 << 270.0 << 111.319491 << 1e-5;
+    QTest::newRow("across the date line") << 0.0 << 179.5 << 0.0 << -179.5 << 90.0 << 111.319491 << 1e-5;
+    QTest::newRow("pole to equator") << 90.0 << 0.0 << 0.0 << 0.0 << 180.0 << 10001.965729 << 1e-3;
+}
+
+void TestGeodesy::inverseCases()
+{
+    QFETCH(double, lat1);
+    QFETCH(double, lon1);
+    QFETCH(double, lat2);
+    QFETCH(double, lon2);
+    QFETCH(double, azimuth);
+    QFETCH(double, distance);
+    QFETCH(double, tolerance);
+    CGeo geo;
+    geo.SetPoint1Deg(deg(lat1, lon1));
+    geo.SetPoint2(rad(lat2, lon2));
+    QVERIFY(geo.Inverse());
+    QVERIFY2(std::fabs(geo.Distance() - distance) < tolerance, qPrintable(QString::number(geo.Distance(), 'f', 9)));
+    QVERIFY2(angleDiffDeg(geo.AzimuthDeg(), azimuth) < 1e-7, qPrintable(QString::number(geo.AzimuthDeg(), 'f', 12)));
+    QVERIFY(geo.AzimuthDeg() >= 0 && geo.AzimuthDeg() < 360);
+}
+
+void TestGeodesy::inverseRefusesDegeneratePoints_data()
+{
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("lon1");
+    QTest::addColumn<double>("lat2");
+    QTest::addColumn<double>("lon2");
+    QTest::newRow("identical") << 47.0 << 8.0 << 47.0 << 8.0;
+    QTest::newRow("same meridian a turn apart") << 10.0 << -180.0 << 10.0 << 180.0;
+    QTest::newRow("antipodal") << 0.0 << 0.0 << 0.0 << 180.0;
+}
+
+void TestGeodesy::inverseRefusesDegeneratePoints()
+{
+    QFETCH(double, lat1);
+    QFETCH(double, lon1);
+    QFETCH(double, lat2);
+    QFETCH(double, lon2);
+    CGeo geo;
+    // Earlier results must survive a refused computation.
+    geo.SetPoint1Deg(deg(lat1, lon1));
+    geo.SetPoint2(rad(lat1 + 1.0, lon1));
+    QVERIFY(geo.Inverse());
+    const double d = geo.Distance();
+    const double a = geo.AzimuthDeg();
+    geo.SetPoint2(rad(lat2, lon2));
+    QVERIFY(!geo.Inverse());
+    QCOMPARE(geo.Distance(), d);
+    QCOMPARE(geo.AzimuthDeg(), a);
+
+    CGeo fresh;
+    fresh.SetPoint1Deg(deg(lat1, lon1));
+    fresh.SetPoint2(rad(lat2, lon2));
+    QVERIFY(!fresh.Inverse());
+    QCOMPARE(fresh.Distance(), 0.0);
+    QCOMPARE(fresh.AzimuthDeg(), 0.0);
+}
+
+void TestGeodesy::directAlongEquator()
+{
+    CGeo geo;
+    geo.SetPoint1Deg(deg(0, 0));
+    QVERIFY(geo.Direct(kPi / 2, 111.319491));
+    const _GEO_COORDS p = geo.Point2();
+    // A few metres: 1e-6 rad is about 6 m on the equator.
+    QVERIFY2(std::fabs(p.lon - 0.0174533) < 1e-6, qPrintable(QString::number(p.lon, 'g', 12)));
+    QVERIFY2(std::fabs(p.lat) < 1e-9, qPrintable(QString::number(p.lat, 'g', 12)));
+}
+
+void TestGeodesy::directFromPolePrintsWarning()
+{
+    CGeo geo;
+    geo.SetPoint1Deg(deg(90, 0));
+    bool ok = false;
+    const QByteArray out = captureStdout([&] { ok = geo.Direct(kPi / 2, 100.0); });
+    QVERIFY(ok);
+    QCOMPARE(out, QByteArray("Only N-S courses are meaningful, starting at a pole!\n"));
+    const _GEO_COORDS p = geo.Point2();
+    QVERIFY(std::isfinite(p.lat) && std::isfinite(p.lon));
+    // 100 km from the pole in any direction is about 0.9 degrees of latitude.
+    QVERIFY2(std::fabs(p.lat * kDeg - (90.0 - 0.8994)) < 0.01, qPrintable(QString::number(p.lat * kDeg)));
+
+    // Due south from the pole is meaningful: no message.
+    CGeo south;
+    south.SetPoint1Deg(deg(90, 0));
+    QCOMPARE(captureStdout([&] { south.Direct(kPi, 100.0); }), QByteArray());
+}
+
+void TestGeodesy::randomPairsAgainstReference()
+{
+#ifndef KX_HAVE_GEOGRAPHICLIB
+    QFAIL("built without GeographicLib (libgeographiclib-dev), the reference for this test");
+#else
+    const GeographicLib::Geodesic &ref = GeographicLib::Geodesic::WGS84();
+    QRandomGenerator rng(20240601);
+    double maxInvDistM = 0, maxInvAzDeg = 0, maxDirM = 0;
+    int compared = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const double lat1 = rng.bounded(170.0) - 85.0;
+        const double lon1 = rng.bounded(360.0) - 180.0;
+        const double lat2 = rng.bounded(170.0) - 85.0;
+        const double lon2 = rng.bounded(360.0) - 180.0;
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        const double arc = ref.Inverse(lat1, lon1, lat2, lon2, s12, azi1, azi2);
+        // Stay clear of the antipodal region, where the iteration is known not to converge.
+        if (arc > 170.0 || s12 < 1.0)
+            continue;
+        ++compared;
+
+        CGeo geo;
+        geo.SetPoint1Deg(deg(lat1, lon1));
+        geo.SetPoint2(rad(lat2, lon2));
+        QVERIFY(geo.Inverse());
+        maxInvDistM = qMax(maxInvDistM, std::fabs(geo.Distance() * 1000.0 - s12));
+        maxInvAzDeg = qMax(maxInvAzDeg, angleDiffDeg(geo.AzimuthDeg(), azi1 < 0 ? azi1 + 360.0 : azi1));
+
+        // Direct over the same course, compared as a distance on the ground.
+        const double az = rng.bounded(360.0);
+        const double distKm = rng.bounded(15000.0) + 0.01;
+        QVERIFY(geo.Direct(az / kDeg, distKm));
+        const _GEO_COORDS p = geo.Point2();
+        double latR = 0, lonR = 0;
+        ref.Direct(lat1, lon1, az, distKm * 1000.0, latR, lonR);
+        double gap = 0;
+        ref.Inverse(latR, lonR, p.lat * kDeg, p.lon * kDeg, gap);
+        maxDirM = qMax(maxDirM, gap);
+        QVERIFY(p.lon >= -kPi && p.lon <= kPi);
+    }
+    qInfo("compared %d pairs: inverse distance %.3g m, inverse azimuth %.3g deg, direct position %.3g m",
+          compared, maxInvDistM, maxInvAzDeg, maxDirM);
+    QVERIFY(compared > 9000);
+    // Bounds: the largest differences measured here (0.334 mm, 2.83e-8 deg, 0.348 mm), rounded up.
+    QVERIFY2(maxInvDistM < 5e-4, qPrintable(QString::number(maxInvDistM)));
+    QVERIFY2(maxInvAzDeg < 5e-8, qPrintable(QString::number(maxInvAzDeg)));
+    QVERIFY2(maxDirM < 5e-4, qPrintable(QString::number(maxDirM)));
+#endif
+}
+
+QTEST_APPLESS_MAIN(TestGeodesy)
+#include "tst_geodesy.moc"

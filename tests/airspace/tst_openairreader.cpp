@@ -1,0 +1,446 @@
+// The OpenAir reader on small fixtures: tokens, numbers, coordinates, records,
+// the rows and data roles it builds, and end-point arcs turned into points.
+#include "airspace/airspace.h"
+#include "airspace/cgeo.h"
+#include "airspacefixture.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kDeg = 57.29577951308232;
+
+// Reads tokens (or lines) until the end of the data: "text:result" for each read.
+QStringList readAll(const QByteArray &data, bool bWholeLine, int capacity = 256)
+{
+    QByteArray copy(data);
+    QBuffer device(&copy);
+    device.open(QIODevice::ReadOnly);
+    AirspaceByteReader reader(&device);
+    QStringList reads;
+    QByteArray buffer(capacity, 'x');
+    for (int guard = 0; guard < 1000; ++guard) {
+        const int r = AirSpace::ReadToken(&reader, buffer.data(), capacity, bWholeLine);
+        reads << QStringLiteral("%1:%2").arg(QString::fromLatin1(buffer.constData()), QString::number(r));
+        if (r == AirSpace::FileEnded)
+            break;
+    }
+    return reads;
+}
+
+// Point of a DB arc's end, as OpenAir text in decimal degrees.
+QByteArray endPointText(double latDeg, double lonDeg)
+{
+    return QByteArray::number(std::fabs(latDeg), 'f', 7) + (latDeg < 0 ? " S " : " N ")
+           + QByteArray::number(std::fabs(lonDeg), 'f', 7) + (lonDeg < 0 ? " W" : " E");
+}
+
+} // namespace
+
+class TestOpenAirReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readToken_data();
+    void readToken();
+    void readTokenCutsLongTokens();
+    void trimSpaces_data();
+    void trimSpaces();
+    void lookupKeyword_data();
+    void lookupKeyword();
+    void altitude_data();
+    void altitude();
+    void coordinates_data();
+    void coordinates();
+    void floats_data();
+    void floats();
+    void records_data();
+    void records();
+    void airspaceRowRoles();
+    void geometryRowRoles();
+    void endPointArcs_data();
+    void endPointArcs();
+    void degenerateEndPointArc();
+    void unreadablePath();
+    void readsFileFromDisk();
+};
+
+void TestOpenAirReader::readToken_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("wholeLine");
+    QTest::addColumn<QStringList>("reads");
+    QTest::newRow("blank and comma end tokens") << QByteArray("AC R,x\n") << false
+        << QStringList{"AC:1", "R:1", "x:2", ":3"};
+    QTest::newRow("carriage returns skipped") << QByteArray("A\rB C\r\n") << false
+        << QStringList{"AB:1", "C:2", ":3"};
+    QTest::newRow("quotes keep blanks and commas") << QByteArray("'a b,\"c' d\n") << false
+        << QStringList{"a b,\"c:1", "d:2", ":3"};
+    QTest::newRow("line feed ends an open quote") << QByteArray("\"a b\nc") << false
+        << QStringList{"a b:2", "c:3"};
+    QTest::newRow("whole line keeps everything") << QByteArray(" a, 'b' \"c\" \r\nnext") << true
+        << QStringList{" a, 'b' \"c\" :2", "next:3"};
+    QTest::newRow("empty data") << QByteArray() << false << QStringList{":3"};
+}
+
+void TestOpenAirReader::readToken()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, wholeLine);
+    QFETCH(QStringList, reads);
+    QCOMPARE(readAll(data, wholeLine), reads);
+}
+
+void TestOpenAirReader::readTokenCutsLongTokens()
+{
+    const QByteArray longToken(1000, 'a');
+    QCOMPARE(readAll(longToken + " b\n", false),
+             (QStringList{QString(255, 'a') + ":1", "b:2", ":3"}));
+    // A smaller buffer cuts earlier and is still terminated.
+    QCOMPARE(readAll("abcdef\n", true, 4), (QStringList{"abc:2", ":3"}));
+
+    char buffer[8];
+    QCOMPARE(AirSpace::ReadToken(nullptr, buffer, sizeof buffer, false), int(AirSpace::NoInput));
+    QBuffer device;
+    device.open(QIODevice::ReadOnly);
+    AirspaceByteReader reader(&device);
+    QCOMPARE(AirSpace::ReadToken(&reader, nullptr, 8, false), int(AirSpace::NoInput));
+}
+
+void TestOpenAirReader::trimSpaces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("trimmed");
+    QTest::newRow("both ends") << QByteArray("  a b  ") << QByteArray("a b");
+    QTest::newRow("tabs stay") << QByteArray("\ta\t ") << QByteArray("\ta\t");
+    QTest::newRow("only blanks") << QByteArray("   ") << QByteArray("");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+}
+
+void TestOpenAirReader::trimSpaces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, trimmed);
+    QByteArray buffer = text;
+    AirSpace::TrimSpaces(buffer.data());
+    QCOMPARE(QByteArray(buffer.constData()), trimmed);
+}
+
+void TestOpenAirReader::lookupKeyword_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<bool>("classes");
+    QTest::addColumn<int>("code");
+    QTest::newRow("AC") << QByteArray("AC") << false << 1;
+    QTest::newRow("DB") << QByteArray("DB") << false << 8;
+    QTest::newRow("V") << QByteArray("V") << false << 10;
+    QTest::newRow("lower case") << QByteArray("ac") << false << -1;
+    QTest::newRow("SP not read") << QByteArray("SP") << false << -1;
+    QTest::newRow("prefix only") << QByteArray("A") << false << -1;
+    QTest::newRow("class R") << QByteArray("R") << true << 0;
+    QTest::newRow("class GP") << QByteArray("GP") << true << 7;
+    QTest::newRow("class CTR") << QByteArray("CTR") << true << 8;
+    QTest::newRow("class W") << QByteArray("W") << true << 9;
+    QTest::newRow("class TMZ") << QByteArray("TMZ") << true << -1;
+    QTest::newRow("empty") << QByteArray("") << true << -1;
+}
+
+void TestOpenAirReader::lookupKeyword()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(bool, classes);
+    QFETCH(int, code);
+    QCOMPARE(AirSpace::LookupKeyword(token.constData(), classes ? AirSpace::classTable : AirSpace::commandTable), code);
+}
+
+void TestOpenAirReader::altitude_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("GND") << QByteArray("GND") << 0.0;
+    QTest::newRow("FL65") << QByteArray("FL65") << 1981.2;
+    QTest::newRow("FL 100") << QByteArray("FL 100") << 3048.0;
+    QTest::newRow("3500ft") << QByteArray("3500ft") << 1066.8;
+    QTest::newRow("1000m") << QByteArray("1000m") << 1000.0;
+    QTest::newRow("2000 M") << QByteArray(" 2000 M ") << 2000.0;
+    QTest::newRow("UNLIMITED") << QByteArray("UNLIMITED") << 65535.0;
+    QTest::newRow("unlim") << QByteArray("unlim") << 65535.0;
+    QTest::newRow("sfc") << QByteArray("sfc") << 0.0;
+    QTest::newRow("1500 ft AGL") << QByteArray("1500 ft AGL") << 457.2;
+    QTest::newRow("2000M MSL is feet") << QByteArray("2000M MSL") << 609.6;
+    QTest::newRow("5577ft AMSL") << QByteArray("5577ft AMSL") << 1699.8696;
+    QTest::newRow("decimal") << QByteArray("1234.5 m") << 1234.5;
+    QTest::newRow("no number") << QByteArray("abc") << 0.0;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("no infinity") << QByteArray("INF") << 0.0;
+}
+
+void TestOpenAirReader::altitude()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, metres);
+    QByteArray buffer = text;
+    const float result = AirSpace::GetAltitude(buffer.data());
+    QVERIFY2(std::fabs(double(result) - metres) < 1e-3, qPrintable(QString::number(double(result), 'f', 4)));
+    // The buffer itself is trimmed and upper-cased.
+    QCOMPARE(QByteArray(buffer.constData()), text.trimmed().toUpper());
+}
+
+void TestOpenAirReader::coordinates_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::newRow("seconds") << QByteArray("52:30:00 N 013:20:30 E") << 52.5 << 13.341667;
+    QTest::newRow("south west") << QByteArray("52:30:00 S 013:20:30 W") << -52.5 << -13.341667;
+    QTest::newRow("decimal minutes") << QByteArray("47:15.5 N 8:30.25 E") << 47.258333 << 8.504167;
+    QTest::newRow("decimal degrees") << QByteArray("47.2583 N 8.5 W") << 47.2583 << -8.5;
+    QTest::newRow("no blanks") << QByteArray("46:00:00N 007:30:00E") << 46.0 << 7.5;
+    QTest::newRow("fourth part ignored") << QByteArray("46:00:00:99 N 7 E") << 46.0 << 7.0;
+    // Lower-case letters are not hemispheres: the record keeps what it had.
+    QTest::newRow("lower case") << QByteArray("52:30:00 n 013:20:30 e") << -1.0 << -2.0;
+    QTest::newRow("no letters") << QByteArray("52 13") << -1.0 << -2.0;
+    QTest::newRow("latitude only") << QByteArray("12:00:00 S") << -12.0 << -2.0;
+}
+
+void TestOpenAirReader::coordinates()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    _GEO_COORDS record;
+    record.lat = -1.0;
+    record.lon = -2.0;
+    AirSpace::GetCoordinates(text.constData(), &record, 1);
+    QVERIFY2(std::fabs(record.lat - lat) < 1e-5, qPrintable(QString::number(record.lat, 'f', 7)));
+    QVERIFY2(std::fabs(record.lon - lon) < 1e-5, qPrintable(QString::number(record.lon, 'f', 7)));
+}
+
+void TestOpenAirReader::floats_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<float>>("values");
+    QTest::newRow("three") << QByteArray(" 2,90,180 ") << QList<float>{2.0f, 90.0f, 180.0f};
+    QTest::newRow("blanks and decimals") << QByteArray("1.5, 270.25 , 10") << QList<float>{1.5f, 270.25f, 10.0f};
+    QTest::newRow("more than max") << QByteArray("1,2,3,4") << QList<float>{1.0f, 2.0f, 3.0f};
+    QTest::newRow("fewer keep the rest") << QByteArray("7") << QList<float>{7.0f, -1.0f, -1.0f};
+    QTest::newRow("junk reads zero") << QByteArray("x,,5") << QList<float>{0.0f, 0.0f, 5.0f};
+}
+
+void TestOpenAirReader::floats()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<float>, values);
+    float out[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+    AirSpace::GetFloats(text.constData(), out, 3);
+    QCOMPARE((QList<float>{out[0], out[1], out[2]}), values);
+    QCOMPARE(out[3], -1.0f);
+}
+
+void TestOpenAirReader::records_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("total");
+    const QByteArray square = "DP 52:00:00 N 013:00:00 E\nDP 52:00:00 N 013:10:00 E\n"
+                              "DP 52:10:00 N 013:10:00 E\nDP 52:10:00 N 013:00:00 E\n";
+    QTest::newRow("four points") << "AC R\nAN Test\nAL GND\nAH FL65\n" + square
+        << "Test|R restricted|72|point,point,point,point" << 72;
+    QTest::newRow("CR LF and no final line feed") << QByteArray("AC Q\r\nAN X\r\nDP 1:00:00 N 1:00:00 E")
+        << "X|Q danger|42|point" << 42;
+    QTest::newRow("records before the first AC") << "AN Lost\nDP 1:00:00 N 1:00:00 E\nV X=1:00:00 N 1:00:00 E\nDC 1\nAC P\nAN Kept\n" + square
+        << "Kept|P prohibited|72|point,point,point,point" << 72;
+    QTest::newRow("comments and lower case skipped") << QByteArray("* AC R\n*AC R\nac R\nAC CTR\nAN A\nSP 0,1,0,0,0\nAT 1:00:00 N 1:00:00 E\n")
+        << "A|CTR CTR|32|" << 32;
+    QTest::newRow("tab after keyword") << QByteArray("AC\tR\nAC W\nAN\tx\n") << "|W Wave Window|32|" << 32;
+    QTest::newRow("leading blanks and commas") << QByteArray("  , AC GP\n ,AN G\n") << "G|GP glider prohibited|32|" << 32;
+    QTest::newRow("keyword only as first token") << QByteArray("AC D\nAN x AC R\n") << "x AC R|D Class D|32|" << 32;
+    QTest::newRow("AC alone takes the next line") << QByteArray("AC\nB\nAN n\n") << "n|B Class B|32|" << 32;
+    QTest::newRow("unknown class") << QByteArray("AC TMZ\nAN T\n") << "T||32|" << 32;
+    QTest::newRow("name kept as read") << QByteArray("AC A\nAN  'Quoted', name  \n") << " 'Quoted', name  |A Class A|32|" << 32;
+    QTest::newRow("circle") << QByteArray("AC C\nAN c\nV X=53:00:00 N 010:00:00 E\nDC 5\n") << "c|C Class C|46|circle" << 46;
+    QTest::newRow("arc costs nothing") << QByteArray("AC C\nAN a\nV X=53:00:00 N 010:00:00 E\nDA 2,90,180\n") << "a|C Class C|32|arc" << 32;
+    QTest::newRow("centre must follow AC") << QByteArray("V X=53:00:00 N 010:00:00 E\nAC C\nAN a\nDC 5\nDA 1,2,3\nDB 53:01:00 N 010:00:00 E,53:00:00 N 010:01:00 E\n")
+        << "a|C Class C|32|" << 32;
+    QTest::newRow("two airspaces") << "AC R\nAN One\n" + square + "AC Q\nAN Two\n" + square
+        << "One|R restricted|72|point,point,point,point\nTwo|Q danger|72|point,point,point,point" << 144;
+    QTest::newRow("empty airspace") << QByteArray("AC R\nAN Empty\nAL 0\n") << "Empty|R restricted|32|" << 32;
+}
+
+void TestOpenAirReader::records()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, rows);
+    QFETCH(int, total);
+    AirspaceTree tree;
+    QCOMPARE(tree.addFile(text), total);
+    QCOMPARE(describeAirspaces(tree.file(0)), rows);
+}
+
+void TestOpenAirReader::airspaceRowRoles()
+{
+    AirspaceTree tree;
+    tree.addFile("AC R\nAN <b>A&B</b>\nAL GND\nAH FL65\n"
+                 "DP 52:00:00 N 013:00:00 E\nV X=52:00:00 N 014:00:00 E\nDC 1\nDP 52:00:00 N 012:00:00 W\n"
+                 "AC TMZ\nAN Tmz\nAH 3500ft\n");
+    const QTreeWidgetItem *a = tree.airspace(0, 0);
+    QCOMPARE(a->data(0, KindRole).toInt(), int(ItemAirspace));
+    QCOMPARE(a->data(0, ClassRole).toString(), QString("R"));
+    QCOMPARE(a->checkState(0), Qt::Checked);
+    QVERIFY(a->flags() & Qt::ItemIsUserCheckable);
+    QCOMPARE(a->data(0, FloorRole).toFloat(), 0.0f);
+    QCOMPARE(a->data(0, CeilingRole).toFloat(), 1981.2f);
+    // Longitude extent includes the circle's centre.
+    QCOMPARE(a->data(0, LonMinRole).toFloat(), float(-12.0 / kDeg));
+    QCOMPARE(a->data(0, LonMaxRole).toFloat(), float(14.0 / kDeg));
+    QCOMPARE(a->toolTip(0), QString("Name:<b>&lt;b&gt;A&amp;B&lt;/b&gt;</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:1981.2<br>"));
+
+    const QTreeWidgetItem *t = tree.airspace(0, 1);
+    QCOMPARE(t->data(0, ClassRole).toString(), QString("TMZ"));
+    QCOMPARE(t->text(1), QString());
+    // No rows: the extent keeps its start values; a missing floor shows 0.
+    QCOMPARE(t->data(0, LonMinRole).toFloat(), 99999.0f);
+    QCOMPARE(t->data(0, LonMaxRole).toFloat(), -99999.0f);
+    QCOMPARE(t->toolTip(0), QString("Name:<b>Tmz</b><br>Class:<b>TMZ</b><br>Floor:0<br>Ceiling:1066.8<br>"));
+}
+
+void TestOpenAirReader::geometryRowRoles()
+{
+    AirspaceTree tree;
+    tree.addFile("AC R\nAN g\nDP 52:30:00 S 013:20:30 W\nV X=53:00:00 N 010:00:00 E\nDC 5\nDA 2,90,180\n");
+    const QTreeWidgetItem *a = tree.airspace(0, 0);
+    QCOMPARE(a->childCount(), 3);
+    const QTreeWidgetItem *point = a->child(0);
+    QCOMPARE(point->data(0, KindRole).toInt(), int(ItemPoint));
+    QVERIFY(std::fabs(point->data(0, LatRole).toDouble() + 52.5 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(point->data(0, LonRole).toDouble() + 13.341667 / kDeg) < 1e-7);
+    // The reader leaves geometry rows without a check state and without texts in columns 1 and 2.
+    QVERIFY(!point->data(0, Qt::CheckStateRole).isValid());
+    QCOMPARE(point->text(1) + point->text(2), QString());
+
+    const QTreeWidgetItem *circle = a->child(1);
+    QCOMPARE(circle->text(0), QString("circle"));
+    QCOMPARE(circle->data(0, KindRole).toInt(), int(ItemCircle));
+    QVERIFY(std::fabs(circle->data(0, LatRole).toDouble() - 53.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle->data(0, LonRole).toDouble() - 10.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle->data(0, RadiusRole).toFloat() - 9.26f) < 1e-5f);
+
+    const QTreeWidgetItem *arc = a->child(2);
+    QCOMPARE(arc->data(0, KindRole).toInt(), int(ItemArc));
+    QVERIFY(std::fabs(arc->data(0, RadiusRole).toFloat() - 3.704f) < 1e-5f);
+    QVERIFY(std::fabs(arc->data(0, StartAngleRole).toDouble() - M_PI / 2) < 1e-7);
+    QVERIFY(std::fabs(arc->data(0, EndAngleRole).toDouble() - M_PI) < 1e-7);
+}
+
+void TestOpenAirReader::endPointArcs_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<double>("from");    // bearings of the end points from the centre, degrees
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QList<double>>("bearings");
+    QTest::newRow("clockwise 47 to 137") << true << 47.0 << 137.0 << QList<double>{60, 75, 90, 105, 120};
+    QTest::newRow("counter-clockwise 137 to 47") << false << 137.0 << 47.0 << QList<double>{120, 105, 90, 75, 60};
+    QTest::newRow("20 degrees: ends only") << true << 100.0 << 120.0 << QList<double>{};
+    QTest::newRow("start below 15 degrees") << true << 10.0 << 100.0 << QList<double>{30, 45, 60, 75, 90};
+    QTest::newRow("clockwise through north") << true << 350.0 << 40.0 << QList<double>{0, 15};
+    QTest::newRow("counter-clockwise through north") << false << 40.0 << 350.0 << QList<double>{15, 0};
+    QTest::newRow("almost a full turn") << true << 50.0 << 40.0
+        << QList<double>{60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345, 0, 15};
+}
+
+void TestOpenAirReader::endPointArcs()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QList<double>, bearings);
+    const double radiusKm = 10.0;
+    _GEO_COORDS centre;
+    centre.lat = 47.0;
+    centre.lon = 8.0;
+    CGeo geo;
+    geo.SetPoint1Deg(centre);
+    geo.Direct(from / kDeg, radiusKm);
+    const _GEO_COORDS e1 = geo.Point2();
+    geo.Direct(to / kDeg, radiusKm);
+    const _GEO_COORDS e2 = geo.Point2();
+    const QByteArray text = QByteArray("AC R\nAN arc\n") + (clockwise ? "" : "V D=-\n")
+                            + "V X=47:00:00 N 008:00:00 E\nDB " + endPointText(e1.lat * kDeg, e1.lon * kDeg)
+                            + ", " + endPointText(e2.lat * kDeg, e2.lon * kDeg) + "\n";
+    AirspaceTree tree;
+    const int total = tree.addFile(text);
+    const QTreeWidgetItem *a = tree.airspace(0, 0);
+    QCOMPARE(a->childCount(), bearings.size() + 2);
+    QCOMPARE(total, 32 + 10 * a->childCount());
+    QCOMPARE(a->text(2), QString::number(total));
+    QCOMPARE(a->child(0)->text(0), QString("pointZ1"));
+    QCOMPARE(a->child(a->childCount() - 1)->text(0), QString("pointZ2"));
+    double arcRadius = 0;
+    for (int i = 0; i < a->childCount(); ++i) {
+        const QTreeWidgetItem *row = a->child(i);
+        QCOMPARE(row->data(0, KindRole).toInt(), int(ItemPoint));
+        _GEO_COORDS p;
+        p.lat = row->data(0, LatRole).toDouble();
+        p.lon = row->data(0, LonRole).toDouble();
+        geo.SetPoint2(p);
+        QVERIFY(geo.Inverse());
+        // The end points are read in single precision (about 0.5 m here); the points
+        // between them lie on the circle through the first end point.
+        if (i == 0 || i == a->childCount() - 1) {
+            QVERIFY2(std::fabs(geo.Distance() - radiusKm) < 1e-3, qPrintable(QString::number(geo.Distance(), 'f', 9)));
+            if (i == 0)
+                arcRadius = geo.Distance();
+            continue;
+        }
+        QVERIFY2(std::fabs(geo.Distance() - arcRadius) < 1e-6, qPrintable(QString::number(geo.Distance() - arcRadius, 'g', 9)));
+        QCOMPARE(row->text(0), QString("pointX"));
+        const double expected = bearings.at(i - 1);
+        double diff = std::fabs(geo.AzimuthDeg() - expected);
+        diff = qMin(diff, 360.0 - diff);
+        QVERIFY2(diff < 1e-5, qPrintable(QStringLiteral("point %1 at %2, expected %3").arg(i).arg(geo.AzimuthDeg(), 0, 'f', 9).arg(expected)));
+    }
+}
+
+void TestOpenAirReader::degenerateEndPointArc()
+{
+    // An end point on the centre: the arc collapses, the reader goes on.
+    AirspaceTree tree;
+    const int total = tree.addFile("AC R\nAN d\nV X=47:00:00 N 008:00:00 E\n"
+                                   "DB 47:00:00 N 008:00:00 E, 47:00:00 N 008:00:00 E\nDP 47:00:00 N 008:00:00 E\n"
+                                   "AC Q\nAN next\n");
+    QCOMPARE(describeAirspaces(tree.file(0)), QString("d|R restricted|62|pointZ1,pointZ2,point\nnext|Q danger|32|"));
+    QCOMPARE(total, 94);
+}
+
+void TestOpenAirReader::unreadablePath()
+{
+    QTemporaryDir dir;
+    QTreeWidgetItem file;
+    AirSpace reader;
+    QCOMPARE(reader.LoadFromFile(&file, dir.path() + "/missing.txt"), 0);
+    QCOMPARE(reader.LoadFromFile(&file, dir.path()), 0);   // a directory
+    QCOMPARE(file.childCount(), 0);
+}
+
+void TestOpenAirReader::readsFileFromDisk()
+{
+    // A path outside Latin-1 opens as well.
+    QTemporaryDir dir;
+    const QString path = dir.path() + QString::fromUtf8("/Зона ✈.txt");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("AC R\nAN Caf\xe9\nDP 1:00:00 N 1:00:00 E\n");
+    out.close();
+    QTreeWidgetItem file;
+    AirSpace reader;
+    QCOMPARE(reader.LoadFromFile(&file, path), 42);
+    QCOMPARE(file.child(0)->text(0), QString::fromUtf8("Café"));
+}
+
+QTEST_MAIN(TestOpenAirReader)
+#include "tst_openairreader.moc"
