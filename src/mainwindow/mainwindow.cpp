@@ -1,24 +1,846 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/appstate.h"
+#include "app/preferencesdialog.h"
+#include "app/usermessage.h"
+#include "canvas/kxelement.h"
+#include "canvas/kxelementprop.h"
+#include "canvas/screenlayout.h"
+#include "catalog/catalogdownload.h"
+#include "catalog/fieldcatalog.h"
+#include "document/layoutfile.h"
+#include "document/layoutsentences.h"
+#include "firmware/firmwaresender.h"
+#include "firmware/firmwaretodevice.h"
+#include "link/commandsenderhost.h"
+#include "link/progress.h"
+#include "mainwindow/screenthumb.h"
+#include "mainwindow/workarea.h"
 
-#include <QIcon>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+constexpr int MaxRecentFiles = 5;
+
+MainWindow::FileNameChooser &fileNameChooser()
+{
+    static MainWindow::FileNameChooser chooser;
+    return chooser;
+}
+
+MainWindow::ScreenHeightsSource &screenHeightsSource()
+{
+    static MainWindow::ScreenHeightsSource source;
+    return source;
+}
+
+QList<int> availableScreenHeights()
+{
+    if (screenHeightsSource())
+        return screenHeightsSource()();
+    QList<int> heights;
+    for (QScreen *screen : QGuiApplication::screens())
+        heights.append(screen->availableGeometry().height());
+    return heights;
+}
+
+// Halves round upward: 10.5 gives 11, -1.5 gives -1.
+int roundHalfUp(float f)
+{
+    return int(std::floor(f + 0.5f));
+}
+}
+
+WindowFit fitWindowToScreens(const QList<int> &availableHeights)
+{
+    WindowFit fit;
+    fit.fZoom = 2.0f;
+    fit.iHeight = 720;
+    for (int available : availableHeights) {
+        qDebug() << QStringLiteral("height %1").arg(available);
+        if (fit.iHeight + 35 > available) {
+            fit.fZoom = float(available - 272) / 240.0f;
+            fit.iHeight = int(fit.fZoom * 240 + 170 + 70);
+        }
+    }
+    fit.iWidth = int(fit.fZoom * 320 + 190);
+    return fit;
+}
+
+void MainWindow::setFileNameChooser(FileNameChooser chooser)
+{
+    fileNameChooser() = std::move(chooser);
+}
+
+void MainWindow::setScreenHeightsSource(ScreenHeightsSource source)
+{
+    screenHeightsSource() = std::move(source);
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     theMainWindow = this;
-    const float fZoom = 2.0f;
-    const int H = 720;
-    const int W = int(fZoom * 320 + 190);
-    setMinimumSize(W, H);
-    setMaximumSize(W, H);
+
+    // 1-3: zoom and fixed size from the screens.
+    const WindowFit fit = fitWindowToScreens(availableScreenHeights());
+    fZoom = fit.fZoom;
+    iWidth = fit.iWidth;
+    iHeight = fit.iHeight;
+    doc.SetZoom(fZoom);
+    setMinimumSize(iWidth, iHeight);
     setWindowTitle(tr("Zephrotec Designer"));
     setWindowIcon(QIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
+    qDebug() << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
+
+    // 4-5: progress dialog, then the layout sender on its own thread.
+    pProgress = new Progress(this);
+    pSenderHost = std::make_unique<CommandSenderHost>();
+    pSenderHost->sender()->SetModelMask(0x1FF);
+    pSenderHost->attach(this);
+
+    // 6: the catalog download runs in the background; nothing waits for it.
+    pNetwork = new QNetworkAccessManager(this);
+    connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
+    pNetwork->get(QNetworkRequest(catalogUpdateUrl()));
+
+    // 7: the work area.
+    pWorkArea = new WorkArea(this);
+    setCentralWidget(pWorkArea);
+    setMouseTracking(true);
+
+    // Element repaint requests reach the canvases through the document.
+    connect(&doc, &LayoutDocument::UpdateLayout, this, &MainWindow::UpdateLayout);
+
+    // 8: the sixteen canvases with their thumbnails.
+    const int canvasWidth = int(fZoom * 240 + 2);
+    const int canvasHeight = int(fZoom * 320 + 2);
+    for (int i = 0; i < PageCount; ++i) {
+        auto *page = new ScreenLayout(&doc, i, this);
+        page->hide();
+        page->setGeometry(0, 0, canvasWidth, canvasHeight);
+        auto *thumb = new ScreenThumb(&doc, page, i, this);
+        thumb->show();
+        connect(page, &ScreenLayout::RefreshThumb, thumb, &ScreenThumb::RefreshThumb);
+        connect(thumb, &ScreenThumb::SelectPage, this, &MainWindow::SelectPage);
+        connect(thumb, &ScreenThumb::NewTrigger, this, &MainWindow::VerifyTriggers);
+        connect(page, &ScreenLayout::RightClickElement, this, &MainWindow::EditElement);
+        connect(page, &ScreenLayout::MultiSelect, this, &MainWindow::MultiSelect);
+        pages.append(page);
+        thumbs.append(thumb);
+    }
+
+    // 9-11.
+    doc.RefreshPages(AllPagesMask);
+    pPalette = std::make_unique<ElementPalette>(fZoom);
+    iCurrentPage = 0;
+    pages.at(0)->show();
+
+    // 12: the one properties dialog, hidden until an element is edited.
+    pElementProp = new KxelementProp(this);
+    pElementProp->hide();
+    connect(pElementProp, &KxelementProp::ApplyProperties, this, &MainWindow::ApplyProperties);
+    connect(pElementProp, &KxelementProp::CancelProperties, this, &MainWindow::CancelProperties);
+    connect(pWorkArea, &WorkArea::WorkAreaMoved, this, &MainWindow::AdjustGeometry);
+
+    // 13.
+    CreateActions();
+    CreateMenus();
+    UpdateRecentFileActions();
+    CreateToolBars();
+    AdjustGeometry();
+    adjustSize();
+    setMaximumSize(iWidth, iHeight);
 }
 
 MainWindow::~MainWindow()
 {
+    // An upload in flight stops after its current sentence; the thread is joined
+    // before anything it reports to goes away.
+    pSenderHost.reset();
+    // The canvases and thumbnails read the document: they go before it does.
+    qDeleteAll(thumbs);
+    thumbs.clear();
+    qDeleteAll(pages);
+    pages.clear();
+    delete pElementProp;
+    pElementProp = nullptr;
     if (theMainWindow == this)
         theMainWindow = nullptr;
+}
+
+void MainWindow::CreateActions()
+{
+    auto make = [this](const QString &text, const QString &icon, void (MainWindow::*slot)()) {
+        auto *action = icon.isEmpty() ? new QAction(text, this)
+                                      : new QAction(QIcon(QStringLiteral(":/images/") + icon), text, this);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    newAction = make(tr("&New"), QStringLiteral("Page-White.png"), &MainWindow::NewLayout);
+    newAction->setShortcuts(QKeySequence::New);
+    openAction = make(tr("&Open..."), QStringLiteral("Folder-Page-White.png"), &MainWindow::OpenLayout);
+    openAction->setShortcuts(QKeySequence::Open);
+    openAction->setStatusTip(tr("Open an existing layout"));
+    saveAction = make(tr("&Save..."), QStringLiteral("Disk.png"), &MainWindow::SaveLayouts);
+    saveAction->setShortcuts(QKeySequence::Save);
+    saveAsAction = make(tr("Save &as..."), QStringLiteral("Save-As.png"), &MainWindow::SaveAs);
+    saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        auto *action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
+        recentFileActions.append(action);
+    }
+    sendAction = make(tr("S&end to device"), QStringLiteral("Update.png"), &MainWindow::SendToDevice);
+    sendAction->setShortcuts(QKeySequence::Refresh);
+
+    undoAction = make(tr("&Undo"), QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
+    undoAction->setShortcuts(QKeySequence::Undo);
+    deleteAction = make(tr("&Delete"), QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
+    deleteAction->setShortcuts(QKeySequence::Delete);
+    propertiesAction = make(tr("&Properties"), QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
+    propertiesAction->setEnabled(false);
+    preferencesAction = make(tr("Preferences..."), QString(), &MainWindow::PreferencesAction);
+
+    formatToolBarAction = new QAction(tr("Format toolbar"), this);
+    formatToolBarAction->setCheckable(true);
+    formatToolBarAction->setChecked(true);
+    connect(formatToolBarAction, &QAction::toggled, this, &MainWindow::FormatToolBarShow);
+    fileToolBarAction = new QAction(tr("File toolbar"), this);
+    fileToolBarAction->setCheckable(true);
+    fileToolBarAction->setChecked(appSettings ? appSettings->value(QStringLiteral("FileToolBarVisible"), true).toBool()
+                                              : true);
+    connect(fileToolBarAction, &QAction::toggled, this, &MainWindow::FileToolBarShow);
+
+    alignTopAction = make(tr("Align top"), QStringLiteral("Shape-Align-Top-32.png"), &MainWindow::AlignTop);
+    alignBottomAction = make(tr("Align bottom"), QStringLiteral("Shape-Align-Bottom-32.png"), &MainWindow::AlignBottom);
+    alignLeftAction = make(tr("Align left"), QStringLiteral("Shape-Align-Left-32.png"), &MainWindow::AlignLeft);
+    alignRightAction = make(tr("Align right"), QStringLiteral("Shape-Align-Right-32.png"), &MainWindow::AlignRight);
+    joinHorizontalAction = make(tr("Horizontal join"), QStringLiteral("Shape-Align-Join-32.png"),
+                                &MainWindow::AlignJoinHorizontal);
+    joinVerticalAction = make(tr("Vertical join"), QStringLiteral("Shape-Align-JoinV-32.png"),
+                              &MainWindow::AlignJoinVertical);
+    alignCenterAction = make(tr("Align center"), QStringLiteral("Shape-Align-Center-32.png"), &MainWindow::AlignCenter);
+    alignMiddleAction = make(tr("Align middle"), QStringLiteral("Shape-Align-Middle-32.png"), &MainWindow::AlignMiddle);
+    alignHeightAction = make(tr("Align height"), QStringLiteral("Shape-Align-Height-32.png"), &MainWindow::AlignHeight);
+    alignWidthAction = make(tr("Align width"), QStringLiteral("Shape-Align-Width-32.png"), &MainWindow::AlignWidth);
+    textAlignLeftAction = make(tr("Text align left"), QStringLiteral("Text-Align-Left.png"), &MainWindow::TextAlignLeft);
+    textAlignCenterAction = make(tr("Text align center"), QStringLiteral("Text-Align-Center.png"),
+                                 &MainWindow::TextAlignCenter);
+    textAlignRightAction = make(tr("Text align right"), QStringLiteral("Text-Align-Right.png"),
+                                &MainWindow::TextAlignRight);
+    for (QAction *action : {alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
+                            joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
+                            alignHeightAction, alignWidthAction, textAlignLeftAction, textAlignCenterAction,
+                            textAlignRightAction})
+        action->setEnabled(false);
+
+    airspacesAction = make(tr("Airspaces"), QStringLiteral("airspace.png"), &MainWindow::OpenAirSpace);
+    firmwareAction = make(tr("Firmware"), QStringLiteral("firmwareinstall.png"), &MainWindow::OpenFirmware);
+    aboutAction = make(tr("About"), QString(), &MainWindow::AboutAction);
+}
+
+void MainWindow::CreateMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(newAction);
+    fileMenu->addAction(openAction);
+    fileMenu->addAction(saveAction);
+    fileMenu->addAction(saveAsAction);
+    recentFileSeparator = fileMenu->addSeparator();
+    for (QAction *action : qAsConst(recentFileActions))
+        fileMenu->addAction(action);
+    fileMenu->addSeparator();
+    fileMenu->addAction(sendAction);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(undoAction);
+    editMenu->addSeparator();
+    editMenu->addAction(deleteAction);
+    editMenu->addAction(propertiesAction);
+    editMenu->addAction(preferencesAction);
+
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(formatToolBarAction);
+    viewMenu->addAction(fileToolBarAction);
+
+    QMenu *formatMenu = menuBar()->addMenu(tr("F&ormat"));
+    formatMenu->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
+                            joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
+                            alignHeightAction, alignWidthAction});
+    formatMenu->addSeparator();
+    formatMenu->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
+
+    QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    toolsMenu->addAction(airspacesAction);
+    toolsMenu->addAction(firmwareAction);
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(aboutAction);
+}
+
+void MainWindow::CreateToolBars()
+{
+    fileToolBar = addToolBar(tr("File"));
+    fileToolBar->setObjectName(QStringLiteral("FileToolBar"));
+    fileToolBar->addActions({newAction, openAction, saveAction});
+    fileToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
+    fileToolBar->setVisible(fileToolBarAction->isChecked());
+
+    formatToolBar = addToolBar(tr("Formating"));
+    formatToolBar->setObjectName(QStringLiteral("FormatToolBar"));
+    formatToolBar->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
+                               joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
+                               alignHeightAction, alignWidthAction});
+    formatToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+
+    editToolBar = addToolBar(tr("Editing"));
+    editToolBar->setObjectName(QStringLiteral("EditToolBar"));
+    editToolBar->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
+    editToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
+}
+
+void MainWindow::AdjustGeometry()
+{
+    const QPoint origin = pWorkArea->pos();
+    if (origin == workAreaPos)
+        return;
+    workAreaPos = origin;
+    const int canvasWidth = int(fZoom * 240 + 2);
+    const int canvasHeight = int(fZoom * 320 + 2);
+    for (int i = 0; i < PageCount; ++i) {
+        pages.at(i)->setGeometry(origin.x() + 140, origin.y() + 15, canvasWidth, canvasHeight);
+        thumbs.at(i)->setGeometry(origin.x() + 10 + (i % 2) * 48, origin.y() + 15 + (i / 2) * 64, 48, 64);
+    }
+}
+
+// ---- painting, mouse and keys -------------------------------------------------
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        pPalette->Paint(&painter);
+    }
+    QMainWindow::paintEvent(event);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (pPalette->MousePress(event))
+        update();
+    QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pPalette->MouseMove(event))
+        update();
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    ElementPalette::Drop drop;
+    if (pPalette->MouseRelease(event, &drop)) {
+        DropTemplate(drop);
+        update();
+    }
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void MainWindow::DropTemplate(const ElementPalette::Drop &drop)
+{
+    if (iCurrentPage < 0)
+        return;
+    ScreenLayout *canvas = pages.at(iCurrentPage);
+    const int index = doc.NewElement(drop.iKind);
+    Kxelement *element = doc.elementList.at(index);
+    const QPoint offset = drop.dropPoint - canvas->pos();
+    element->SetPosiSilently(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
+    doc.PushUndo(Kxundo::Creation, index, element);
+    element->SetScreens(1u << iCurrentPage);
+    element->SetNew(true);
+    canvas->SelectDropped(element);
+    doc.RefreshPages(element->GetScreens());
+    EditElement(element);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (iCurrentPage >= 0) {
+        ScreenLayout *canvas = pages.at(iCurrentPage);
+        unsigned mask = 0;
+        switch (event->key()) {
+        case Qt::Key_Left: mask = canvas->NudgeLeft(); break;
+        case Qt::Key_Up: mask = canvas->NudgeUp(); break;
+        case Qt::Key_Right: mask = canvas->NudgeRight(); break;
+        case Qt::Key_Down: mask = canvas->NudgeDown(); break;
+        default: break;
+        }
+        doc.RefreshPages(mask);
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    if (appSettings)
+        appSettings->setValue(QStringLiteral("FileToolBarVisible"), !fileToolBar->isHidden());
+    event->accept();
+}
+
+// ---- pages, selection and editing ---------------------------------------------
+
+void MainWindow::RefreshPage(int iPage)
+{
+    doc.RefreshPage(iPage);
+}
+
+void MainWindow::VerifyTriggers(int iPage, int iTrigger)
+{
+    doc.VerifyTriggers(iPage, iTrigger);
+}
+
+void MainWindow::ElementGeometryChanging(int iIndex)
+{
+    doc.ElementGeometryChanging(iIndex);
+}
+
+void MainWindow::ElementFieldChanging(int iIndex)
+{
+    doc.ElementFieldChanging(iIndex);
+}
+
+void MainWindow::SelectPage(ScreenLayout *page)
+{
+    if (!page)
+        return;
+    for (int i = 0; i < PageCount; ++i) {
+        if (pages.at(i) == page) {
+            page->show();
+            iCurrentPage = i;
+        } else {
+            pages.at(i)->hide();
+        }
+    }
+    const int iBefore = selectedElements.size();
+    doc.RefreshPages(doc.ClearSelectionUnlessShownOn(iCurrentPage));
+    if (selectedElements.size() != iBefore)
+        MultiSelect(selectedElements.size());
+}
+
+void MainWindow::MultiSelect(int iNumberOfSelections)
+{
+    pElementProp->hide();
+    const QList<QAction *> formatting{alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
+                                      alignCenterAction, alignMiddleAction, alignHeightAction, alignWidthAction,
+                                      joinHorizontalAction, joinVerticalAction};
+    const QList<QAction *> textAlign{textAlignLeftAction, textAlignCenterAction, textAlignRightAction};
+    auto enable = [](const QList<QAction *> &actions, bool bOn) {
+        for (QAction *action : actions)
+            action->setEnabled(bOn);
+    };
+    if (iNumberOfSelections <= 0) {
+        enable(formatting, false);
+        enable(textAlign, false);
+        propertiesAction->setEnabled(false);
+    } else if (iNumberOfSelections == 1) {
+        // Heights, widths and joins keep their state: reducing a pair to one keeps them.
+        enable({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction, alignCenterAction,
+                alignMiddleAction},
+               true);
+        enable(textAlign, true);
+        propertiesAction->setEnabled(true);
+    } else if (iNumberOfSelections == 2) {
+        enable(formatting, true);
+        enable(textAlign, true);
+        propertiesAction->setEnabled(false);
+    } else {
+        enable(formatting, true);
+        enable({joinHorizontalAction, joinVerticalAction}, false);
+        enable(textAlign, true);
+        propertiesAction->setEnabled(false);
+    }
+}
+
+void MainWindow::RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command)
+{
+    if (iCurrentPage < 0 || iCurrentPage >= pages.size())
+        return;
+    doc.RefreshPages(command(pages.at(iCurrentPage)));
+}
+
+void MainWindow::AlignTop() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignTopEdges(); }); }
+void MainWindow::AlignBottom() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignBottomEdges(); }); }
+void MainWindow::AlignLeft() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignLeftEdges(); }); }
+void MainWindow::AlignRight() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignRightEdges(); }); }
+void MainWindow::AlignCenter() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterHorizontally(); }); }
+void MainWindow::AlignMiddle() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterVertically(); }); }
+void MainWindow::AlignHeight() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchHeights(); }); }
+void MainWindow::AlignWidth() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchWidths(); }); }
+void MainWindow::AlignJoinHorizontal() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinHorizontally(); }); }
+void MainWindow::AlignJoinVertical() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinVertically(); }); }
+
+void MainWindow::TextAlignLeft()
+{
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextLeft); });
+}
+
+void MainWindow::TextAlignCenter()
+{
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextCenter); });
+}
+
+void MainWindow::TextAlignRight()
+{
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextRight); });
+}
+
+void MainWindow::DeleteElement()
+{
+    qDebug() << "DELETE!!!";
+    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); });
+}
+
+void MainWindow::UnDo()
+{
+    const int iBefore = selectedElements.size();
+    doc.UnDo();
+    update();
+    if (selectedElements.size() != iBefore)
+        MultiSelect(selectedElements.size());
+}
+
+void MainWindow::PropertiesAction()
+{
+    if (iCurrentPage >= 0)
+        pages.at(iCurrentPage)->RequestProperties();
+}
+
+void MainWindow::EditElement(Kxelement *element)
+{
+    if (element)
+        pElementProp->SetElement(element);
+}
+
+void MainWindow::ApplyProperties()
+{
+    Kxelement *element = pElementProp->Element();
+    if (!element)
+        return;
+    unsigned oldMask = 0;
+    if (element->IsNew()) {
+        element->SetNew(false);   // its creation record already covers it
+    } else {
+        doc.PushUndo(Kxundo::Change, -1, element);
+        oldMask = element->GetScreens();
+    }
+    element->SetFieldId(pElementProp->SelectedFieldId());
+    element->SetPosi(pElementProp->EnteredPosition());
+    const QSize size = pElementProp->EnteredSize();
+    element->SetSize(size.width(), size.height());
+    element->SetAttrib(pElementProp->WorkingAttrib());
+    element->SetScreens(pElementProp->PageMask());
+    element->SetRangeMin(pElementProp->EnteredMinimum());
+    element->SetRangeMax(pElementProp->EnteredMaximum());
+    if (element->EffectiveCaps() & CapMapContent)
+        element->SetFontBits(pElementProp->MapSelection());
+    doc.RefreshPages(oldMask | element->GetScreens());
+}
+
+void MainWindow::CancelProperties()
+{
+    Kxelement *element = pElementProp->Element();
+    if (element && element->IsNew())
+        UnDo();
+}
+
+void MainWindow::FormatToolBarShow(bool show)
+{
+    formatToolBar->setVisible(show);
+}
+
+void MainWindow::FileToolBarShow(bool show)
+{
+    fileToolBar->setVisible(show);
+}
+
+// ---- files --------------------------------------------------------------------
+
+QString MainWindow::ChooseFileName(const FileRequest &request)
+{
+    if (fileNameChooser())
+        return fileNameChooser()(this, request);
+    if (request.bSave)
+        return QFileDialog::getSaveFileName(this, request.caption, request.directory, request.filter);
+    return QFileDialog::getOpenFileName(this, request.caption, request.directory, request.filter);
+}
+
+void MainWindow::ShowWarning(const QString &text)
+{
+    UserMessage message;
+    message.icon = QMessageBox::Warning;
+    message.title = tr("Zephrotec Designer");
+    message.text = text;
+    showUserMessage(this, message);
+}
+
+bool MainWindow::MaybeSave()
+{
+    if (!doc.IsModified())
+        return true;
+    UserMessage message;
+    message.icon = QMessageBox::Warning;
+    message.title = tr("Zephrotec Designer");
+    message.text = tr("The layout has been modified.");
+    message.informativeText = tr("Do you want to save your changes?");
+    message.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    message.defaultButton = QMessageBox::Save;
+    switch (showUserMessage(this, message)) {
+    case QMessageBox::Save:
+        if (!doc.strDocPath.isEmpty())
+            WriteTo(doc.strDocPath);
+        else
+            SaveAsChosenName();
+        return !doc.IsModified();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::WriteTo(const QString &path)
+{
+    QString error;
+    if (WriteLayout(doc, path, &error))
+        return true;
+    ShowWarning(error);
+    return false;
+}
+
+void MainWindow::SaveLayouts()
+{
+    if (doc.strDocPath.isEmpty())
+        SaveAsChosenName();
+    else
+        WriteTo(doc.strDocPath);
+}
+
+void MainWindow::SaveAs()
+{
+    SaveAsChosenName();
+}
+
+bool MainWindow::SaveAsChosenName()
+{
+    FileRequest request;
+    request.bSave = true;
+    request.caption = tr("Save Layout");
+    request.directory = doc.strDocPath.isEmpty() ? defaultLayoutName() : doc.strDocPath;
+    request.filter = tr("Layout Files (*.ztl)");
+    const QString chosen = ChooseFileName(request);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = layoutSaveName(chosen);
+    // The file dialog asked about the name typed; a suffix added here names
+    // another file, which must not be replaced without asking.
+    if (path != chosen && QFileInfo::exists(path)) {
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = tr("Save Layout");
+        message.text = tr("%1 already exists.").arg(QDir::toNativeSeparators(path));
+        message.informativeText = tr("Do you want to replace it?");
+        message.buttons = QMessageBox::Yes | QMessageBox::No;
+        message.defaultButton = QMessageBox::No;
+        if (showUserMessage(this, message) != QMessageBox::Yes)
+            return false;
+    }
+    const bool bWritten = WriteTo(path);
+    doc.strDocPath = path;
+    setWindowTitle(doc.strDocPath);
+    return bWritten;
+}
+
+void MainWindow::OpenLayout()
+{
+    if (!MaybeSave())
+        return;
+    FileRequest request;
+    request.caption = tr("Load Layout");
+    request.directory = QDir::homePath();
+    request.filter = tr("Layouts(*.ztl *.xml);;Layout Files(*.ztl);;xml Files (*.xml)");
+    const QString path = ChooseFileName(request);
+    if (!path.isEmpty())
+        Load(path);
+}
+
+bool MainWindow::Load(const QString &path)
+{
+    QString error;
+    bool bChanged = false;
+    const bool bRead = LoadLayout(doc, path, &error, &bChanged);
+    if (bChanged) {
+        setWindowTitle(doc.strDocPath);
+        MultiSelect(0);
+        SetCurrentFile(path);
+    }
+    if (!bRead)
+        ShowWarning(error);
+    return bRead;
+}
+
+void MainWindow::NewLayout()
+{
+    if (!MaybeSave())
+        return;
+    doc.NewDocument();
+    setWindowTitle(doc.strDocPath);
+    MultiSelect(0);
+}
+
+void MainWindow::SetCurrentFile(const QString &path)
+{
+    doc.strCurFile = path;
+    setWindowFilePath(path);
+    if (!appSettings)
+        return;
+    QStringList files = appSettings->value(QStringLiteral("recentFileList")).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > MaxRecentFiles)
+        files.removeLast();
+    appSettings->setValue(QStringLiteral("recentFileList"), files);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            window->UpdateRecentFileActions();
+}
+
+void MainWindow::UpdateRecentFileActions()
+{
+    const QStringList files =
+        appSettings ? appSettings->value(QStringLiteral("recentFileList")).toStringList() : QStringList();
+    const int count = qMin(files.size(), MaxRecentFiles);
+    for (int i = 0; i < count; ++i) {
+        recentFileActions.at(i)->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
+        recentFileActions.at(i)->setData(files.at(i));
+        recentFileActions.at(i)->setVisible(true);
+    }
+    for (int i = count; i < MaxRecentFiles; ++i)
+        recentFileActions.at(i)->setVisible(false);
+    recentFileSeparator->setVisible(count > 0);
+}
+
+void MainWindow::openRecentFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    if (!MaybeSave())
+        return;
+    Load(action->data().toString());
+}
+
+// ---- other dialogs --------------------------------------------------------------
+
+void MainWindow::PreferencesAction()
+{
+    PreferencesDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.Save();
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    pElementProp->RebuildControls();
+}
+
+void MainWindow::AboutAction()
+{
+    UserMessage message;
+    message.icon = QMessageBox::Information;
+    message.title = tr("About");
+    message.text = tr("Zephrotec Designer %1").arg(QStringLiteral(KX_VERSION));
+    message.informativeText = tr("Page layouts, airspaces and firmware for Zephrotec soaring instruments.");
+    showUserMessage(this, message);
+}
+
+void MainWindow::OpenAirSpace()
+{
+    // The airspace dialog is not part of this build yet.
+    ShowWarning(tr("Airspaces are not available in this version."));
+}
+
+void MainWindow::OpenFirmware()
+{
+    firmwareSender dialog(this);
+    dialog.exec();
+}
+
+// ---- layout upload ------------------------------------------------------------
+
+void MainWindow::SendToDevice()
+{
+    const QStringList bodies = layoutSentences(doc);
+    if (bodies.isEmpty()) {
+        ShowWarning(tr("Layout has no elements!"));
+        return;
+    }
+    for (const QString &body : bodies)
+        pSenderHost->sender()->AddCommand(body);
+    sendAction->setEnabled(false);
+    emit startSend();
+}
+
+void MainWindow::onSendStarted(int iProgressMax)
+{
+    pProgress->setMaximum(iProgressMax);
+    pProgress->setValue(0);
+    pProgress->show();
+}
+
+void MainWindow::onSendProgress(int iCur)
+{
+    pProgress->setValue(iCur);
+}
+
+void MainWindow::onSendMessage(QString strMessage)
+{
+    pProgress->setMessage(strMessage);
+}
+
+void MainWindow::onSendEnded()
+{
+    sendAction->setEnabled(true);
+    pProgress->hide();
+}
+
+void MainWindow::downloadFinished(QNetworkReply *data)
+{
+    if (handleCatalogReply(data))
+        pElementProp->RebuildControls();
 }

@@ -1,12 +1,196 @@
-// The editor's one top-level window.
+// The editor's one top-level window: owns the layout document with its sixteen
+// page canvases and thumbnails, the element palette, the element properties
+// dialog and the layout upload; builds the actions, menus and toolbars, routes
+// every editing command to the canvas of the current page, and guards unsaved work.
 #pragma once
 
+#include "document/layoutdocument.h"
+#include "mainwindow/elementpalette.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CommandSenderHost;
+class Kxelement;
+class KxelementProp;
+class Progress;
+class QAction;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QToolBar;
+class ScreenLayout;
+class ScreenThumb;
+class WorkArea;
+
+// Zoom and fixed window size that fit the desktop's screens.
+struct WindowFit {
+    float fZoom = 2.0f;
+    int iWidth = 830;
+    int iHeight = 720;
+};
+// From the available heights of the screens: zoom 2.0 unless a screen is too low.
+WindowFit fitWindowToScreens(const QList<int> &availableHeights);
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // What a file dialog is asked; the answer is the chosen name, empty when cancelled.
+    struct FileRequest {
+        bool bSave = false;
+        QString caption;
+        QString directory;
+        QString filter;
+    };
+    using FileNameChooser = std::function<QString(QWidget *parent, const FileRequest &request)>;
+    using ScreenHeightsSource = std::function<QList<int>()>;
+
+    // Seams for tests: replace the file dialogs and the screens' available heights
+    // (an empty function restores the real ones).
+    static void setFileNameChooser(FileNameChooser chooser);
+    static void setScreenHeightsSource(ScreenHeightsSource source);
+
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    LayoutDocument &document() { return doc; }
+    float zoom() const { return fZoom; }
+    int currentPage() const { return iCurrentPage; }
+    ScreenLayout *pageCanvas(int iPage) const { return pages.value(iPage); }
+    ScreenThumb *thumbnail(int iPage) const { return thumbs.value(iPage); }
+    ElementPalette *palette() const { return pPalette.get(); }
+    KxelementProp *propertiesDialog() const { return pElementProp; }
+    Progress *progressDialog() const { return pProgress; }
+    CommandSenderHost *senderHost() const { return pSenderHost.get(); }
+
+    // The save prompt: true when the command asking may go on.
+    bool MaybeSave();
+    // Writes the document; a failure is shown to the user. True when written.
+    bool WriteTo(const QString &path);
+    // Reads a layout (Open and the recent files); problems are shown to the user.
+    bool Load(const QString &path);
+    void UpdateRecentFileActions();
+
+    // Actions, for the menus, the toolbars and tests.
+    QAction *newAction = nullptr;
+    QAction *openAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QList<QAction *> recentFileActions;
+    QAction *recentFileSeparator = nullptr;
+    QAction *sendAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *propertiesAction = nullptr;
+    QAction *preferencesAction = nullptr;
+    QAction *formatToolBarAction = nullptr;
+    QAction *fileToolBarAction = nullptr;
+    QAction *alignTopAction = nullptr;
+    QAction *alignBottomAction = nullptr;
+    QAction *alignLeftAction = nullptr;
+    QAction *alignRightAction = nullptr;
+    QAction *joinHorizontalAction = nullptr;
+    QAction *joinVerticalAction = nullptr;
+    QAction *alignCenterAction = nullptr;
+    QAction *alignMiddleAction = nullptr;
+    QAction *alignHeightAction = nullptr;
+    QAction *alignWidthAction = nullptr;
+    QAction *textAlignLeftAction = nullptr;
+    QAction *textAlignCenterAction = nullptr;
+    QAction *textAlignRightAction = nullptr;
+    QAction *airspacesAction = nullptr;
+    QAction *firmwareAction = nullptr;
+    QAction *aboutAction = nullptr;
+
+    QToolBar *fileToolBar = nullptr;
+    QToolBar *formatToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+
+signals:
+    void UpdateLayout(int iPage);
+    void startSend();
+
+public slots:
+    void downloadFinished(QNetworkReply *data);
+    void onSendStarted(int iProgressMax);
+    void onSendEnded();
+    void onSendProgress(int iCur);
+    void onSendMessage(QString strMessage);
+    void PropertiesAction();
+    void PreferencesAction();
+    void AboutAction();
+    void openRecentFile();
+    void AdjustGeometry();
+    void RefreshPage(int iPage);
+    void EditElement(Kxelement *element);
+    void MultiSelect(int iNumberOfSelections);
+    void VerifyTriggers(int iPage, int iTrigger);
+    void SelectPage(ScreenLayout *page);
+    void SaveLayouts();
+    void SaveAs();
+    void OpenLayout();
+    void NewLayout();
+    void UnDo();
+    void DeleteElement();
+    void ElementGeometryChanging(int iIndex);
+    void ElementFieldChanging(int iIndex);
+    void FormatToolBarShow(bool show);
+    void FileToolBarShow(bool show);
+    void SendToDevice();
+    void AlignTop();
+    void AlignBottom();
+    void AlignLeft();
+    void AlignRight();
+    void AlignCenter();
+    void AlignMiddle();
+    void AlignHeight();
+    void AlignWidth();
+    void AlignJoinHorizontal();
+    void AlignJoinVertical();
+    void TextAlignRight();
+    void TextAlignCenter();
+    void TextAlignLeft();
+    void ApplyProperties();
+    void CancelProperties();
+    void OpenAirSpace();
+    void OpenFirmware();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    bool SaveAsChosenName();
+    void SetCurrentFile(const QString &path);
+    // The command on the current page's canvas, then a repaint of what it changed.
+    void RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command);
+    void DropTemplate(const ElementPalette::Drop &drop);
+    QString ChooseFileName(const FileRequest &request);
+    void ShowWarning(const QString &text);
+
+    LayoutDocument doc;
+    float fZoom = 2.0f;
+    int iWidth = 830;
+    int iHeight = 720;
+    int iCurrentPage = 0;
+    QPoint workAreaPos{-1, -1};
+
+    Progress *pProgress = nullptr;
+    std::unique_ptr<CommandSenderHost> pSenderHost;
+    QNetworkAccessManager *pNetwork = nullptr;
+    WorkArea *pWorkArea = nullptr;
+    QList<ScreenLayout *> pages;
+    QList<ScreenThumb *> thumbs;
+    std::unique_ptr<ElementPalette> pPalette;
+    KxelementProp *pElementProp = nullptr;
 };

@@ -1,0 +1,45 @@
+// The element palette: thirteen template elements painted on the main window
+// beside the page canvas. A template dragged with the left button and released
+// tells the window what to create and where; the template springs home.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+
+class Kxelement;
+class QMouseEvent;
+class QPainter;
+
+class ElementPalette
+{
+public:
+    // What a finished drag asks the window to create.
+    struct Drop {
+        int iKind = 0;
+        QPoint dropPoint;   // the template's top-left corner, window coordinates
+    };
+
+    explicit ElementPalette(float fZoom);
+    ~ElementPalette();
+    ElementPalette(const ElementPalette &) = delete;
+    ElementPalette &operator=(const ElementPalette &) = delete;
+
+    void Paint(QPainter *painter) const;
+
+    // Each returns true when the event changed what the palette shows.
+    bool MousePress(QMouseEvent *event);
+    bool MouseMove(QMouseEvent *event);
+    // True when a drag ended; *drop then says what to create.
+    bool MouseRelease(QMouseEvent *event, Drop *drop);
+
+    // The template the window position hits, last in the list first; -1 for none.
+    int HitTest(const QPoint &pos) const;
+
+    const QList<Kxelement *> &templates() const { return templateList; }
+    Kxelement *dragged() const { return pDragged; }
+
+private:
+    QList<Kxelement *> templateList;
+    Kxelement *pDragged = nullptr;
+    QPoint lastDragPos;
+};
