@@ -1,0 +1,372 @@
+// The layout document and its undo list: element list invariants, page
+// refreshes, exclusive triggers, the selection rule of a page switch, and
+// undo records that never reach a destroyed element.
+#include "document/layoutdocument.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QList<int> pagesOf(const QSignalSpy &spy)
+{
+    QList<int> pages;
+    for (const QList<QVariant> &args : spy)
+        pages << args.at(0).toInt();
+    return pages;
+}
+
+// Lets deleteLater() run.
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+class TestLayoutDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { selectedElements.clear(); }
+
+    void newElementJoinsDocument();
+    void refreshPagesByMask_data();
+    void refreshPagesByMask();
+    void clearLayoutAndNew();
+    void exclusiveTriggers_data();
+    void exclusiveTriggers();
+    void selectionOnPageSwitch_data();
+    void selectionOnPageSwitch();
+    void zoomGivenToEveryElement();
+
+    void undoEmptyListDoesNothing();
+    void undoThreeMovesInReverse();
+    void undoPageChangeRepaintsBothPages();
+    void undoFieldAndPositionOfPropertiesApply();
+    void undoCreationRemovesElement();
+    void undoAfterClearLayoutTouchesNothingDestroyed();
+    void undoRefitLeavesNoNewRecord();
+};
+
+void TestLayoutDocument::newElementJoinsDocument()
+{
+    LayoutDocument doc;
+    doc.SetZoom(1.9f);
+    QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    QCOMPARE(doc.NewElement(DataField), 0);
+    QCOMPARE(doc.NewElement(Dial), 1);
+    Kxelement *dial = doc.elementList.at(1);
+    QCOMPARE(dial->GetIndex(), 1);
+    QCOMPARE(dial->GetZoom(), 1.9f);
+    QVERIFY(dial->IsOnPage());
+    QCOMPARE(dial->GetSize(), QSize(60, 60));
+    QCOMPARE(update.count(), 0);  // no pages yet
+
+    // Element repaint requests reach the document's views.
+    dial->SetScreens(0x6);
+    dial->ChangedProperties();
+    QCOMPARE(pagesOf(update), QList<int>({1, 2}));
+
+    // Its announcements record undo snapshots and mark the document modified.
+    QSignalSpy modified(&doc, &LayoutDocument::modifiedChanged);
+    dial->SetPosi(QPoint(10, 10));
+    QCOMPARE(doc.UndoCount(), 1);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(doc.undoList.last()->pElement.data(), dial);
+    QCOMPARE(doc.undoList.last()->posi, QPoint(0, 0));
+}
+
+void TestLayoutDocument::refreshPagesByMask_data()
+{
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("0x0005") << 0x0005u << QList<int>({0, 2});
+    QTest::newRow("none") << 0u << QList<int>();
+    QTest::newRow("last page") << 0x8000u << QList<int>({15});
+    QTest::newRow("bits above 16 ignored") << 0xF0001u << QList<int>({0});
+}
+
+void TestLayoutDocument::refreshPagesByMask()
+{
+    QFETCH(uint, mask);
+    QFETCH(QList<int>, pages);
+    LayoutDocument doc;
+    QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    doc.RefreshPages(mask);
+    QCOMPARE(pagesOf(update), pages);
+}
+
+void TestLayoutDocument::clearLayoutAndNew()
+{
+    LayoutDocument doc;
+    doc.strDocPath = QStringLiteral("/tmp/old.ztl");
+    doc.page(4).strPageName = QStringLiteral("Final glide");
+    doc.page(4).iTrigger = 0x10;
+    for (int i = 0; i < 3; ++i)
+        doc.NewElement(DataField);
+    QPointer<Kxelement> first = doc.elementList.first();
+    selectedElements << doc.elementList.at(1);
+    doc.elementList.at(2)->SetPosi(QPoint(5, 5));
+    QCOMPARE(doc.UndoCount(), 1);
+
+    QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    doc.NewDocument();
+    QVERIFY(doc.elementList.isEmpty());
+    QVERIFY(first.isNull());
+    QVERIFY(selectedElements.isEmpty());
+    QCOMPARE(doc.UndoCount(), 0);
+    QVERIFY(doc.strDocPath.isEmpty());
+    QCOMPARE(update.count(), 16);
+    // Page attributes and the modified flag are left alone.
+    QCOMPARE(doc.page(4).strPageName, QStringLiteral("Final glide"));
+    QCOMPARE(doc.page(4).iTrigger, 0x10);
+    QVERIFY(doc.IsModified());
+}
+
+void TestLayoutDocument::exclusiveTriggers_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("trigger");
+    QTest::addColumn<int>("otherPage");
+    QTest::addColumn<int>("otherBefore");
+    QTest::addColumn<int>("otherAfter");
+
+    QTest::newRow("page 3 takes 0x6 from page 5") << 3 << 0x6 << 5 << 0x7 << 0x1;
+    QTest::newRow("disjoint bits stay") << 0 << 0x100 << 15 << 0x0FF << 0x0FF;
+    QTest::newRow("all bits") << 15 << -1 << 0 << 0x7FF << 0;
+}
+
+void TestLayoutDocument::exclusiveTriggers()
+{
+    QFETCH(int, page);
+    QFETCH(int, trigger);
+    QFETCH(int, otherPage);
+    QFETCH(int, otherBefore);
+    QFETCH(int, otherAfter);
+
+    LayoutDocument doc;
+    doc.page(otherPage).iTrigger = otherBefore;
+    doc.page(page).iTrigger = 0x400;
+    doc.VerifyTriggers(page, trigger | 0x400);
+    QCOMPARE(doc.page(otherPage).iTrigger, otherAfter);
+    QCOMPARE(doc.page(page).iTrigger, 0x400);   // the receiving page keeps its mask
+
+    doc.SetPageTrigger(page, trigger);
+    QCOMPARE(doc.page(page).iTrigger, trigger);
+}
+
+void TestLayoutDocument::selectionOnPageSwitch_data()
+{
+    QTest::addColumn<uint>("selectedScreens");
+    QTest::addColumn<int>("newPage");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("selected element shown on new page") << 0x3u << 1 << false;
+    QTest::newRow("not shown on new page") << 0x1u << 1 << true;
+    QTest::newRow("deleted selected element") << 0x0u << 0 << true;
+}
+
+void TestLayoutDocument::selectionOnPageSwitch()
+{
+    QFETCH(uint, selectedScreens);
+    QFETCH(int, newPage);
+    QFETCH(bool, cleared);
+
+    LayoutDocument doc;
+    doc.NewElement(DataField);
+    doc.NewElement(DataField);
+    Kxelement *a = doc.elementList.at(0);
+    Kxelement *b = doc.elementList.at(1);
+    a->SetScreens(selectedScreens);
+    b->SetScreens(0x4);
+    a->SetSelection(1);
+    b->SetSelection(2);
+    selectedElements << a << b;
+
+    const unsigned repaint = doc.ClearSelectionUnlessShownOn(newPage);
+    QCOMPARE(a->GetSelection(), cleared ? 0 : 1);
+    QCOMPARE(b->GetSelection(), cleared ? 0 : 2);
+    QCOMPARE(selectedElements.isEmpty(), cleared);
+    QCOMPARE(repaint, cleared ? (selectedScreens | 0x4u) : 0u);
+}
+
+void TestLayoutDocument::zoomGivenToEveryElement()
+{
+    LayoutDocument doc;
+    doc.NewElement(NumberedScale);
+    doc.NewElement(DataField);
+    doc.elementList.at(1)->SetPosi(QPoint(33, 47));
+    const int records = doc.UndoCount();
+    doc.SetZoom(1.3666667f);
+    for (Kxelement *e : qAsConst(doc.elementList))
+        QCOMPARE(e->GetZoom(), 1.3666667f);
+    QCOMPARE(doc.elementList.at(1)->GetScreenPos(), QPoint(45, 64));
+    QCOMPARE(doc.elementList.at(0)->GetSize(), QSize(99, 168));
+    QCOMPARE(doc.UndoCount(), records);
+}
+
+void TestLayoutDocument::undoEmptyListDoesNothing()
+{
+    LayoutDocument doc;
+    doc.NewElement(DataField);
+    QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    QCOMPARE(doc.UnDo(), 0u);
+    QCOMPARE(update.count(), 0);
+    QCOMPARE(doc.elementList.size(), 1);
+}
+
+void TestLayoutDocument::undoThreeMovesInReverse()
+{
+    LayoutDocument doc;
+    doc.SetZoom(1.9f);
+    const QList<QPoint> start = {QPoint(10, 10), QPoint(100, 50), QPoint(7, 200)};
+    for (const QPoint &p : start) {
+        const int i = doc.NewElement(DataField);
+        doc.elementList.at(i)->SetPosiSilently(p);
+        doc.elementList.at(i)->SetScreens(0x1);
+    }
+    // A drag of all three by (13, 9) canvas pixels, committed one by one.
+    for (Kxelement *e : qAsConst(doc.elementList)) {
+        e->MoveScreenPos(13, 9);
+        e->CommitCanvasGeometry();
+    }
+    QCOMPARE(doc.UndoCount(), 3);
+    QList<QPoint> moved;
+    for (Kxelement *e : qAsConst(doc.elementList))
+        moved << e->GetPosi();
+
+    for (int step = 2; step >= 0; --step) {
+        QCOMPARE(doc.UnDo(), 0x1u);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(doc.elementList.at(i)->GetPosi(), i >= step ? start.at(i) : moved.at(i));
+        QCOMPARE(doc.elementList.at(step)->GetSize(), QSize(80, 29));
+    }
+    QCOMPARE(doc.UndoCount(), 0);
+}
+
+void TestLayoutDocument::undoPageChangeRepaintsBothPages()
+{
+    LayoutDocument doc;
+    doc.NewElement(DataField);
+    Kxelement *e = doc.elementList.first();
+    e->SetScreens(0x2);
+    // The properties dialog records a snapshot, then moves the element to page 2.
+    doc.PushUndo(Kxundo::Change, -1, e);
+    QCOMPARE(doc.undoList.last()->iIndex, 0);
+    e->SetScreens(0x4);
+
+    QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    QCOMPARE(doc.UnDo(), 0x6u);
+    QCOMPARE(pagesOf(update), QList<int>({1, 2}));
+    QCOMPARE(e->GetScreens(), 0x2u);
+}
+
+void TestLayoutDocument::undoFieldAndPositionOfPropertiesApply()
+{
+    LayoutDocument doc;
+    doc.NewElement(DataField);
+    Kxelement *e = doc.elementList.first();
+    e->SetScreens(0x1);
+    e->SetFieldId(7);
+    e->SetPosiSilently(QPoint(20, 30));
+    e->SetAttribSilently(0x2C);
+
+    doc.PushUndo(Kxundo::Change, -1, e);
+    e->SetFieldId(8);
+    e->SetAttribSilently(0x3);
+    e->SetPosi(QPoint(60, 70));
+    QCOMPARE(doc.UndoCount(), 2);
+
+    doc.UnDo();
+    QCOMPARE(e->GetPosi(), QPoint(20, 30));
+    QCOMPARE(e->GetFieldId(), 8);
+    doc.UnDo();
+    QCOMPARE(e->GetFieldId(), 7);
+    QCOMPARE(e->GetAttrib(), 0x2Cu);
+    QCOMPARE(e->GetPosi(), QPoint(20, 30));
+}
+
+void TestLayoutDocument::undoCreationRemovesElement()
+{
+    LayoutDocument doc;
+    doc.NewElement(DataField);
+    doc.elementList.first()->SetPosi(QPoint(3, 3));
+    const int before = doc.UndoCount();
+
+    // A palette drop: new element, creation record, then Cancel.
+    const int index = doc.NewElement(SpeakerIcon);
+    QPointer<Kxelement> dropped = doc.elementList.at(index);
+    dropped->SetScreens(0x10);
+    selectedElements << dropped.data();
+    doc.PushUndo(Kxundo::Creation, index, dropped);
+
+    QCOMPARE(doc.UnDo(), 0x10u);
+    QCOMPARE(doc.elementList.size(), 1);
+    QCOMPARE(doc.UndoCount(), before);
+    QVERIFY(!selectedElements.contains(dropped.data()));
+    flushDeletes();
+    QVERIFY(dropped.isNull());
+
+    // A record whose index no longer points at its element removes only its own element.
+    doc.NewElement(DataField);
+    doc.NewElement(Dial);
+    Kxelement *dial = doc.elementList.at(2);
+    doc.PushUndo(Kxundo::Creation, 0, dial);
+    doc.UnDo();
+    QCOMPARE(doc.elementList.size(), 2);
+    QVERIFY(!doc.elementList.contains(dial));
+    for (int i = 0; i < doc.elementList.size(); ++i)
+        QCOMPARE(doc.elementList.at(i)->GetIndex(), i);
+    flushDeletes();
+}
+
+void TestLayoutDocument::undoAfterClearLayoutTouchesNothingDestroyed()
+{
+    LayoutDocument doc;
+    for (int i = 0; i < 3; ++i) {
+        doc.NewElement(DataField);
+        doc.elementList.at(i)->SetPosi(QPoint(10 * i + 1, 5));
+    }
+    doc.PushUndo(Kxundo::Creation, 2, doc.elementList.at(2));
+    QCOMPARE(doc.UndoCount(), 4);
+    doc.ClearLayout();
+    doc.NewElement(DataField);
+    Kxelement *fresh = doc.elementList.first();
+    fresh->SetScreens(0x1);
+    // Under the address sanitizer a stale record would show up here.
+    QCOMPARE(doc.UnDo(), 0u);
+    QCOMPARE(doc.elementList.size(), 1);
+    QCOMPARE(fresh->GetPosi(), QPoint(0, 0));
+    QCOMPARE(fresh->GetScreens(), 0x1u);
+
+    // A record whose element was destroyed by other means is dropped too.
+    fresh->SetPosi(QPoint(4, 4));
+    auto *stray = new Kxelement(nullptr, DataField, true);
+    doc.PushUndo(Kxundo::Change, 0, stray);
+    delete stray;
+    QCOMPARE(doc.UnDo(), 0x1u);   // the stray record is skipped, the move undone
+    QCOMPARE(fresh->GetPosi(), QPoint(0, 0));
+}
+
+void TestLayoutDocument::undoRefitLeavesNoNewRecord()
+{
+    LayoutDocument doc;
+    doc.SetZoom(1.3666667f);
+    doc.NewElement(Dial);
+    Kxelement *dial = doc.elementList.first();
+    dial->SetScreens(0x1);
+    dial->SetSize(70, 50);   // not square until refitted
+    dial->SetSize(90, 90);
+    QCOMPARE(doc.UndoCount(), 2);
+    doc.UnDo();
+    // Restored 70 x 50, refitted square; the refit records nothing.
+    QCOMPARE(dial->GetSize(), QSize(70, 70));
+    QCOMPARE(doc.UndoCount(), 1);
+    doc.UnDo();
+    QCOMPARE(dial->GetSize(), QSize(60, 60));
+    QCOMPARE(doc.UndoCount(), 0);
+}
+
+QTEST_MAIN(TestLayoutDocument)
+#include "tst_layoutdocument.moc"
