@@ -75,8 +75,10 @@ QStringList acceptedModelBitNames()
 
 int modelIndexForFirmwareName(const QByteArray &name)
 {
+    const int nul = name.indexOf('\0');
+    const QByteArray text = nul < 0 ? name : name.left(nul);
     for (const InstrumentModel &m : modelTable) {
-        if (name == m.strFirmware)
+        if (text == m.strFirmware)
             return m.iIndex;
     }
     return 0;
