@@ -1,5 +1,6 @@
 // kxinstrument-sim: plays an instrument on a pseudo-terminal until stopped, and
 // prints the KXDESIGNER_SERIAL_PORTS line that points the editor at it.
+#include "bootloader.h"
 #include "instrumentsim.h"
 
 #include <QCommandLineParser>
@@ -67,6 +68,18 @@ int main(int argc, char *argv[])
         {QStringLiteral("stream"), QStringLiteral("Stream other sentences every MS milliseconds and never answer."),
          QStringLiteral("MS")},
     });
+    // Firmware boot loader of a newer instrument.
+    parser.addOptions({
+        {QStringLiteral("bootloader"), QStringLiteral("Play the firmware boot loader instead of answering sentences.")},
+        {QStringLiteral("fw-digit"), QStringLiteral("Model digit after READY (default: the model's index)."),
+         QStringLiteral("D")},
+        {QStringLiteral("fw-order"), QStringLiteral("Blocks to request, e.g. 0,1,0,2 (\"\" = none; default 0..n-1)."),
+         QStringLiteral("LIST")},
+        {QStringLiteral("fw-image"), QStringLiteral("Write the received image to FILE at END."), QStringLiteral("FILE")},
+        {QStringLiteral("fw-stall-after"), QStringLiteral("Go quiet once after N blocks (forces a restart)."),
+         QStringLiteral("N")},
+        {QStringLiteral("fw-mute"), QStringLiteral("Never answer the start packet.")},
+    });
     parser.process(app);
 
     InstrumentSimConfig config;
@@ -105,12 +118,33 @@ int main(int argc, char *argv[])
     config.bCrLf = parser.isSet(QStringLiteral("crlf"));
     config.bMute = parser.isSet(QStringLiteral("mute"));
 
+    BootLoaderConfig bootConfig;
+    const QString digit = parser.value(QStringLiteral("fw-digit"));
+    if (!digit.isEmpty()) {
+        if (digit.size() != 1 || digit.at(0).unicode() > 0x7e) {
+            std::fprintf(stderr, "--fw-digit needs one character\n");
+            return 2;
+        }
+        bootConfig.cModelDigit = char(digit.at(0).unicode());
+    }
+    if (parser.isSet(QStringLiteral("fw-order")) && !bootConfig.setOrder(parser.value(QStringLiteral("fw-order")))) {
+        std::fprintf(stderr, "--fw-order needs block numbers separated by commas\n");
+        return 2;
+    }
+    bootConfig.strImagePath = parser.value(QStringLiteral("fw-image"));
+    bootConfig.bMute = parser.isSet(QStringLiteral("fw-mute"));
+    if (!readCount(parser, QStringLiteral("fw-stall-after"), &bootConfig.iStallAfter))
+        return 2;
+
     InstrumentSim sim(config);
     QString error;
     if (!sim.start(&error)) {
         std::fprintf(stderr, "kxinstrument-sim: %s\n", qPrintable(error));
         return 1;
     }
+    BootLoader bootLoader(bootConfig);   // after sim: leaves it before it goes
+    if (parser.isSet(QStringLiteral("bootloader")))
+        bootLoader.attach(sim);
     std::printf("KXDESIGNER_SERIAL_PORTS=%s\n", qPrintable(sim.portEntry()));
     std::fflush(stdout);
 

@@ -1,0 +1,277 @@
+// The firmware upload against the stand-in's boot loader, through a real serial
+// port: what the boot loader received, what the thread reported, and how it
+// starts over.
+#include "bootloaderharness.h"
+#include "firmware/firmwaretodevice.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Progress = QPair<int, int>;
+
+// Collects what the upload thread reports, on the test's own thread.
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Recorder(firmwareToDevice *upload)
+    {
+        connect(upload, &firmwareToDevice::resultReady, this, [this](const QString &m) { messages << m; });
+        connect(upload, &firmwareToDevice::progressPercentage, this,
+                [this](int v, int m) { progress << Progress(v, m); });
+    }
+    // The texts without the waiting count, which a slow machine may add anywhere.
+    QStringList withoutWaiting() const
+    {
+        QStringList kept;
+        for (const QString &m : messages)
+            if (!m.startsWith("Waiting..."))
+                kept << m;
+        return kept;
+    }
+    QStringList messages;
+    QList<Progress> progress;
+};
+
+// The image the boot loader should hold: each received block in its place, zeros elsewhere.
+QByteArray expectedImage(const QByteArray &image, int iBlocks, const QList<quint32> &received)
+{
+    QByteArray expected(iBlocks * 1028, '\0');
+    for (quint32 b : received)
+        if (int(b) < iBlocks)
+            expected.replace(int(b) * 1028, 1028, image.mid(int(b) * 1028, 1028));
+    return expected;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<quint32>)
+Q_DECLARE_METATYPE(QList<Progress>)
+
+class TestFirmwareToDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void upload_data();
+    void upload();
+    void endsBeforeTheTransfer_data();
+    void endsBeforeTheTransfer();
+    void wrongReadyDigitStartsAgain();
+    void silentInstrumentIsAskedAgainUntilClosed();
+    void packets();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestFirmwareToDevice::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestFirmwareToDevice::upload_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("tail");
+    QTest::addColumn<QString>("order");      // "default": 0 .. n-1
+    QTest::addColumn<int>("stallAfter");
+    QTest::addColumn<QList<quint32>>("received");
+    QTest::addColumn<QList<Progress>>("progress");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList once = {"Starting...", "Programing...", "Done"};
+    const QStringList twice = {"Starting...", "Programing...", "Starting...", "Programing...", "Done"};
+    QTest::newRow("whole image in turn")
+        << 5 << 100 << "default" << 0 << QList<quint32>{0, 1, 2, 3, 4}
+        << QList<Progress>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}} << once;
+    QTest::newRow("0, 1, 0, 2")
+        << 3 << 0 << "0,1,0,2" << 0 << QList<quint32>{0, 1, 0, 2}
+        << QList<Progress>{{0, 3}, {1, 3}, {0, 3}, {2, 3}, {3, 3}} << once;
+    QTest::newRow("END before any request")
+        << 4 << 0 << "" << 0 << QList<quint32>{} << QList<Progress>{{4, 4}} << once;
+    QTest::newRow("header only")
+        << 0 << 0 << "default" << 0 << QList<quint32>{} << QList<Progress>{{0, 0}} << once;
+    // Never served from outside the image: the editor starts over instead and
+    // the boot loader goes on with its next request.
+    QTest::newRow("request beyond the count")
+        << 3 << 500 << "0,3,1,2" << 0 << QList<quint32>{0, 1, 2}
+        << QList<Progress>{{0, 3}, {1, 3}, {2, 3}, {3, 3}} << twice;
+    QTest::newRow("request far beyond the count")
+        << 2 << 0 << "4294967295,0,1" << 0 << QList<quint32>{0, 1}
+        << QList<Progress>{{0, 2}, {1, 2}, {2, 2}} << twice;
+    QTest::newRow("instrument stalls, editor starts over")
+        << 4 << 0 << "default" << 2 << QList<quint32>{0, 1, 2, 3}
+        << QList<Progress>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}} << twice;
+}
+
+void TestFirmwareToDevice::upload()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, tail);
+    QFETCH(QString, order);
+    QFETCH(int, stallAfter);
+    QFETCH(QList<quint32>, received);
+    QFETCH(QList<Progress>, progress);
+    QFETCH(QStringList, messages);
+
+    const QByteArray image = firmwareImage(blocks, tail, 7);
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + image);
+    QVERIFY(!path.isEmpty());
+
+    BootLoaderConfig config;
+    if (order != "default")
+        QVERIFY(config.setOrder(order));
+    config.iStallAfter = stallAfter;
+    config.strImagePath = dir->filePath("received.bin");
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    upload.iTransferRetries = 3;   // a stall costs 0.4 s instead of 2 s
+    Recorder recorder(&upload);
+    upload.start();
+    QVERIFY(upload.wait(60000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(recorder.withoutWaiting(), messages);
+    QCOMPARE(recorder.progress, progress);
+    QCOMPARE(harness.loader().receivedBlocks(), received);
+    QCOMPARE(harness.loader().badCheckCount(), 0);
+    QVERIFY(harness.loader().isFinished());
+    const QByteArray expected = expectedImage(image, blocks, received);
+    QCOMPARE(harness.loader().receivedImage(), expected);
+    QFile written(config.strImagePath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+}
+
+void TestFirmwareToDevice::endsBeforeTheTransfer_data()
+{
+    QTest::addColumn<QString>("instrument");   // empty: no instrument at all
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<int>("productId");       // 0: the model's own
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("firmware for another model")
+        << "KEL QX" << false << 0 << firmwareHeader("Ky", "Orla") + firmwareImage(2)
+        << QStringList{"This firmware is not for the KEL QX"};
+    QTest::newRow("unlisted newer instrument")
+        << "QX PROTOTYPE" << false << 0xA8F0 << firmwareHeader("Ky", "Orla") + firmwareImage(2)
+        << QStringList{"This firmware is not for the "};
+    QTest::newRow("older-family file, newer instrument")
+        << "SOREL QX" << false << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << QStringList{};
+    QTest::newRow("image at the limit")
+        << "SOREL QX" << false << 0 << firmwareHeader("Ky", "Sorel") + QByteArray(512000, 'x') << QStringList{};
+    // Identified over its sentences, then nothing more: older firmware goes another way.
+    QTest::newRow("older-family file, older instrument")
+        << "Sorel" << true << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << QStringList{};
+    QTest::newRow("no instrument")
+        << "" << false << 0 << firmwareHeader("Ky", "Sorel") + firmwareImage(2)
+        << QStringList{"No instrument is connected!"};
+    QTest::newRow("unknown model, checked before the port")
+        << "" << false << 0 << firmwareHeader("Ky", "SOREL") << QStringList{"unknown model!"};
+}
+
+// Every end before the start packet: nothing reaches the boot loader.
+void TestFirmwareToDevice::endsBeforeTheTransfer()
+{
+    QFETCH(QString, instrument);
+    QFETCH(bool, older);
+    QFETCH(int, productId);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, messages);
+
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), file);
+    QVERIFY(!path.isEmpty());
+    std::unique_ptr<BootLoaderHarness> harness;
+    if (instrument.isEmpty()) {
+        qputenv("KXDESIGNER_SERIAL_PORTS", "");
+    } else {
+        harness.reset(new BootLoaderHarness(instrument, BootLoaderConfig(), older, quint16(productId)));
+        QVERIFY(harness->start());
+    }
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    Recorder recorder(&upload);
+    upload.start();
+    QVERIFY(upload.wait(30000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(recorder.messages, messages);
+    QVERIFY(recorder.progress.isEmpty());
+    if (harness)
+        QCOMPARE(harness->loader().startCount(), 0);
+    if (older)
+        QCOMPARE(harness->sim().receivedBodies(), QList<QByteArray>{"PZTSNP"});
+    qunsetenv("KXDESIGNER_SERIAL_PORTS");
+}
+
+void TestFirmwareToDevice::packets()
+{
+    QCOMPARE(firmwareToDevice::startPacket(498), QByteArray("!ZA!\xF2\x01\x00\x00", 8));
+    QCOMPARE(firmwareToDevice::startPacket(0x01020304), QByteArray("!ZA!\x04\x03\x02\x01", 8));
+    QCOMPARE(firmwareToDevice::readyAnswer(5), QByteArray("READY5"));
+}
+
+void TestFirmwareToDevice::wrongReadyDigitStartsAgain()
+{
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(3));
+    BootLoaderConfig config;
+    config.cModelDigit = '2';
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    Recorder recorder(&upload);
+    upload.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.loader().startCount() >= 2, 20000);
+    upload.requestInterruption();
+    QVERIFY(upload.wait(30000));
+    QCoreApplication::processEvents();
+
+    const QStringList seen = recorder.withoutWaiting();
+    QVERIFY2(seen.mid(0, 3) == (QStringList{"Starting...", "Programing...", "Starting..."}), qPrintable(seen.join('|')));
+    QVERIFY(!seen.contains("Done"));
+    QVERIFY(recorder.progress.isEmpty());
+    QVERIFY(harness.loader().receivedBlocks().isEmpty());
+    QCOMPARE(harness.loader().badCheckCount(), 0);
+}
+
+// The start packet goes out again after the 31st empty poll, for ever, until a
+// close request, which takes effect at the next start.
+void TestFirmwareToDevice::silentInstrumentIsAskedAgainUntilClosed()
+{
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(3));
+    BootLoaderConfig config;
+    config.bMute = true;
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    Recorder recorder(&upload);
+    upload.start();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.messages.count("Starting...") == 2, 20000);
+    upload.requestInterruption();
+    QVERIFY(upload.wait(30000));
+    QCoreApplication::processEvents();
+
+    QStringList round = {"Starting..."};
+    for (int i = 1; i <= 31; ++i)
+        round << QString("Waiting...%1").arg(i);
+    QCOMPARE(recorder.messages, round + round);
+    QCOMPARE(harness.loader().startCount(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestFirmwareToDevice)
+#include "tst_firmwaretodevice.moc"
