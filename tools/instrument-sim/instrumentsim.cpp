@@ -322,10 +322,10 @@ void InstrumentSim::handleBytes(const QByteArray &bytes)
 {
     for (char c : bytes) {
         if (c == '\n') {
-            QByteArray line = lineBuffer;
+            // A CR stays in the line: the editor ends sentences in LF alone, so a
+            // CR LF line fails the framing check instead of passing unnoticed.
+            const QByteArray line = lineBuffer;
             lineBuffer.clear();
-            if (line.endsWith('\r'))
-                line.chop(1);
             handleLine(line);
             if (iMasterFd < 0)
                 return;
