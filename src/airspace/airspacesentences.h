@@ -6,9 +6,6 @@
 
 class QTreeWidgetItem;
 
-// Accepted-model bit set of an airspace upload.
-constexpr quint32 AirspaceModelMask = 0xF7;
-
 // Bodies for the file rows below root, framed by "PZTCTR," and "PZTCTT,".
 // Only ticked airspaces with at least one geometry row are sent; a point that
 // repeats the previous point of the same airspace (within 1e-7 rad) is sent once.

@@ -1,0 +1,237 @@
+#include "airspace/aspacelist.h"
+
+#include "airspace/airspace.h"
+#include "airspace/airspacebudget.h"
+#include "airspace/airspacesentences.h"
+#include "link/instrumentmodels.h"
+#include "link/progress.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+bool isGeometry(const QTreeWidgetItem *item)
+{
+    const int kind = item->data(0, KindRole).toInt();
+    return kind == ItemPoint || kind == ItemCircle || kind == ItemArc;
+}
+
+// Changes a row only when its state differs: every change of a row in the view
+// is a model notification, and a file can hold tens of thousands of rows.
+void setState(QTreeWidgetItem *item, Qt::CheckState state)
+{
+    const QVariant current = item->data(0, Qt::CheckStateRole);
+    if (!current.isValid() || current.toInt() != int(state))
+        item->setCheckState(0, state);
+}
+
+void setSubtree(QTreeWidgetItem *item, Qt::CheckState state)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem *child = item->child(i);
+        setState(child, state);
+        setSubtree(child, state);
+    }
+}
+
+} // namespace
+
+ASpaceList::ASpaceList(QWidget *parent)
+    : QDialog(parent)
+{
+    setupForm();
+    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    setModal(false);   // exec() makes it modal all the same
+    setWindowIcon(QIcon(QStringLiteral(":/images/airspace.png")));
+
+    progress = new Progress(this);
+    senderHost.attach(this);
+    senderHost.sender()->SetModelMask(AirspaceModelMask);
+
+    treeWidget->setHeaderLabels({tr("Airspace"), tr("Class"), tr("Bytes")});
+    treeWidget->setColumnWidth(0, 300);
+    connect(pushButton, &QPushButton::clicked, this, &ASpaceList::onUpload);
+    connectTree();
+    connect(pushButton_2, &QPushButton::clicked, this, &ASpaceList::onOpenFile);
+    progressBar->setRange(0, AirspaceMemoryCapacity);
+    progressBar->setValue(0);
+    setFixedSize(525, 409);
+}
+
+ASpaceList::~ASpaceList()
+{
+    senderHost.shutdown();
+}
+
+void ASpaceList::setupForm()
+{
+    setObjectName(QStringLiteral("ASpaceList"));
+    setWindowTitle(tr("Airspaces"));
+    resize(525, 409);
+    setWindowIcon(QIcon(QStringLiteral(":/images/airspace.ico")));
+
+    treeWidget = new QTreeWidget(this);
+    treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    treeWidget->setGeometry(10, 20, 500, 291);
+    treeWidget->setColumnCount(3);
+
+    pushButton = new QPushButton(tr("Upload"), this);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setGeometry(120, 370, 114, 32);
+    pushButton->setAutoDefault(false);
+
+    pushButton_2 = new QPushButton(tr("Open file"), this);
+    pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
+    pushButton_2->setGeometry(10, 370, 114, 32);
+
+    pushButton_3 = new QPushButton(tr("Close"), this);
+    pushButton_3->setObjectName(QStringLiteral("pushButton_3"));
+    pushButton_3->setGeometry(400, 370, 114, 32);
+    connect(pushButton_3, &QPushButton::clicked, this, &QDialog::reject);
+
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setGeometry(10, 340, 501, 31);
+    progressBar->setRange(0, AirspaceMemoryCapacity);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+
+    // Lies over the bar and shows the percentage.
+    textOverflow = new QLabel(this);
+    textOverflow->setObjectName(QStringLiteral("textOverflow"));
+    textOverflow->setGeometry(10, 340, 501, 21);
+    textOverflow->setLayoutDirection(Qt::LeftToRight);
+    textOverflow->setAlignment(Qt::AlignCenter);
+
+    label = new QLabel(tr("Memory used on instrument."), this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(10, 320, 231, 16);
+
+    setTabOrder(pushButton_2, pushButton);
+    setTabOrder(pushButton, pushButton_3);
+    setTabOrder(pushButton_3, treeWidget);
+}
+
+void ASpaceList::connectTree()
+{
+    connect(treeWidget, &QTreeWidget::itemChanged, this, &ASpaceList::onTreeItemChange);
+}
+
+void ASpaceList::disconnectTree()
+{
+    disconnect(treeWidget, &QTreeWidget::itemChanged, this, &ASpaceList::onTreeItemChange);
+}
+
+void ASpaceList::onOpenFile()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Openair files"), QDir::homePath(),
+                                                            tr("txt Files (*.txt)"));
+    if (paths.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString &path : paths)
+        LoadData(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void ASpaceList::LoadData(const QString &strPath)
+{
+    auto *file = new QTreeWidgetItem;
+    file->setText(0, strPath);
+    file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
+    file->setCheckState(0, Qt::Checked);
+    AirSpace reader;
+    const int total = reader.LoadFromFile(file, strPath);
+    qDebug() << "airspace file" << strPath << "bytes" << total;
+    // Filled before it joins the tree, so the view sees one insertion.
+    treeWidget->addTopLevelItem(file);
+    memoryUsed = GetMemoryUsed();
+    ShowMemoryUsed(memoryUsed);
+}
+
+int ASpaceList::GetMemoryUsed() const
+{
+    return airspaceMemoryUsed(treeWidget->invisibleRootItem());
+}
+
+void ASpaceList::ShowMemoryUsed(int iUsed)
+{
+    const MemoryUseDisplay shown = memoryUseDisplay(iUsed);
+    textOverflow->setText(shown.text);
+    progressBar->setMaximum(AirspaceMemoryCapacity);
+    progressBar->setValue(shown.barValue);
+}
+
+void ASpaceList::PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state)
+{
+    if (!item)
+        return;
+    if (state == Qt::Checked) {
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            setState(p, Qt::Checked);
+    }
+    if (isGeometry(item) && item->parent()) {
+        QTreeWidgetItem *space = item->parent();
+        setState(space, state);
+        for (int i = 0; i < space->childCount(); ++i)
+            setState(space->child(i), state);
+    }
+    setSubtree(item, state);
+}
+
+void ASpaceList::onTreeItemChange(QTreeWidgetItem *item, int iNdx)
+{
+    if (iNdx != 0 || !item)
+        return;
+    const QVariant value = item->data(0, Qt::CheckStateRole);
+    qDebug() << "itm change!" << value;
+    if (!value.isValid())
+        return;   // a text change, not a tick
+    disconnectTree();
+    PropagateCheckState(item, item->checkState(0));
+    connectTree();
+    memoryUsed = GetMemoryUsed();
+    ShowMemoryUsed(memoryUsed);
+}
+
+void ASpaceList::onUpload()
+{
+    ZtCommandSender *pSender = senderHost.sender();
+    pSender->SetModelMask(AirspaceModelMask);
+    for (const QString &body : airspaceUploadBodies(treeWidget->invisibleRootItem()))
+        pSender->AddCommand(body);
+    pushButton->setEnabled(false);
+    emit startSend();
+}
+
+void ASpaceList::onSendStarted(int iProgressMax)
+{
+    progress->setMaximum(iProgressMax);
+    progress->setValue(0);
+    progress->show();
+}
+
+void ASpaceList::onSendEnded()
+{
+    pushButton->setEnabled(true);
+    progress->hide();
+}
+
+void ASpaceList::onSendProgress(int iCur)
+{
+    progress->setValue(iCur);
+}
+
+void ASpaceList::onSendMessage(QString msg)
+{
+    progress->setMessage(msg);
+}

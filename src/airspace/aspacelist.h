@@ -1,0 +1,68 @@
+// The "Airspaces" dialog: the pilot opens OpenAir files into a tree, ticks the
+// airspaces to keep, watches the instrument's airspace memory budget and
+// uploads them. The upload runs on the dialog's own command sender and thread.
+#pragma once
+
+#include "link/commandsenderhost.h"
+
+#include <QDialog>
+#include <QString>
+
+class Progress;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class ASpaceList : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ASpaceList(QWidget *parent = nullptr);
+    // Stops a running upload after the sentence in flight and joins the thread.
+    ~ASpaceList() override;
+
+    // Adds one file as a new top-level row (a row without children when unreadable).
+    void LoadData(const QString &strPath);
+    // Bytes that the ticked airspaces take on the instrument.
+    int GetMemoryUsed() const;
+    // Shows a memory use on the bar and the percentage label.
+    void ShowMemoryUsed(int iUsed);
+    // Spreads a check state: up to the ancestors when checked, over a geometry
+    // row's whole airspace, and down the row's subtree.
+    void PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state);
+
+    ZtCommandSender *sender() const { return senderHost.sender(); }
+    Progress *progressDialog() const { return progress; }
+
+signals:
+    void startSend();
+
+public slots:
+    void onOpenFile();
+    void onUpload();
+    void onTreeItemChange(QTreeWidgetItem *item, int iNdx);
+    void onSendStarted(int iProgressMax);
+    void onSendEnded();
+    void onSendProgress(int iCur);
+    void onSendMessage(QString msg);
+
+private:
+    void setupForm();
+    void connectTree();
+    void disconnectTree();
+
+    QTreeWidget *treeWidget = nullptr;
+    QPushButton *pushButton = nullptr;     // "Upload"
+    QPushButton *pushButton_2 = nullptr;   // "Open file"
+    QPushButton *pushButton_3 = nullptr;   // "Close"
+    QProgressBar *progressBar = nullptr;
+    QLabel *textOverflow = nullptr;
+    QLabel *label = nullptr;
+    Progress *progress = nullptr;
+    int memoryUsed = 0;
+    // Declared last so that it is destroyed first: the upload stops and the
+    // thread is joined while the dialog and its progress dialog still exist.
+    CommandSenderHost senderHost;
+};

@@ -1,0 +1,306 @@
+// The airspace dialog: its form, loading files, the budget shown, check boxes
+// spreading through the tree, and uploads to the instrument stand-in.
+#include "airspace/airspace.h"
+#include "airspace/airspacesentences.h"
+#include "airspace/aspacelist.h"
+#include "link/progress.h"
+#include "simharness.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kSquare = "DP 52:00:00 N 013:00:00 E\nDP 52:00:00 N 013:10:00 E\n"
+                           "DP 52:10:00 N 013:10:00 E\nDP 52:10:00 N 013:00:00 E\n";
+const QByteArray kTwoSquares = "AC R\nAN One\n" + kSquare + "AC Q\nAN Two\n" + kSquare;
+
+// Bodies the stand-in received, without the identification it was asked for.
+QStringList uploadedBodies(const SimHarness &sim)
+{
+    QStringList bodies;
+    for (const QByteArray &body : sim.receivedBodies()) {
+        if (!body.startsWith("PZTSNP"))
+            bodies << QString::fromLatin1(body);
+    }
+    return bodies;
+}
+
+} // namespace
+
+class TestASpaceList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void form();
+    void loadingShowsBudget();
+    void unreadableFileGetsEmptyRow();
+    void checkPropagation_data();
+    void checkPropagation();
+    void uploadToInstrument();
+    void emptyTreeSendsFraming();
+    void unsupportedModelRefused();
+    void closingDuringUploadStopsIt();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &text);
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestASpaceList::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+QString TestASpaceList::writeFile(const QString &name, const QByteArray &text)
+{
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+void TestASpaceList::form()
+{
+    ASpaceList dialog;
+    QCOMPARE(dialog.objectName(), QString("ASpaceList"));
+    QCOMPARE(dialog.windowTitle(), QString("Airspaces"));
+    QCOMPARE(dialog.size(), QSize(525, 409));
+    QCOMPARE(dialog.minimumSize(), QSize(525, 409));
+    QCOMPARE(dialog.maximumSize(), QSize(525, 409));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    auto *upload = dialog.findChild<QPushButton *>("pushButton");
+    auto *open = dialog.findChild<QPushButton *>("pushButton_2");
+    auto *close = dialog.findChild<QPushButton *>("pushButton_3");
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    auto *percent = dialog.findChild<QLabel *>("textOverflow");
+    auto *label = dialog.findChild<QLabel *>("label");
+    QVERIFY(tree && upload && open && close && bar && percent && label);
+    QCOMPARE(tree->geometry(), QRect(10, 20, 500, 291));
+    QCOMPARE(tree->headerItem()->text(0), QString("Airspace"));
+    QCOMPARE(tree->headerItem()->text(1), QString("Class"));
+    QCOMPARE(tree->headerItem()->text(2), QString("Bytes"));
+    QCOMPARE(tree->columnWidth(0), 300);
+    QCOMPARE(upload->text(), QString("Upload"));
+    QCOMPARE(upload->geometry(), QRect(120, 370, 114, 32));
+    QVERIFY(!upload->autoDefault());
+    QCOMPARE(open->text(), QString("Open file"));
+    QCOMPARE(open->geometry(), QRect(10, 370, 114, 32));
+    QCOMPARE(close->text(), QString("Close"));
+    QCOMPARE(close->geometry(), QRect(400, 370, 114, 32));
+    QCOMPARE(bar->geometry(), QRect(10, 340, 501, 31));
+    QCOMPARE(bar->maximum(), 131068);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!bar->isTextVisible());
+    QCOMPARE(percent->geometry(), QRect(10, 340, 501, 21));
+    QCOMPARE(percent->text(), QString());
+    QCOMPARE(percent->alignment(), Qt::AlignCenter);
+    QCOMPARE(label->text(), QString("Memory used on instrument."));
+    QCOMPARE(label->geometry(), QRect(10, 320, 231, 16));
+    auto nextFocus = [](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus);
+        return w;
+    };
+    QCOMPARE(nextFocus(open), static_cast<QWidget *>(upload));
+    QCOMPARE(nextFocus(upload), static_cast<QWidget *>(close));
+    QCOMPARE(nextFocus(close), static_cast<QWidget *>(tree));
+    QCOMPARE(dialog.progressDialog()->parent(), &dialog);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestASpaceList::loadingShowsBudget()
+{
+    ASpaceList dialog;
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    auto *percent = dialog.findChild<QLabel *>("textOverflow");
+    const QString path = writeFile("two.txt", kTwoSquares);
+    dialog.LoadData(path);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *file = tree->topLevelItem(0);
+    QCOMPARE(file->text(0), path);
+    QCOMPARE(file->checkState(0), Qt::Checked);
+    QCOMPARE(file->text(1) + file->text(2), QString());
+    QCOMPARE(file->childCount(), 2);
+    QCOMPARE(file->child(0)->text(2), QString("72"));
+    QCOMPARE(file->child(1)->text(2), QString("72"));
+    QCOMPARE(bar->value(), 144);
+    QCOMPARE(percent->text(), QString("0%"));
+    QCOMPARE(dialog.GetMemoryUsed(), 144);
+
+    dialog.LoadData(path);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(bar->value(), 288);
+
+    dialog.ShowMemoryUsed(150000);
+    QCOMPARE(percent->text(), QString("Overflow!! 114%"));
+    QCOMPARE(bar->value(), 131068);
+    dialog.ShowMemoryUsed(131068);
+    QCOMPARE(percent->text(), QString("100%"));
+    QCOMPARE(bar->value(), 131068);
+}
+
+void TestASpaceList::unreadableFileGetsEmptyRow()
+{
+    ASpaceList dialog;
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    dialog.LoadData(dir->filePath("missing.txt"));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(dialog.findChild<QLabel *>("textOverflow")->text(), QString("0%"));
+}
+
+void TestASpaceList::checkPropagation_data()
+{
+    // Steps: "file:state", "space A:state" or "row A G:state" (file 0); then the
+    // expected states of file, both airspaces and all their rows, and the budget.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("states");
+    QTest::addColumn<int>("used");
+    QTest::newRow("untick a point: its whole airspace") << QStringList{"row 0 2:0"} << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("tick the point again") << QStringList{"row 0 2:0", "row 0 2:2"} << "F2 A2[2222] A2[----]" << 144;
+    QTest::newRow("untick a file: every airspace") << QStringList{"file:0"} << "F0 A0[0000] A0[0000]" << 0;
+    QTest::newRow("tick an airspace: its file too") << QStringList{"file:0", "space 1:2"} << "F2 A0[0000] A2[2222]" << 72;
+    QTest::newRow("untick an airspace: file stays") << QStringList{"space 0:0"} << "F2 A0[0000] A2[----]" << 72;
+}
+
+void TestASpaceList::checkPropagation()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, states);
+    QFETCH(int, used);
+    ASpaceList dialog;
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    QTreeWidgetItem *file = tree->topLevelItem(0);
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(':');
+        const Qt::CheckState state = Qt::CheckState(parts.at(1).toInt());
+        const QStringList where = parts.at(0).split(' ');
+        QTreeWidgetItem *item = file;
+        if (where.at(0) == "space")
+            item = file->child(where.at(1).toInt());
+        else if (where.at(0) == "row")
+            item = file->child(where.at(1).toInt())->child(where.at(2).toInt());
+        // As a click does: the tree reports the change and the dialog spreads it.
+        item->setCheckState(0, state);
+    }
+    auto code = [](const QTreeWidgetItem *item) {
+        const QVariant v = item->data(0, Qt::CheckStateRole);
+        return v.isValid() ? QString::number(v.toInt()) : QString("-");
+    };
+    QStringList shown{"F" + code(file)};
+    for (int a = 0; a < file->childCount(); ++a) {
+        QString rows;
+        for (int g = 0; g < file->child(a)->childCount(); ++g)
+            rows += code(file->child(a)->child(g));
+        shown << "A" + code(file->child(a)) + "[" + rows + "]";
+    }
+    QCOMPARE(shown.join(' '), states);
+    QCOMPARE(dialog.GetMemoryUsed(), used);
+    QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), used);
+}
+
+void TestASpaceList::uploadToInstrument()
+{
+    SimHarness sim(SimHarness::older("Orla"));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    ASpaceList dialog;
+    dialog.sender()->setEndPause(0);
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    auto *upload = dialog.findChild<QPushButton *>("pushButton");
+    dialog.LoadData(writeFile("a.txt", kTwoSquares + "AC R\nAN Circle\nAL 1500ft\nAH FL95\nV X=53:00:00 N 010:00:00 E\nDC 5\nDA 2,90,180\n"));
+    dialog.LoadData(writeFile("b.txt", "AC CTR\nAN Unticked\n" + kSquare + "AC D\nAN Dup\n" + kSquare + "DP 52:10:00 N 013:00:00 E\n"));
+    tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Unchecked);
+    const QStringList expected = airspaceUploadBodies(tree->invisibleRootItem());
+    QCOMPARE(expected.size(), 2 + 5 + 5 + 3 + 5);
+
+    QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QVERIFY(!upload->isEnabled());
+    QVERIFY(ended.wait(20000));
+    QTRY_VERIFY(upload->isEnabled());
+    QCOMPARE(uploadedBodies(sim), expected);
+    QCOMPARE(sim.badChecksumCount(), 0);
+    QCOMPARE(dialog.progressDialog()->messageText(), QString("All data sent."));
+    QCOMPARE(dialog.progressDialog()->maximum(), expected.size());
+    QCOMPARE(dialog.progressDialog()->value(), expected.size());
+    QVERIFY(!dialog.progressDialog()->isVisible());
+    QCOMPARE(dialog.sender()->ModelMask(), 0xF7);
+}
+
+void TestASpaceList::emptyTreeSendsFraming()
+{
+    SimHarness sim(SimHarness::older("BRI QX"));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    ASpaceList dialog;
+    dialog.sender()->setEndPause(0);
+    QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
+    dialog.onUpload();
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(uploadedBodies(sim), (QStringList{"PZTCTR,", "PZTCTT,"}));
+}
+
+void TestASpaceList::unsupportedModelRefused()
+{
+    SimHarness sim(SimHarness::older("SOREL QX"));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    ASpaceList dialog;
+    dialog.sender()->setEndPause(0);
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
+    dialog.onUpload();
+    QVERIFY(ended.wait(20000));
+    QTRY_COMPARE(dialog.progressDialog()->messageText(), QString("SOREL QX not supported."));
+    QCOMPARE(uploadedBodies(sim), QStringList());
+    QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+}
+
+void TestASpaceList::closingDuringUploadStopsIt()
+{
+    InstrumentSimConfig config = SimHarness::older("KEL QX");
+    config.iDelayMs = 40;   // slow enough to close the dialog half-way
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QByteArray many = "AC R\nAN Many\n";
+    for (int i = 0; i < 200; ++i)
+        many += "DP 47:" + QByteArray::number(i % 60) + ":00 N 008:" + QByteArray::number(i / 60) + ":00 E\n";
+
+    auto *dialog = new ASpaceList;
+    dialog->LoadData(writeFile("many.txt", many));
+    const QStringList expected = airspaceUploadBodies(dialog->findChild<QTreeWidget *>("treeWidget")->invisibleRootItem());
+    QCOMPARE(expected.size(), 203);
+    dialog->onUpload();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressDialog()->value() >= 5, 20000);
+    QElapsedTimer timer;
+    timer.start();
+    delete dialog;   // stops after the sentence in flight and joins the thread
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    const QStringList sent = uploadedBodies(sim);
+    QVERIFY(sent.size() >= 5 && sent.size() < expected.size());
+    QCOMPARE(sent, expected.mid(0, sent.size()));
+    // Nothing goes on unseen after the dialog is gone.
+    QTest::qWait(300);
+    QCOMPARE(uploadedBodies(sim).size(), sent.size());
+}
+
+QTEST_MAIN(TestASpaceList)
+#include "tst_aspacelist.moc"
