@@ -44,3 +44,61 @@ public:
 
     QTemporaryDir home;
 };
+
+#include "app/usermessage.h"
+#include "canvas/kxelement.h"
+#include "document/layoutdocument.h"
+#include "mainwindow/mainwindow.h"
+
+// Watches every message box and answers from a queue (the box's default
+// button, else OK, once the queue is empty).
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        setUserMessageObserver([this](const UserMessage &message) {
+            seen.append(message);
+            if (!answers.isEmpty())
+                return answers.takeFirst();
+            return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+        });
+    }
+    ~MessageRecorder() { setUserMessageObserver({}); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const UserMessage &message : seen)
+            list.append(message.text);
+        return list;
+    }
+
+    QList<UserMessage> seen;
+    QList<QMessageBox::StandardButton> answers;
+};
+
+// A document element of the kind at an instrument position on the pages of the mask.
+inline Kxelement *addElement(LayoutDocument &doc, int kind, const QPoint &posi, unsigned screens)
+{
+    Kxelement *element = doc.elementList.at(doc.NewElement(kind));
+    element->SetScreens(screens);
+    element->SetPosiSilently(posi);
+    doc.RefreshPages(screens);
+    return element;
+}
+
+// A main window at zoom 2.0 (the screens' height is given through the seam), shown offscreen.
+inline MainWindow *newShownWindow()
+{
+    MainWindow::setScreenHeightsSource([] { return QList<int>{1000}; });
+    auto *window = new MainWindow;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}

@@ -1,0 +1,738 @@
+#include "editorenvironment.h"
+
+#include "canvas/kxelementprop.h"
+#include "canvas/screenlayout.h"
+#include "document/layoutfile.h"
+#include "mainwindow/screenthumb.h"
+
+#include "link/progress.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+// A point inside the template's outline (its centre is outside the notched tape).
+QPoint insidePoint(const Kxelement *element)
+{
+    const QRectF box = element->GetShape().boundingRect();
+    for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y)
+        for (int x = int(box.left()) + 1; x < int(box.right()); ++x)
+            if (element->GetShape().contains(QPointF(x, y)))
+                return QPoint(x, y);
+    return QPoint();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// Drags palette template number iTemplate so that its top-left corner ends at target (window coordinates).
+void dragTemplate(MainWindow *window, int iTemplate, const QPoint &target)
+{
+    Kxelement *templ = window->palette()->templates().at(iTemplate);
+    const QPoint grab = templ->GetScreenPos() + insidePoint(templ);
+    const QPoint release = grab + (target - templ->GetScreenPos());
+    sendMouse(window, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseMove, (grab + release) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+}
+
+QStringList menuEntries(QMenu *menu)
+{
+    QStringList entries;
+    for (QAction *action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return entries;
+}
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFit_data();
+    void windowFit();
+    void windowSizeFollowsScreen_data();
+    void windowSizeFollowsScreen();
+    void thumbnailsInTwoColumns();
+    void menusAndToolbars();
+    void fileToolBarFollowsSetting();
+
+    void paletteDrop_data();
+    void paletteDrop();
+    void closingPropertiesAfterDropRemovesElement_data();
+    void closingPropertiesAfterDropRemovesElement();
+    void applyingAfterDropKeepsElement();
+    void applyingExistingElementRecordsTwoUndoSteps();
+    void cancellingExistingElementChangesNothing();
+
+    void selectionEnablesActions();
+    void commandsActOnCurrentPage_data();
+    void commandsActOnCurrentPage();
+    void arrowKeysNudge();
+
+    void recentFiles();
+    void savePromptOnClose_data();
+    void savePromptOnClose();
+    void saveAsName_data();
+    void saveAsName();
+    void failedSaveIsReported();
+    void failedLoadIsReported_data();
+    void failedLoadIsReported();
+    void newLayoutClearsAndKeepsPageNames();
+    void sendingEmptyLayoutWarns();
+
+private:
+    Kxelement *dropDataField(const QPoint &offsetFromCanvas);
+
+    EditorEnvironment env;
+    std::unique_ptr<MessageRecorder> messages;
+    MainWindow *window = nullptr;
+    QString chosenFileName;
+    QList<MainWindow::FileRequest> fileRequests;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(env.setUp());
+    QVERIFY2(fieldCatalog.count() > 10, "the built field catalog is needed");
+    MainWindow::setFileNameChooser([this](QWidget *, const MainWindow::FileRequest &request) {
+        fileRequests.append(request);
+        return chosenFileName;
+    });
+}
+
+void TestMainWindow::init()
+{
+    env.resetSettings();
+    messages = std::make_unique<MessageRecorder>();
+    chosenFileName.clear();
+    fileRequests.clear();
+    window = newShownWindow();
+    QVERIFY(window);
+}
+
+void TestMainWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+    messages.reset();
+}
+
+Kxelement *TestMainWindow::dropDataField(const QPoint &offsetFromCanvas)
+{
+    const int before = window->document().elementList.size();
+    dragTemplate(window, 0, window->pageCanvas(window->currentPage())->pos() + offsetFromCanvas);
+    if (window->document().elementList.size() != before + 1)
+        return nullptr;
+    return window->document().elementList.last();
+}
+
+void TestMainWindow::windowFit_data()
+{
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("tall screen") << QList<int>{1000} << 2.0f << 830 << 720;
+    QTest::newRow("exactly enough") << QList<int>{755} << 2.0f << 830 << 720;
+    QTest::newRow("one pixel short") << QList<int>{754} << float(754 - 272) / 240.0f << 832 << 722;
+    QTest::newRow("600 pixels") << QList<int>{600} << 1.3666667f << 627 << 568;
+    QTest::newRow("the lower of two screens") << QList<int>{1000, 600} << 1.3666667f << 627 << 568;
+}
+
+void TestMainWindow::windowFit()
+{
+    QFETCH(QList<int>, heights);
+    QFETCH(float, zoom);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const WindowFit fit = fitWindowToScreens(heights);
+    QCOMPARE(fit.fZoom, zoom);
+    QCOMPARE(fit.iWidth, width);
+    QCOMPARE(fit.iHeight, height);
+}
+
+void TestMainWindow::windowSizeFollowsScreen_data()
+{
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QSize>("canvasSize");
+    QTest::newRow("zoom 2.0") << 1000 << QSize(830, 720) << QSize(482, 642);
+    QTest::newRow("600-pixel screen") << 600 << QSize(627, 568) << QSize(330, 439);
+}
+
+void TestMainWindow::windowSizeFollowsScreen()
+{
+    QFETCH(int, screenHeight);
+    QFETCH(QSize, windowSize);
+    QFETCH(QSize, canvasSize);
+    MainWindow::setScreenHeightsSource([screenHeight] { return QList<int>{screenHeight}; });
+    MainWindow other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCOMPARE(other.minimumSize(), windowSize);
+    QCOMPARE(other.maximumSize(), windowSize);
+    QCOMPARE(other.size(), windowSize);
+    for (int i = 0; i < PageCount; ++i)
+        QCOMPARE(other.pageCanvas(i)->size(), canvasSize);
+    QCOMPARE(theMainWindow, &other);
+}
+
+void TestMainWindow::thumbnailsInTwoColumns()
+{
+    const QPoint origin = window->centralWidget()->pos();
+    QVERIFY(origin.y() > 0);   // below the menu bar and toolbars
+    for (int i = 0; i < PageCount; ++i) {
+        QCOMPARE(window->pageCanvas(i)->pos(), origin + QPoint(140, 15));
+        QCOMPARE(window->pageCanvas(i)->isVisible(), i == 0);
+        QCOMPARE(window->thumbnail(i)->geometry(),
+                 QRect(origin.x() + 10 + (i % 2) * 48, origin.y() + 15 + (i / 2) * 64, 48, 64));
+    }
+}
+
+void TestMainWindow::menusAndToolbars()
+{
+    QStringList titles;
+    for (QAction *action : window->menuBar()->actions())
+        titles.append(action->text());
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Tools", "&Help"}));
+    const QList<QAction *> menus = window->menuBar()->actions();
+    QCOMPARE(menuEntries(menus.at(0)->menu()),
+             (QStringList{"&New", "&Open...", "&Save...", "Save &as...", "-", "", "", "", "", "", "-",
+                          "S&end to device"}));
+    QCOMPARE(menuEntries(menus.at(1)->menu()),
+             (QStringList{"&Undo", "-", "&Delete", "&Properties", "Preferences..."}));
+    QCOMPARE(menuEntries(menus.at(2)->menu()), (QStringList{"Format toolbar", "File toolbar"}));
+    QCOMPARE(menuEntries(menus.at(3)->menu()),
+             (QStringList{"Align top", "Align bottom", "Align left", "Align right", "Horizontal join",
+                          "Vertical join", "Align center", "Align middle", "Align height", "Align width", "-",
+                          "Text align left", "Text align center", "Text align right"}));
+    QCOMPARE(menuEntries(menus.at(4)->menu()), (QStringList{"Airspaces", "Firmware"}));
+    QCOMPARE(menuEntries(menus.at(5)->menu()), QStringList{"About"});
+
+    const QList<QToolBar *> bars = window->findChildren<QToolBar *>();
+    QCOMPARE(bars.size(), 3);
+    QCOMPARE(bars.at(0)->windowTitle(), QStringLiteral("File"));
+    QCOMPARE(bars.at(0)->actions(), (QList<QAction *>{window->newAction, window->openAction, window->saveAction}));
+    QCOMPARE(bars.at(1)->windowTitle(), QStringLiteral("Formating"));
+    QCOMPARE(bars.at(1)->actions().size(), 10);
+    QCOMPARE(bars.at(2)->windowTitle(), QStringLiteral("Editing"));
+    QCOMPARE(bars.at(2)->actions().size(), 3);
+
+    QCOMPARE(window->newAction->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->saveAsAction->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(window->sendAction->shortcut(), QKeySequence(QKeySequence::Refresh));
+    QCOMPARE(window->deleteAction->shortcut(), QKeySequence(QKeySequence::Delete));
+    QVERIFY(!window->propertiesAction->isEnabled());
+    QVERIFY(!window->alignTopAction->isEnabled());
+    QVERIFY(window->sendAction->isEnabled());
+}
+
+void TestMainWindow::fileToolBarFollowsSetting()
+{
+    delete window;
+    appSettings->setValue("FileToolBarVisible", false);
+    window = newShownWindow();
+    QVERIFY(window);
+    QVERIFY(!window->fileToolBar->isVisible());
+    QVERIFY(!window->fileToolBarAction->isChecked());
+    window->fileToolBarAction->trigger();
+    QVERIFY(window->fileToolBar->isVisible());
+    window->formatToolBarAction->trigger();
+    QVERIFY(!window->formatToolBar->isVisible());
+    QVERIFY(window->close());
+    QCOMPARE(appSettings->value("FileToolBarVisible").toBool(), true);
+}
+
+void TestMainWindow::paletteDrop_data()
+{
+    QTest::addColumn<int>("iTemplate");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("posi");
+    QTest::newRow("half rounds up") << 0 << QPoint(40, 21) << int(DataField) << QPoint(20, 11);
+    QTest::newRow("left of the canvas clamps") << 0 << QPoint(-3, 21) << int(DataField) << QPoint(0, 11);
+    QTest::newRow("odd x") << 0 << QPoint(41, 20) << int(DataField) << QPoint(21, 10);
+    QTest::newRow("dial") << 12 << QPoint(40, 21) << int(Dial) << QPoint(20, 11);
+    QTest::newRow("past the bottom clamps") << 5 << QPoint(10, 900) << int(MapView) << QPoint(5, 200);
+}
+
+void TestMainWindow::paletteDrop()
+{
+    QFETCH(int, iTemplate);
+    QFETCH(QPoint, offset);
+    QFETCH(int, kind);
+    QFETCH(QPoint, posi);
+    // Drop on page 3 so that the page mask is not the default one.
+    window->thumbnail(3)->SelectPage(window->pageCanvas(3));
+    QCOMPARE(window->currentPage(), 3);
+    Kxelement *templ = window->palette()->templates().at(iTemplate);
+    const QPoint home = templ->GetScreenPos();
+    QCOMPARE(home, templ->GetHomePos());
+
+    dragTemplate(window, iTemplate, window->pageCanvas(3)->pos() + offset);
+
+    LayoutDocument &doc = window->document();
+    QCOMPARE(doc.elementList.size(), 1);
+    Kxelement *element = doc.elementList.first();
+    QCOMPARE(element->GetKind(), kind);
+    QCOMPARE(element->GetPosi(), posi);
+    QCOMPARE(element->GetScreens(), 1u << 3);
+    QVERIFY(element->IsNew());
+    QCOMPARE(selectedElements, QList<Kxelement *>{element});
+    QCOMPARE(doc.UndoCount(), 1);
+    QCOMPARE(doc.undoList.first()->iType, int(Kxundo::Creation));
+    QVERIFY(window->propertiesDialog()->isVisible());
+    QCOMPARE(window->propertiesDialog()->Element(), element);
+    QCOMPARE(templ->GetScreenPos(), home);
+    QVERIFY(window->palette()->dragged() == nullptr);
+}
+
+void TestMainWindow::closingPropertiesAfterDropRemovesElement_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "cancel";
+    QTest::newRow("window frame") << "close";
+    QTest::newRow("Escape key") << "escape";
+}
+
+void TestMainWindow::closingPropertiesAfterDropRemovesElement()
+{
+    QFETCH(QString, how);
+    LayoutDocument &doc = window->document();
+    // An earlier, unrelated edit that must survive.
+    Kxelement *earlier = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    earlier->SetPosi(QPoint(30, 40));
+    QCOMPARE(doc.UndoCount(), 1);
+
+    Kxelement *dropped = dropDataField(QPoint(40, 21));
+    QVERIFY(dropped);
+    KxelementProp *dialog = window->propertiesDialog();
+    QVERIFY(dialog->isVisible());
+    if (how == "cancel")
+        dialog->findChild<QPushButton *>("cancelButton")->click();
+    else if (how == "close")
+        dialog->close();
+    else
+        QTest::keyClick(dialog, Qt::Key_Escape);
+
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(doc.elementList, QList<Kxelement *>{earlier});
+    QCOMPARE(doc.UndoCount(), 1);
+    QCOMPARE(earlier->GetPosi(), QPoint(30, 40));
+    QVERIFY(selectedElements.isEmpty());
+}
+
+void TestMainWindow::applyingAfterDropKeepsElement()
+{
+    Kxelement *dropped = dropDataField(QPoint(40, 21));
+    QVERIFY(dropped);
+    KxelementProp *dialog = window->propertiesDialog();
+    auto *fields = dialog->findChild<QComboBox *>("fieldList");
+    QVERIFY(fields->count() > 0);
+    fields->setCurrentIndex(2);
+    const int fieldId = fields->currentData().toInt();
+    dialog->findChild<QPushButton *>("okButton")->click();
+
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!dropped->IsNew());
+    QCOMPARE(dropped->GetFieldId(), fieldId);
+    QCOMPARE(dropped->GetFieldName(), fieldCatalog.FindById(fieldId)->FieldName);
+    QCOMPARE(dropped->GetScreens(), 0x1u);
+    QCOMPARE(window->document().elementList.size(), 1);
+
+    // Opened again and cancelled: an existing element stays.
+    window->EditElement(dropped);
+    dialog->findChild<QPushButton *>("cancelButton")->click();
+    QCOMPARE(window->document().elementList.size(), 1);
+}
+
+void TestMainWindow::applyingExistingElementRecordsTwoUndoSteps()
+{
+    LayoutDocument &doc = window->document();
+    const int oldField = fieldCatalog.records().at(0).Id;
+    const int newField = fieldCatalog.records().at(1).Id;
+    Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x2);
+    element->SetFieldId(oldField);
+    QCOMPARE(doc.UndoCount(), 0);
+
+    window->EditElement(element);
+    KxelementProp *dialog = window->propertiesDialog();
+    auto *fields = dialog->findChild<QComboBox *>("fieldList");
+    QCOMPARE(fields->currentData().toInt(), oldField);
+    fields->setCurrentIndex(fields->findData(newField));
+    dialog->findChild<QLineEdit *>("xEdit")->setText("50");
+    dialog->findChild<QCheckBox *>("pageCheck4")->setChecked(true);
+    dialog->findChild<QPushButton *>("okButton")->click();
+
+    QCOMPARE(element->GetFieldId(), newField);
+    QCOMPARE(element->GetPosi(), QPoint(50, 10));
+    QCOMPARE(element->GetScreens(), 0x12u);
+    QCOMPARE(doc.UndoCount(), 2);
+
+    window->UnDo();
+    QCOMPARE(element->GetPosi(), QPoint(10, 10));
+    QCOMPARE(element->GetFieldId(), newField);
+    window->UnDo();
+    QCOMPARE(element->GetFieldId(), oldField);
+    QCOMPARE(element->GetPosi(), QPoint(10, 10));
+    QCOMPARE(element->GetScreens(), 0x2u);
+    QCOMPARE(doc.UndoCount(), 0);
+}
+
+void TestMainWindow::cancellingExistingElementChangesNothing()
+{
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    element->SetFieldId(fieldCatalog.records().at(0).Id);
+    window->EditElement(element);
+    window->propertiesDialog()->findChild<QLineEdit *>("xEdit")->setText("99");
+    window->propertiesDialog()->close();
+    QCOMPARE(doc.elementList.size(), 1);
+    QCOMPARE(element->GetPosi(), QPoint(10, 10));
+    QCOMPARE(doc.UndoCount(), 0);
+}
+
+void TestMainWindow::selectionEnablesActions()
+{
+    LayoutDocument &doc = window->document();
+    addElement(doc, DataField, QPoint(0, 0), 0x1);
+    addElement(doc, DataField, QPoint(100, 0), 0x1);
+    addElement(doc, DataField, QPoint(0, 200), 0x1);
+    ScreenLayout *canvas = window->pageCanvas(0);
+    const QList<QAction *> alwaysWithSelection{window->alignTopAction, window->alignBottomAction,
+                                               window->alignLeftAction, window->alignRightAction,
+                                               window->alignCenterAction, window->alignMiddleAction,
+                                               window->textAlignLeftAction, window->textAlignCenterAction,
+                                               window->textAlignRightAction};
+    auto allEnabled = [](const QList<QAction *> &actions, bool bOn) {
+        for (QAction *action : actions)
+            if (action->isEnabled() != bOn)
+                return false;
+        return true;
+    };
+
+    QCOMPARE(canvas->SelectInRect(QRect(0, 0, 300, 10), nullptr), 2);
+    QVERIFY(allEnabled(alwaysWithSelection, true));
+    QVERIFY(window->joinHorizontalAction->isEnabled() && window->joinVerticalAction->isEnabled());
+    QVERIFY(window->alignHeightAction->isEnabled() && window->alignWidthAction->isEnabled());
+    QVERIFY(!window->propertiesAction->isEnabled());
+
+    QCOMPARE(canvas->SelectInRect(QRect(5, 5, 1, 1), nullptr), 1);
+    QVERIFY(window->joinHorizontalAction->isEnabled() && window->joinVerticalAction->isEnabled());
+    QVERIFY(window->propertiesAction->isEnabled());
+
+    QCOMPARE(canvas->SelectInRect(QRect(0, 0, 480, 640), nullptr), 3);
+    QVERIFY(allEnabled(alwaysWithSelection, true));
+    QVERIFY(window->alignHeightAction->isEnabled());
+    QVERIFY(!window->joinHorizontalAction->isEnabled() && !window->joinVerticalAction->isEnabled());
+    QVERIFY(!window->propertiesAction->isEnabled());
+
+    QCOMPARE(canvas->SelectInRect(QRect(470, 630, 1, 1), nullptr), 0);
+    QVERIFY(allEnabled(alwaysWithSelection, false));
+    QVERIFY(!window->alignHeightAction->isEnabled() && !window->propertiesAction->isEnabled());
+
+    // Properties on one selected element opens the dialog for it.
+    canvas->SelectInRect(QRect(205, 5, 1, 1), nullptr);
+    window->propertiesAction->trigger();
+    QVERIFY(window->propertiesDialog()->isVisible());
+    QCOMPARE(window->propertiesDialog()->Element(), doc.elementList.at(1));
+    // A new selection hides it again.
+    canvas->SelectInRect(QRect(5, 5, 1, 1), nullptr);
+    QVERIFY(!window->propertiesDialog()->isVisible());
+}
+
+void TestMainWindow::commandsActOnCurrentPage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QPoint>("posi");
+    QTest::addColumn<unsigned>("screens");
+    QTest::newRow("align bottom") << "bottom" << QPoint(30, 291) << 0x14u;
+    QTest::newRow("delete from every page") << "delete" << QPoint(30, 40) << 0x0u;
+    QTest::newRow("text align center") << "center" << QPoint(30, 40) << 0x14u;
+}
+
+void TestMainWindow::commandsActOnCurrentPage()
+{
+    QFETCH(QString, command);
+    QFETCH(QPoint, posi);
+    QFETCH(unsigned, screens);
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(30, 40), 0x14);
+    QTest::mouseClick(window->thumbnail(4), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), 4);
+    QVERIFY(window->pageCanvas(4)->isVisible() && !window->pageCanvas(0)->isVisible());
+    QCOMPARE(window->pageCanvas(4)->SelectInRect(QRect(70, 90, 1, 1), nullptr), 1);
+
+    QSignalSpy repaints(window, &MainWindow::UpdateLayout);
+    if (command == "bottom")
+        window->alignBottomAction->trigger();
+    else if (command == "delete")
+        window->deleteAction->trigger();
+    else
+        window->textAlignCenterAction->trigger();
+    QCOMPARE(element->GetPosi(), posi);
+    QCOMPARE(element->GetScreens(), screens);
+    if (command == "center")
+        QCOMPARE(element->GetAttrib() & 0x60u, 0x40u);
+    QList<int> pagesRepainted;
+    for (const QList<QVariant> &args : qAsConst(repaints))
+        pagesRepainted.append(args.at(0).toInt());
+    QCOMPARE(pagesRepainted, (QList<int>{2, 4}));
+}
+
+void TestMainWindow::arrowKeysNudge()
+{
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(159, 0), 0x1);
+    QCOMPARE(window->pageCanvas(0)->SelectInRect(QRect(330, 10, 1, 1), nullptr), 1);
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(element->GetPosi(), QPoint(160, 0));
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(element->GetPosi(), QPoint(160, 0));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(element->GetPosi(), QPoint(159, 1));
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(element->GetPosi(), QPoint(159, 0));
+    QCOMPARE(doc.UndoCount(), 4);
+}
+
+void TestMainWindow::recentFiles()
+{
+    QVERIFY(!window->recentFileSeparator->isVisible());
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i) {
+        const QString path = env.path(QStringLiteral("layout%1.ztl").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ZephrotecLayout/>\n");
+        paths.append(path);
+    }
+    auto visibleTexts = [this] {
+        QStringList texts;
+        for (QAction *action : qAsConst(window->recentFileActions))
+            if (action->isVisible())
+                texts.append(action->text());
+        return texts;
+    };
+
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(window->Load(paths.at(i)));
+    QVERIFY(window->recentFileSeparator->isVisible());
+    QCOMPARE(visibleTexts(), (QStringList{"&1 layout3.ztl", "&2 layout2.ztl", "&3 layout1.ztl"}));
+    QCOMPARE(window->recentFileActions.at(0)->data().toString(), paths.at(2));
+    QCOMPARE(window->windowTitle(), paths.at(2));
+
+    QVERIFY(window->Load(paths.at(0)));
+    QCOMPARE(appSettings->value("recentFileList").toStringList(), (QStringList{paths.at(0), paths.at(2), paths.at(1)}));
+
+    for (int i = 3; i < 6; ++i)
+        QVERIFY(window->Load(paths.at(i)));
+    QCOMPARE(appSettings->value("recentFileList").toStringList(),
+             (QStringList{paths.at(5), paths.at(4), paths.at(3), paths.at(0), paths.at(2)}));
+    QCOMPARE(visibleTexts().size(), 5);
+
+    // The entry's action loads the path it holds.
+    window->recentFileActions.at(3)->trigger();
+    QCOMPARE(window->document().strDocPath, paths.at(0));
+    QCOMPARE(appSettings->value("recentFileList").toStringList().first(), paths.at(0));
+    QCOMPARE(visibleTexts().first(), QStringLiteral("&1 layout1.ztl"));
+}
+
+void TestMainWindow::savePromptOnClose_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("hasPath");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << true << false << false;
+    QTest::newRow("Discard") << int(QMessageBox::Discard) << true << true << false;
+    QTest::newRow("Save to the path") << int(QMessageBox::Save) << true << true << true;
+    QTest::newRow("Save, Save As cancelled") << int(QMessageBox::Save) << false << false << false;
+}
+
+void TestMainWindow::savePromptOnClose()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, hasPath);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    element->SetPosi(QPoint(20, 20));
+    QVERIFY(doc.IsModified());
+    const QString path = env.path("prompt.ztl");
+    QFile::remove(path);
+    if (hasPath)
+        doc.strDocPath = path;
+    messages->answers = {QMessageBox::StandardButton(answer)};
+
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(messages->seen.size(), 1);
+    const UserMessage &prompt = messages->seen.first();
+    QCOMPARE(prompt.text, QStringLiteral("The layout has been modified."));
+    QCOMPARE(prompt.informativeText, QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(prompt.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(prompt.defaultButton, QMessageBox::Save);
+    QCOMPARE(window->isVisible(), !closes);
+    QCOMPARE(QFileInfo::exists(path), written);
+    if (closes)
+        QCOMPARE(appSettings->allKeys(), QStringList{"FileToolBarVisible"});
+    else
+        QVERIFY(appSettings->allKeys().isEmpty());
+}
+
+void TestMainWindow::saveAsName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("existing");   // a file already there, empty for none
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("written");    // empty when nothing may be written
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("suffix added") << "abc" << "" << 0 << "abc.ztl" << false;
+    QTest::newRow("xml kept") << "abc.xml" << "" << 0 << "abc.xml" << false;
+    QTest::newRow("upper-case XML gets the suffix") << "abc.XML" << "" << 0 << "abc.XML.ztl" << false;
+    QTest::newRow("suffixed name exists, keep it") << "abc" << "abc.ztl" << int(QMessageBox::No) << "" << true;
+    QTest::newRow("suffixed name exists, replace it") << "abc" << "abc.ztl" << int(QMessageBox::Yes) << "abc.ztl"
+                                                      << true;
+    QTest::newRow("chosen name exists") << "abc.ztl" << "abc.ztl" << 0 << "abc.ztl" << false;
+}
+
+void TestMainWindow::saveAsName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!existing.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    addElement(window->document(), DataField, QPoint(10, 10), 0x1);
+    window->document().SetModified(true);
+    chosenFileName = dir.filePath(chosen);
+    if (answer)
+        messages->answers = {QMessageBox::StandardButton(answer)};
+
+    window->saveAsAction->trigger();
+
+    QCOMPARE(fileRequests.size(), 1);
+    QVERIFY(fileRequests.first().bSave);
+    QCOMPARE(fileRequests.first().caption, QStringLiteral("Save Layout"));
+    QCOMPARE(fileRequests.first().filter, QStringLiteral("Layout Files (*.ztl)"));
+    QCOMPARE(fileRequests.first().directory, QDir::homePath() + QDir::separator() + "layout.ztl");
+    QCOMPARE(!messages->seen.isEmpty(), asked);
+    if (written.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        QVERIFY(window->document().IsModified());
+        QVERIFY(window->document().strDocPath.isEmpty());
+    } else {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(saved.contains("<ZephrotecLayout>") && saved.contains("<Object"), saved.constData());
+        QCOMPARE(window->document().strDocPath, dir.filePath(written));
+        QCOMPARE(window->windowTitle(), dir.filePath(written));
+        QVERIFY(!window->document().IsModified());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), existing.isEmpty() || existing == written ? 1 : 2);
+    }
+}
+
+void TestMainWindow::failedSaveIsReported()
+{
+    addElement(window->document(), DataField, QPoint(10, 10), 0x1);
+    window->document().SetModified(true);
+    chosenFileName = env.path("no-such-folder/flight.ztl");
+    window->saveAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
+    QVERIFY2(messages->seen.first().text.contains("flight.ztl"), qPrintable(messages->seen.first().text));
+    QVERIFY(window->document().IsModified());
+}
+
+void TestMainWindow::failedLoadIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content");   // empty: no file at all
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<bool>("titleIsPath");
+    QTest::newRow("missing file") << QByteArray() << 1 << false;
+    QTest::newRow("damaged file") << QByteArray("<ZephrotecLayout>\n<Object ID=\"1\" X=\"5\" Screens=\"1\"/>\n<Object <")
+                                  << 1 << true;
+}
+
+void TestMainWindow::failedLoadIsReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, elements);
+    QFETCH(bool, titleIsPath);
+    addElement(window->document(), DataField, QPoint(10, 10), 0x1);
+    const QString path = env.path("broken.ztl");
+    QFile::remove(path);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString title = window->windowTitle();
+    chosenFileName = path;
+    window->openAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
+    QVERIFY2(messages->seen.first().text.contains("broken.ztl"), qPrintable(messages->seen.first().text));
+    QCOMPARE(window->document().elementList.size(), elements);
+    QCOMPARE(window->windowTitle(), titleIsPath ? path : title);
+}
+
+void TestMainWindow::newLayoutClearsAndKeepsPageNames()
+{
+    LayoutDocument &doc = window->document();
+    addElement(doc, DataField, QPoint(10, 10), 0x1);
+    doc.page(2).strPageName = "Thermal";
+    doc.strDocPath = env.path("old.ztl");
+    doc.SetModified(true);
+    messages->answers = {QMessageBox::Discard};
+    window->newAction->trigger();
+    QVERIFY(doc.elementList.isEmpty());
+    QVERIFY(doc.strDocPath.isEmpty());
+    QCOMPARE(doc.page(2).strPageName, QStringLiteral("Thermal"));
+    QCOMPARE(window->windowTitle(), QString());
+}
+
+void TestMainWindow::sendingEmptyLayoutWarns()
+{
+    Kxelement *deleted = addElement(window->document(), DataField, QPoint(10, 10), 0x1);
+    deleted->SetScreens(0);
+    window->sendAction->trigger();
+    QCOMPARE(messages->texts(), QStringList{"Layout has no elements!"});
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
+    QVERIFY(window->sendAction->isEnabled());
+    QVERIFY(!window->progressDialog()->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
