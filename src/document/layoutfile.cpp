@@ -267,6 +267,8 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
     doc.RefreshPages(AllPagesMask);
     doc.strCurFile = path;
 
+    if (!xml.hasError() && !bRootSeen)
+        xml.raiseError(QCoreApplication::translate("LayoutFile", "no layout in the file"));
     if (xml.hasError()) {
         if (errorMessage)
             *errorMessage = tr("The layout file %1 is damaged at line %2: %3.\n"
