@@ -1,0 +1,178 @@
+// Repaint cost of the page canvas: one page holding 60 elements of every kind at
+// zoom 2, and a refresh of all sixteen pages with their thumbnails. Each figure
+// is also given as a ratio to the same work on an empty page, so it holds on a
+// busy machine. With "--png DIR" it also writes two sample pages as pictures.
+#include "canvas/kxelement.h"
+#include "canvas/screenlayout.h"
+#include "catalog/fieldcatalog.h"
+#include "app/appstate.h"
+#include "document/layoutdocument.h"
+#include "mainwindow/screenthumb.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int allKinds[] = {DataField, Dial, CapsuleBar, NotchScale, NumberedScale, TraceGraph,
+                        CompassRose, SpeakerIcon, CellInfoIcon, BatteryIcon, SatsIcon, MapView,
+                        PointerGauge};
+
+struct Pages {
+    std::vector<std::unique_ptr<ScreenLayout>> canvases;
+    std::vector<std::unique_ptr<ScreenThumb>> thumbs;
+};
+
+// Sixteen canvases and thumbnails wired as the main window wires them.
+void buildPages(LayoutDocument &doc, Pages &pages)
+{
+    const float z = doc.Zoom();
+    for (int i = 0; i < PageCount; ++i) {
+        auto canvas = std::make_unique<ScreenLayout>(&doc, i, nullptr);
+        canvas->resize(int(z * 240 + 2), int(z * 320 + 2));
+        auto thumb = std::make_unique<ScreenThumb>(&doc, canvas.get(), i, nullptr);
+        thumb->resize(48, 64);
+        QObject::connect(canvas.get(), &ScreenLayout::RefreshThumb, thumb.get(), &ScreenThumb::RefreshThumb);
+        pages.canvases.push_back(std::move(canvas));
+        pages.thumbs.push_back(std::move(thumb));
+    }
+}
+
+void fillBusyPage(LayoutDocument &doc)
+{
+    for (int n = 0; n < 60; ++n) {
+        const int iIndex = doc.NewElement(allKinds[n % 13]);
+        Kxelement *e = doc.elementList.at(iIndex);
+        e->SetScreens(AllPagesMask);
+        e->SetPosiSilently(QPoint((n * 37) % 200, (n * 53) % 280));
+        e->SetAttribSilently(Attrib::Default | unsigned(n % 3));
+        e->SetSelection(n % 7 == 0 ? 1 : 0);
+    }
+}
+
+double msPerRepaint(ScreenLayout &canvas, int iRounds)
+{
+    QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < iRounds; ++r) {
+        target.fill(Qt::white);
+        canvas.render(&target);
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / iRounds;
+}
+
+double msPerFullRefresh(LayoutDocument &doc, int iRounds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < iRounds; ++r) {
+        doc.RefreshPages(AllPagesMask);
+        QCoreApplication::processEvents();
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / iRounds;
+}
+
+Kxelement *place(LayoutDocument &doc, int kind, int x, int y, unsigned uMask)
+{
+    Kxelement *e = doc.elementList.at(doc.NewElement(kind));
+    e->SetScreens(uMask);
+    e->SetPosiSilently(QPoint(x, y));
+    e->SetZoom(-1);
+    return e;
+}
+
+// Two pages that between them show every kind, as a pilot might lay them out.
+void writeSamplePages(const QString &strDir)
+{
+    LayoutDocument doc;
+    doc.SetZoom(2.0f);
+    Kxelement *e = place(doc, DataField, 0, 0, 1);
+    e->SetFieldId(fieldCatalog.records().value(0).Id);
+    e = place(doc, DataField, 79, 0, 1);
+    e->SetFieldId(fieldCatalog.records().value(1).Id);
+    e->SetAttribSilently(Attrib::Default | Attrib::FontTiny);
+    e = place(doc, DataField, 158, 0, 1);
+    e->SetAttribSilently(Attrib::Border | Attrib::AlignCenter | Attrib::FontLarge);
+    e->SetSizeSilently(82, 45);
+    e->SetZoom(-1);
+    e->SetSelection(1);
+    place(doc, Dial, 0, 50, 1);
+    place(doc, PointerGauge, 70, 60, 1);
+    place(doc, CapsuleBar, 125, 50, 1);
+    place(doc, CompassRose, 0, 120, 1);
+    place(doc, TraceGraph, 115, 190, 1);
+    place(doc, SpeakerIcon, 0, 300, 1);
+    place(doc, CellInfoIcon, 30, 302, 1)->SetSelection(2);
+    place(doc, BatteryIcon, 150, 300, 1);
+    place(doc, SatsIcon, 190, 300, 1);
+    place(doc, NotchScale, 0, 10, 2);
+    place(doc, NumberedScale, 75, 10, 2)->SetSelection(1);
+    place(doc, MapView, 110, 190, 2);
+
+    for (int iPage = 0; iPage < 2; ++iPage) {
+        ScreenLayout canvas(&doc, iPage, nullptr);
+        canvas.resize(482, 642);
+        const QString strPath = QStringLiteral("%1/canvas_page%2.png").arg(strDir).arg(iPage);
+        canvas.grab().save(strPath);
+        std::printf("wrote %s\n", qPrintable(strPath));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (QFile::exists(db.databaseName()) && db.open())
+        fieldCatalog.LoadCatalog(&db, 1, 1);
+
+    const QStringList args = app.arguments();
+    const int iPng = args.indexOf(QStringLiteral("--png"));
+    if (iPng >= 0 && iPng + 1 < args.size()) {
+        writeSamplePages(args.at(iPng + 1));
+        return 0;
+    }
+
+    const int iRounds = 200;
+    LayoutDocument emptyDoc;
+    emptyDoc.SetZoom(2.0f);
+    Pages emptyPages;
+    buildPages(emptyDoc, emptyPages);
+
+    LayoutDocument busyDoc;
+    busyDoc.SetZoom(2.0f);
+    fillBusyPage(busyDoc);
+    Pages busyPages;
+    buildPages(busyDoc, busyPages);
+
+    // Warm up fonts and pixmap caches before timing.
+    msPerRepaint(*busyPages.canvases[0], 5);
+    msPerFullRefresh(busyDoc, 2);
+
+    const double emptyRepaint = msPerRepaint(*emptyPages.canvases[0], iRounds);
+    const double busyRepaint = msPerRepaint(*busyPages.canvases[0], iRounds);
+    const double emptyRefresh = msPerFullRefresh(emptyDoc, iRounds / 10);
+    const double busyRefresh = msPerFullRefresh(busyDoc, iRounds / 10);
+
+    std::printf("repaint of one page, 60 elements, zoom 2: %.3f ms (empty page %.3f ms, ratio %.2f)\n",
+                busyRepaint, emptyRepaint, busyRepaint / emptyRepaint);
+    std::printf("refresh of 16 pages with thumbnails:      %.3f ms (empty pages %.3f ms, ratio %.2f)\n",
+                busyRefresh, emptyRefresh, busyRefresh / emptyRefresh);
+    std::printf("one page and its thumbnail during a drag:  %.3f ms (60 Hz frame: 16.7 ms)\n",
+                busyRepaint + busyRefresh / PageCount);
+    return 0;
+}

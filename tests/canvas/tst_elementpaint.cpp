@@ -1,0 +1,337 @@
+// Element drawing, checked on offscreen images by the colour of chosen pixels
+// (fonts differ between machines, so no picture is compared whole).
+#include "canvas/kxelement.h"
+#include "document/layoutdocument.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QtTest>
+
+#include <cmath>
+
+// The element record lets this one class reach its insides: here it stands in
+// for an icon picture that failed to load.
+class KxelementPainter
+{
+public:
+    static void DropIcon(Kxelement *e)
+    {
+        delete e->pIcon;
+        e->pIcon = nullptr;
+    }
+};
+
+namespace {
+
+const QRgb white = qRgb(255, 255, 255);
+
+// An element of the document at the zoom, on the pages of the mask, at (x, y).
+Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi = QPoint(0, 0))
+{
+    Kxelement *e = doc.elementList.at(doc.NewElement(kind));
+    e->SetScreens(uMask);
+    e->SetPosiSilently(posi);
+    e->SetZoom(-1);
+    return e;
+}
+
+// Paints one element as the canvas does: white page, near-black pen first.
+QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(white);
+    QPainter painter(&image);
+    painter.setPen(QColor(10, 10, 10));
+    e->Paint(&painter, uPageMask);
+    return image;
+}
+
+int inkedPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != white)
+                ++n;
+    return n;
+}
+
+// Darkest grey level in the 3 x 3 pixels around a point.
+int darkestAround(const QImage &image, QPointF p)
+{
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            darkest = qMin(darkest, qGray(image.pixel(int(p.x()) + dx, int(p.y()) + dy)));
+    return darkest;
+}
+
+} // namespace
+
+class TestElementPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void offPageDrawsNothing_data();
+    void offPageDrawsNothing();
+    void dataFieldTitleBand_data();
+    void dataFieldTitleBand();
+    void dataFieldWithoutTitleOrBorder_data();
+    void dataFieldWithoutTitleOrBorder();
+    void paletteTemplateHasTitleBand();
+    void dialTicksFollowDirection_data();
+    void dialTicksFollowDirection();
+    void traceStaysInsideFrame_data();
+    void traceStaysInsideFrame();
+    void missingIconDrawsOnlySelection_data();
+    void missingIconDrawsOnlySelection();
+    void referenceSelectionIsSolid();
+
+private:
+    void addKindRows();
+};
+
+void TestElementPaint::addKindRows()
+{
+    QTest::newRow("DataField") << int(DataField);
+    QTest::newRow("Dial") << int(Dial);
+    QTest::newRow("CapsuleBar") << int(CapsuleBar);
+    QTest::newRow("NotchScale") << int(NotchScale);
+    QTest::newRow("NumberedScale") << int(NumberedScale);
+    QTest::newRow("TraceGraph") << int(TraceGraph);
+    QTest::newRow("CompassRose") << int(CompassRose);
+    QTest::newRow("SpeakerIcon") << int(SpeakerIcon);
+    QTest::newRow("CellInfoIcon") << int(CellInfoIcon);
+    QTest::newRow("BatteryIcon") << int(BatteryIcon);
+    QTest::newRow("SatsIcon") << int(SatsIcon);
+    QTest::newRow("MapView") << int(MapView);
+    QTest::newRow("PointerGauge") << int(PointerGauge);
+}
+
+void TestElementPaint::offPageDrawsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    addKindRows();
+}
+
+void TestElementPaint::offPageDrawsNothing()
+{
+    QFETCH(int, kind);
+    LayoutDocument doc;
+    doc.SetZoom(1.0f);
+    Kxelement *e = addElement(doc, kind, 0x0A, QPoint(5, 5));   // pages 1 and 3
+    e->SetSelection(1);
+
+    QCOMPARE(inkedPixels(render(e, 1u << 0), QRect(0, 0, 300, 300)), 0);
+    QCOMPARE(inkedPixels(render(e, 1u << 2), QRect(0, 0, 300, 300)), 0);
+    // The same element on one of its own pages does draw.
+    QVERIFY(inkedPixels(render(e, 1u << 3), QRect(0, 0, 300, 300)) > 0);
+}
+
+void TestElementPaint::dataFieldTitleBand_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<int>("bandBottom");
+    QTest::newRow("zoom 1") << 1.0f << 9;
+    QTest::newRow("zoom 2") << 2.0f << 18;
+}
+
+void TestElementPaint::dataFieldTitleBand()
+{
+    QFETCH(float, zoom);
+    QFETCH(int, bandBottom);
+    LayoutDocument doc;
+    doc.SetZoom(zoom);
+    Kxelement *e = addElement(doc, DataField, 1);   // 80 x 29, title and border on by default
+    QCOMPARE(e->GetAttrib(), Attrib::Default);
+    const QImage image = render(e, 1);
+    const int width = int(80 * zoom);
+
+    // No title text (no field chosen): the band is plain grey from row 1 to its
+    // bottom, and the value text below never reaches into it.
+    const QRgb grey = qRgb(150, 150, 150);
+    for (int y = 1; y <= bandBottom; ++y)
+        for (int x = 2; x <= width - 3; ++x)
+            QVERIFY2(image.pixel(x, y) == grey, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    QVERIFY(image.pixel(width / 2, bandBottom + 1) != grey);
+    // The sample value is drawn under the band.
+    QVERIFY(inkedPixels(image, QRect(2, bandBottom + 2, width - 4, int(29 * zoom) - bandBottom - 4)) > 0);
+    // The frame is there.
+    QVERIFY(qGray(image.pixel(0, int(20 * zoom))) < 200);
+}
+
+void TestElementPaint::dataFieldWithoutTitleOrBorder_data()
+{
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<QRgb>("edgeColour");
+    QTest::newRow("not selected") << 0 << white;
+    QTest::newRow("reference") << 2 << qRgb(100, 100, 200);
+}
+
+void TestElementPaint::dataFieldWithoutTitleOrBorder()
+{
+    QFETCH(int, selection);
+    QFETCH(QRgb, edgeColour);
+    LayoutDocument doc;
+    doc.SetZoom(1.0f);
+    Kxelement *e = addElement(doc, DataField, 1);
+    e->SetAttribSilently(Attrib::AlignCenter);
+    e->SetSelection(selection);
+    const QImage image = render(e, 1);
+
+    // No frame line and no band: the edges and the top rows show only the fill.
+    for (int y = 0; y < 29; ++y) {
+        QCOMPARE(image.pixel(0, y), edgeColour);
+        QCOMPARE(image.pixel(79, y), edgeColour);
+    }
+    for (int x = 0; x < 80; ++x)
+        QCOMPARE(image.pixel(x, 0), edgeColour);
+    // Only the sample text besides.
+    QVERIFY(inkedPixels(image, QRect(1, 1, 78, 27)) > 0);
+    QCOMPARE(inkedPixels(image, QRect(81, 0, 219, 300)), 0);
+    QCOMPARE(inkedPixels(image, QRect(0, 30, 300, 270)), 0);
+}
+
+void TestElementPaint::paletteTemplateHasTitleBand()
+{
+    // A template shows the titled look whatever its attribute bits say.
+    Kxelement templ(nullptr, DataField, false);
+    templ.SetZoom(1.0f);
+    templ.SetScreens(0xFFFF);
+    templ.SetAttribSilently(0);
+    const QImage image = render(&templ, 0xFFFF);
+    QCOMPARE(image.pixel(3, 5), qRgb(150, 150, 150));
+    QCOMPARE(image.pixel(76, 9), qRgb(150, 150, 150));
+    QVERIFY(qGray(image.pixel(0, 20)) < 200);   // framed
+}
+
+void TestElementPaint::dialTicksFollowDirection_data()
+{
+    QTest::addColumn<unsigned>("direction");
+    QTest::addColumn<double>("degrees");    // clockwise from straight up
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("right: first tick at -45") << Attrib::DirRight << -45.0 << true;
+    QTest::newRow("right: tick straight up") << Attrib::DirRight << 0.0 << true;
+    QTest::newRow("right: last tick at 225") << Attrib::DirRight << 225.0 << true;
+    QTest::newRow("right: gap at 270") << Attrib::DirRight << 270.0 << false;
+    QTest::newRow("down: first tick at 45") << Attrib::DirDown << 45.0 << true;
+    QTest::newRow("down: last tick at 315") << Attrib::DirDown << 315.0 << true;
+    QTest::newRow("down: tick at 270") << Attrib::DirDown << 270.0 << true;
+    QTest::newRow("down: gap straight up") << Attrib::DirDown << 0.0 << false;
+    QTest::newRow("down: gap at 330") << Attrib::DirDown << 330.0 << false;
+    QTest::newRow("left: gap at 90") << Attrib::DirLeft << 90.0 << false;
+    QTest::newRow("left: first tick at 135") << Attrib::DirLeft << 135.0 << true;
+    QTest::newRow("up: gap at 180") << Attrib::DirUp << 180.0 << false;
+    QTest::newRow("up: last tick at 135") << Attrib::DirUp << 135.0 << true;
+}
+
+void TestElementPaint::dialTicksFollowDirection()
+{
+    QFETCH(unsigned, direction);
+    QFETCH(double, degrees);
+    QFETCH(bool, tick);
+    LayoutDocument doc;
+    doc.SetZoom(2.0f);
+    Kxelement *e = addElement(doc, Dial, 1, QPoint(10, 10));   // 60 x 60: 120 canvas pixels
+    e->SetAttribSilently(direction);
+    const QImage image = render(e, 1);
+
+    // Every tick covers the radius c - 5 (short ones run from c - 6 to c - 4).
+    const double c = 60;
+    const double a = degrees * M_PI / 180;
+    const QPointF at(20 + c + std::sin(a) * (c - 5), 20 + c - std::cos(a) * (c - 5));
+    if (tick)
+        QVERIFY2(darkestAround(image, at) < 160, qPrintable(QString::number(darkestAround(image, at))));
+    else
+        QVERIFY2(darkestAround(image, at) > 230, qPrintable(QString::number(darkestAround(image, at))));
+}
+
+void TestElementPaint::traceStaysInsideFrame_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default, zoom 1") << 1.0f << QSize(120, 120);
+    QTest::newRow("minimum height, zoom 1") << 1.0f << QSize(50, 30);
+    QTest::newRow("low and wide, zoom 2") << 2.0f << QSize(200, 30);
+}
+
+void TestElementPaint::traceStaysInsideFrame()
+{
+    QFETCH(float, zoom);
+    QFETCH(QSize, size);
+    LayoutDocument doc;
+    doc.SetZoom(zoom);
+    Kxelement *e = addElement(doc, TraceGraph, 1, QPoint(10, 10));
+    e->SetSizeSilently(size.width(), size.height());
+    e->SetZoom(-1);
+    const QImage image = render(e, 1, QSize(500, 400));
+
+    const int left = int(10 * zoom);
+    const int top = int(10 * zoom);
+    const int w = int(size.width() * zoom);
+    const int h = int(size.height() * zoom);
+    // The frame line straddles the outline's edges by half a pixel; nothing may
+    // go beyond it.
+    const QRect frame(left - 1, top - 1, w + 2, h + 2);
+    QCOMPARE(inkedPixels(image, image.rect()), inkedPixels(image, frame));
+    // And there is a trace inside the frame, not just the frame.
+    QVERIFY(inkedPixels(image, frame.adjusted(3, 3, -3, -3)) > w / 2);
+}
+
+void TestElementPaint::missingIconDrawsOnlySelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("outline");   // zoom 1
+    QTest::newRow("SpeakerIcon") << int(SpeakerIcon) << QSize(25, 16);
+    QTest::newRow("CellInfoIcon") << int(CellInfoIcon) << QSize(82, 12);
+    QTest::newRow("BatteryIcon") << int(BatteryIcon) << QSize(32, 16);
+    QTest::newRow("SatsIcon") << int(SatsIcon) << QSize(28, 16);
+}
+
+void TestElementPaint::missingIconDrawsOnlySelection()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, outline);
+    LayoutDocument doc;
+    doc.SetZoom(1.0f);
+    Kxelement *e = addElement(doc, kind, 1, QPoint(4, 4));
+    QVERIFY2(e->GetIcon() && !e->GetIcon()->isNull(), "the icon should load from the resources");
+    KxelementPainter::DropIcon(e);
+
+    QCOMPARE(inkedPixels(render(e, 1), QRect(0, 0, 300, 300)), 0);
+
+    e->SetSelection(1);
+    const QImage image = render(e, 1);
+    // The half-tone fill of the outline, in black and white only, and nothing else.
+    const QRect area(4, 4, outline.width(), outline.height());
+    int black = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            QVERIFY(p == white || p == qRgb(0, 0, 0));
+            black += p == qRgb(0, 0, 0);
+        }
+    QVERIFY(qAbs(black - area.width() * area.height() / 2) <= area.width());
+    QCOMPARE(inkedPixels(image, image.rect()), black);
+}
+
+void TestElementPaint::referenceSelectionIsSolid()
+{
+    // The reference of a multiple selection is filled solid blue-grey; an
+    // ordinary selected element with the half-tone.
+    LayoutDocument doc;
+    doc.SetZoom(1.0f);
+    Kxelement *e = addElement(doc, MapView, 1);
+    e->SetSelection(2);
+    QCOMPARE(render(e, 1).pixel(100, 15), qRgb(100, 100, 200));
+    e->SetSelection(1);
+    const QImage image = render(e, 1);
+    QVERIFY(image.pixel(100, 15) == qRgb(0, 0, 0) || image.pixel(100, 15) == white);
+    QVERIFY(image.pixel(100, 15) != image.pixel(101, 15));
+}
+
+QTEST_MAIN(TestElementPaint)
+#include "tst_elementpaint.moc"
