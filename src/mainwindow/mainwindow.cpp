@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/preferencesdialog.h"
+#include "airspace/aspacelist.h"
 #include "app/usermessage.h"
 #include "canvas/kxelement.h"
 #include "canvas/kxelementprop.h"
@@ -791,8 +792,8 @@ void MainWindow::AboutAction()
 
 void MainWindow::OpenAirSpace()
 {
-    // The airspace dialog is not part of this build yet.
-    ShowWarning(tr("Airspaces are not available in this version."));
+    ASpaceList dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::OpenFirmware()

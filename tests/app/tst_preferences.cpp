@@ -1,8 +1,45 @@
 #include "../mainwindow/editorenvironment.h"
 
 #include "app/preferencesdialog.h"
+#include "canvas/kxelementprop.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+
+namespace {
+// Answers the preferences dialog that the window is about to run modally.
+void answerPreferences(int iDevice, int iLanguage, bool bAccept)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (iDevice >= 0)
+            dialog->targetDeviceComboBox->setCurrentIndex(iDevice);
+        if (iLanguage >= 0)
+            dialog->languageComboBox->setCurrentIndex(iLanguage);
+        if (bAccept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    timer->start();
+}
+
+QStringList fieldNames(const FieldCatalog &catalog)
+{
+    QStringList names;
+    for (const FieldRecord &record : catalog.records())
+        names.append(record.FieldName);
+    return names;
+}
+}
 #include <QDialogButtonBox>
 #include <QLabel>
 
@@ -17,6 +54,8 @@ private slots:
     void loadsStoredChoices();
     void saveStoresAndUpdatesIds_data();
     void saveStoresAndUpdatesIds();
+    void acceptedChoiceAppliesAtOnce_data();
+    void acceptedChoiceAppliesAtOnce();
 
 private:
     EditorEnvironment env;
@@ -115,6 +154,57 @@ void TestPreferences::saveStoresAndUpdatesIds()
     QCOMPARE(appSettings->value("SelectedLanguage").toInt(), savedLanguage);
     QCOMPARE(targetModelId, modelId);
     QCOMPARE(languageId, langId);
+}
+
+void TestPreferences::acceptedChoiceAppliesAtOnce_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<int>("langId");
+    QTest::newRow("Bri") << 2 << -1 << true << 3 << 1;
+    QTest::newRow("German") << -1 << 1 << true << 1 << 5;
+    QTest::newRow("Bri cancelled") << 2 << -1 << false << 1 << 1;
+}
+
+void TestPreferences::acceptedChoiceAppliesAtOnce()
+{
+    QFETCH(int, device);
+    QFETCH(int, language);
+    QFETCH(bool, accept);
+    QFETCH(int, modelId);
+    QFETCH(int, langId);
+    FieldCatalog expected;
+    expected.LoadCatalog(&catalogDatabase, modelId, langId);
+    FieldCatalog english;
+    english.LoadCatalog(&catalogDatabase, 1, 1);
+    QVERIFY(!expected.isEmpty());
+    if (modelId != 1 || langId != 1)
+        QVERIFY(fieldNames(expected) != fieldNames(english));
+
+    MainWindow *window = newShownWindow();
+    QVERIFY(window);
+    // The properties dialog has been filled once with the old catalog.
+    Kxelement *field = addElement(window->document(), DataField, QPoint(0, 0), 0x1);
+    window->EditElement(field);
+    window->propertiesDialog()->hide();
+
+    answerPreferences(device, language, accept);
+    window->preferencesAction->trigger();
+
+    QCOMPARE(targetModelId, modelId);
+    QCOMPARE(languageId, langId);
+    QCOMPARE(fieldNames(fieldCatalog), fieldNames(expected));
+    window->EditElement(field);
+    auto *list = window->propertiesDialog()->findChild<QComboBox *>("fieldList");
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed.append(list->itemText(i));
+    QCOMPARE(listed, fieldNames(expected));
+    QCOMPARE(appSettings->contains("TargetDevice"), accept);
+    window->document().SetModified(false);
+    delete window;
 }
 
 QTEST_MAIN(TestPreferences)
