@@ -210,10 +210,19 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
+    QString reason;
+    if (xml.hasError()) {
+        // Nothing reaches the old file: the temporary copy is dropped.
+        file.cancelWriting();
+        file.commit();
+        reason = tr("the layout could not be encoded");
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    }
+    if (!reason.isNull()) {
         if (errorMessage)
             *errorMessage = tr("Cannot write the layout file %1:\n%2.")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+                                .arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
     doc.SetModified(false);

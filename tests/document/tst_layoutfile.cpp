@@ -116,6 +116,8 @@ void TestLayoutFile::writerOutput()
     doc.page(0).strPageName = QStringLiteral("Climb & \"glide\" <1>");
     doc.page(0).iTrigger = 0x5;
     doc.page(15).iDisabled = 1;
+    // A character XML cannot carry would make the whole file unreadable.
+    doc.page(14).strPageName = QStringLiteral("a") + QChar(1) + QStringLiteral("b");
     Kxelement *e = place(doc, DataField, QPoint(10, 20), QSize(80, 29), 0x3);
     e->SetFieldId(CatalogFixture::AltitudeId);
     e->SetRangeMin(1e6f);
@@ -140,6 +142,11 @@ void TestLayoutFile::writerOutput()
     QCOMPARE(lines.at(17), QStringLiteral("    <Object ID=\"1\" X=\"10\" Y=\"20\" W=\"80\" H=\"29\" Screens=\"3\" "
                                           "FieldID=\"33\" Attrib=\"44\" RangeMin=\"1e+06\" RangeMax=\"-12.5\"/>"));
     QCOMPARE(lines.last(), QStringLiteral("</ZephrotecLayout>"));
+
+    LayoutDocument back;
+    QVERIFY(LoadLayout(back, path));
+    QCOMPARE(back.page(14).strPageName, QStringLiteral("a b"));
+    QCOMPARE(back.page(0).strPageName, doc.page(0).strPageName);
 }
 
 void TestLayoutFile::onlyDeletedElementsWritesPagesOnly()
@@ -170,7 +177,7 @@ void TestLayoutFile::roundTrip()
     LayoutDocument doc;
     doc.SetZoom(zoom);
     for (int i = 0; i < PageCount; i += 3) {
-        doc.page(i).strPageName = QStringLiteral("Page %1 \u00e4\u20ac\u2708 'q' & <b>").arg(i);
+        doc.page(i).strPageName = QStringLiteral("Page %1 \u00e4\u20ac\u2708 'q' & <b>\tx\ny").arg(i);
         doc.page(i).iTrigger = 1 << i;
         doc.page(i).iDisabled = i % 2;
     }
