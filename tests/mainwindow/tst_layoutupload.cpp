@@ -1,0 +1,152 @@
+#include "editorenvironment.h"
+#include "simharness.h"
+
+#include "document/layoutsentences.h"
+#include "link/commandsenderhost.h"
+#include "link/progress.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+// What the stand-in received after identifying itself: the layout sentences.
+QList<QByteArray> layoutBodies(const SimHarness &sim)
+{
+    QList<QByteArray> bodies;
+    for (const QByteArray &body : sim.receivedBodies())
+        if (body.startsWith("PZTFLO"))
+            bodies.append(body);
+    return bodies;
+}
+}
+
+class TestLayoutUpload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void uploadFromWindow();
+    void noInstrumentIsReported();
+    void closingDuringUploadJoinsThread();
+
+private:
+    void fillLayout(int iElements);
+
+    EditorEnvironment env;
+    std::unique_ptr<MessageRecorder> messages;
+    MainWindow *window = nullptr;
+};
+
+void TestLayoutUpload::initTestCase()
+{
+    QVERIFY(env.setUp());
+}
+
+void TestLayoutUpload::init()
+{
+    env.resetSettings();
+    messages = std::make_unique<MessageRecorder>();
+    window = newShownWindow();
+    QVERIFY(window);
+    // No pause after the run: the tests wait for ended.
+    window->senderHost()->sender()->setEndPause(0);
+}
+
+void TestLayoutUpload::cleanup()
+{
+    delete window;
+    window = nullptr;
+    messages.reset();
+}
+
+void TestLayoutUpload::fillLayout(int iElements)
+{
+    LayoutDocument &doc = window->document();
+    const int fieldId = fieldCatalog.isEmpty() ? 33 : fieldCatalog.records().first().Id;
+    for (int i = 0; i < iElements; ++i) {
+        Kxelement *element = addElement(doc, i % 2 ? Dial : DataField, QPoint(i * 7 % 200, i * 13 % 280), 1u << (i % 3));
+        element->SetFieldId(fieldId);
+    }
+    // A name with sentence characters in it, and two triggers.
+    doc.page(2).strPageName = QStringLiteral("Thermal$*,1");
+    doc.page(1).iTrigger = 0x5;
+}
+
+void TestLayoutUpload::uploadFromWindow()
+{
+    SimHarness sim(SimHarness::older(QStringLiteral("Orla")));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    fillLayout(4);
+    const QStringList expected = layoutSentences(window->document());
+    QVERIFY(expected.contains(QStringLiteral("PZTFLO,NAME,2,Thermal  ,1)")));
+
+    QSignalSpy started(window->senderHost()->sender(), &ZtCommandSender::started);
+    window->sendAction->trigger();
+    QVERIFY(!window->sendAction->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().toInt(), expected.size());
+
+    QList<QByteArray> sent;
+    for (const QString &body : expected)
+        sent.append(body.toLatin1());
+    QCOMPARE(sim.receivedBodies().first(), QByteArray("PZTSNP"));
+    QCOMPARE(layoutBodies(sim), sent);
+    QCOMPARE(sim.badChecksumCount(), 0);
+    QCOMPARE(window->progressDialog()->maximum(), expected.size());
+    QCOMPARE(window->progressDialog()->value(), expected.size());
+    QCOMPARE(window->progressDialog()->messageText(), QStringLiteral("All data sent."));
+    QVERIFY(!window->progressDialog()->isVisible());
+    QVERIFY(messages->seen.isEmpty());
+
+    // A second upload sends the same list again, nothing left over from the first.
+    window->sendAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
+    QCOMPARE(layoutBodies(sim), sent + sent);
+}
+
+void TestLayoutUpload::noInstrumentIsReported()
+{
+    ScopedPortList noPorts({});
+    fillLayout(1);
+    window->sendAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
+    QCOMPARE(window->progressDialog()->messageText(), QStringLiteral("Could not connect to device."));
+    QCOMPARE(window->progressDialog()->value(), 0);
+}
+
+void TestLayoutUpload::closingDuringUploadJoinsThread()
+{
+    InstrumentSimConfig config = SimHarness::older(QStringLiteral("Orla"));
+    config.iDelayMs = 300;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    fillLayout(20);
+    const int total = layoutSentences(window->document()).size();
+
+    std::atomic<bool> bThreadFinished{false};
+    connect(window->senderHost()->thread(), &QThread::finished, window,
+            [&bThreadFinished] { bThreadFinished = true; }, Qt::DirectConnection);
+    window->sendAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->progressDialog()->value() >= 2, 10000);
+
+    QVERIFY(window->close());
+    QElapsedTimer timer;
+    timer.start();
+    delete window;
+    window = nullptr;
+    QVERIFY(bThreadFinished);
+    // At most the sentence in flight is finished: no 2 s pause, no full upload.
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(layoutBodies(sim).size() < total);
+    QTest::qWait(100);   // queued reports to the gone window must not be delivered anywhere
+}
+
+QTEST_MAIN(TestLayoutUpload)
+#include "tst_layoutupload.moc"
