@@ -136,8 +136,8 @@ INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Descript
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (133, 189, 2, 'Ponto de viragem atingido', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (134, 190, 2, 'Próximo ponto de viragem', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (135, 191, 2, 'Partida', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (136, 192, 2, 'Golo', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (137, 193, 2, 'Golo atingido!', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (136, 192, 2, 'Meta', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (137, 193, 2, 'Meta atingida!', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (138, 194, 2, 'Partida aberta', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (139, 195, 2, 'Partida fechada', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (140, 196, 2, 'Partida em', NULL);
@@ -162,7 +162,7 @@ INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Descript
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (159, 215, 2, 'Norte para cima', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (160, 216, 2, 'Rumo para cima', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (161, 217, 2, 'Competição', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (162, 218, 2, 'Corrida até ao golo', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (162, 218, 2, 'Corrida até à meta', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (163, 1, 3, 'Altitud', 'Altitud barométrica sobre el nivel del mar, calculada con el sensor de presión y el QNH ajustado en el menú del altímetro.');
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (164, 2, 3, 'Altitud2', 'Segundo altímetro: altitud barométrica con su propia referencia, por ejemplo puesta a cero en el aterrizaje o ajustada a 1013,25 hPa.');
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (165, 3, 3, 'Alt.GPS', 'Altitud sobre el nivel del mar según el GPS. Necesita un fix 3D y es menos estable que la altitud barométrica.');
@@ -811,7 +811,7 @@ INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Descript
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (808, 226, 7, 'Stożek dolotu', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (809, 227, 7, 'Wysokość bezpieczna', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (810, 228, 7, 'MacCready', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (811, 229, 7, 'Owady', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (811, 229, 7, 'Zabrudzenie', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (812, 230, 7, 'Balast', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (813, 1, 8, 'İrtifa', 'Deniz seviyesinden barometrik irtifa; basınç sensöründen ve altimetre menüsünde ayarlanan QNH değerinden hesaplanır.');
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (814, 2, 8, 'İrtifa2', 'İkinci altimetre: kendi referansı olan barometrik irtifa, örneğin iniş alanında sıfırlanır ya da 1013,25 hPa''ya ayarlanır.');
@@ -888,7 +888,7 @@ INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Descript
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (885, 131, 8, 'İrtifa düzeltmesi', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (886, 132, 8, 'GPS irtifasına eşitle', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (887, 133, 8, 'Metrik', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (888, 134, 8, 'İngiliz', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (888, 134, 8, 'Emperyal', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (889, 135, 8, 'İrtifa birimi', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (890, 136, 8, 'Hız birimi', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (891, 137, 8, 'Dikey hız birimi', NULL);
@@ -903,7 +903,7 @@ INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Descript
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (900, 146, 8, 'ft/dk', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (901, 147, 8, 'km', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (902, 148, 8, 'mil', NULL);
-INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (903, 149, 8, 'dm', NULL);
+INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (903, 149, 8, 'NM', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (904, 150, 8, 'Santigrat', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (905, 151, 8, 'Fahrenhayt', NULL);
 INSERT INTO "LanguageStrings" ("Id", "BaseId", "LanguageId", "String", "Description") VALUES (906, 152, 8, 'hPa', NULL);

@@ -181,7 +181,7 @@ Dolot końcowy
 Stożek dolotu
 Wysokość bezpieczna
 MacCready
-Owady
+Zabrudzenie
 Balast
 Biegunowa
 """

@@ -139,8 +139,8 @@ Prova concluída
 Ponto de viragem atingido
 Próximo ponto de viragem
 Partida
-Golo
-Golo atingido!
+Meta
+Meta atingida!
 Partida aberta
 Partida fechada
 Partida em
@@ -165,6 +165,6 @@ Orientação do mapa
 Norte para cima
 Rumo para cima
 Competição
-Corrida até ao golo
+Corrida até à meta
 Tempo decorrido
 """

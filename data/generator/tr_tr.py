@@ -79,7 +79,7 @@ QNH
 İrtifa düzeltmesi
 GPS irtifasına eşitle
 Metrik
-İngiliz
+Emperyal
 İrtifa birimi
 Hız birimi
 Dikey hız birimi
@@ -94,7 +94,7 @@ m/s
 ft/dk
 km
 mil
-dm
+NM
 Santigrat
 Fahrenhayt
 hPa
