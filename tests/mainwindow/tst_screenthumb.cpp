@@ -1,0 +1,180 @@
+// Page thumbnails: the scaled picture of the page, selecting on any button,
+// and the page attributes edited through the page properties dialog.
+#include "canvas/kxelement.h"
+#include "canvas/screenlayout.h"
+#include "canvas/screenlayoutprops.h"
+#include "document/layoutdocument.h"
+#include "mainwindow/screenthumb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A document with the canvas and thumbnail of one page, wired as the main window wires them.
+struct ThumbFixture {
+    LayoutDocument doc;
+    ScreenLayout canvas;
+    ScreenThumb thumb;
+
+    explicit ThumbFixture(int iPage)
+        : canvas(&doc, iPage, nullptr), thumb(&doc, &canvas, iPage, nullptr)
+    {
+        doc.SetZoom(2.0f);
+        canvas.resize(482, 642);
+        thumb.resize(48, 64);
+        QObject::connect(&canvas, &ScreenLayout::RefreshThumb, &thumb, &ScreenThumb::RefreshThumb);
+        QObject::connect(&thumb, &ScreenThumb::NewTrigger, &doc, &LayoutDocument::VerifyTriggers);
+    }
+};
+
+// Answers the page properties dialog once it runs modally: the action sees it,
+// then it is accepted or rejected.
+void answerDialog(std::function<void(ScreenLayoutProps *)> action, bool bAccept, bool *pbSeen)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<ScreenLayoutProps *>(QApplication::activeModalWidget());
+        *pbSeen = dialog != nullptr;
+        if (!dialog)
+            return;
+        action(dialog);
+        if (bAccept)
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        else
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+}
+
+int bluishPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.blue() > c.red() + 40;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestScreenThumb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<ScreenLayout *>(); }
+    void anyButtonSelectsThePage_data();
+    void anyButtonSelectsThePage();
+    void showsItsOwnPage();
+    void doubleClickNamesUnnamedPageEvenWhenCancelled();
+    void acceptedTriggersAreExclusive();
+};
+
+void TestScreenThumb::anyButtonSelectsThePage_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestScreenThumb::anyButtonSelectsThePage()
+{
+    QFETCH(int, button);
+    ThumbFixture f(5);
+    QSignalSpy selected(&f.thumb, &ScreenThumb::SelectPage);
+    QTest::mousePress(&f.thumb, Qt::MouseButton(button), Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<ScreenLayout *>(), &f.canvas);
+}
+
+void TestScreenThumb::showsItsOwnPage()
+{
+    ThumbFixture f(3);
+    Kxelement *e = f.doc.elementList.at(f.doc.NewElement(MapView));
+    e->SetScreens(1u << 3);
+    e->SetSizeSilently(200, 300);
+    e->SetZoom(-1);
+    e->SetSelection(2);   // solid blue-grey: easy to see even scaled down
+
+    // Another page's refresh leaves this thumbnail alone.
+    f.doc.RefreshPages(1u << 2);
+    QVERIFY(f.thumb.image().isNull());
+
+    f.doc.RefreshPages(1u << 3);
+    const QImage image = f.thumb.image().toImage();
+    QCOMPARE(image.height(), 46);   // thumbnail width less the margins
+    QVERIFY(bluishPixels(image) > image.width() * image.height() / 3);
+
+    // Off the page, the element no longer shows.
+    e->SetScreens(1u << 4);
+    f.doc.RefreshPages(1u << 3);
+    QCOMPARE(bluishPixels(f.thumb.image().toImage()), 0);
+}
+
+void TestScreenThumb::doubleClickNamesUnnamedPageEvenWhenCancelled()
+{
+    ThumbFixture f(4);
+    f.doc.page(4).iTrigger = 0x8;
+    QSignalSpy triggers(&f.thumb, &ScreenThumb::NewTrigger);
+    bool bSeen = false;
+    QString shownName;
+    bool bTurnpointShown = false;
+    answerDialog([&](ScreenLayoutProps *dialog) {
+        shownName = dialog->nameEdit()->text();
+        bTurnpointShown = dialog->triggerBoxes().at(3)->isChecked();
+        dialog->nameEdit()->setText(QStringLiteral("Not taken"));
+    }, false, &bSeen);
+    QTest::mouseDClick(&f.thumb, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(bSeen);
+    QCOMPARE(shownName, QStringLiteral("Page 4"));
+    QVERIFY(bTurnpointShown);
+    QCOMPARE(f.doc.page(4).strPageName, QStringLiteral("Page 4"));
+    QCOMPARE(f.doc.page(4).iTrigger, 0x8);
+    QCOMPARE(triggers.count(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // A named page keeps its name.
+    f.doc.page(4).strPageName = QStringLiteral("Glide");
+    answerDialog([&](ScreenLayoutProps *dialog) { shownName = dialog->nameEdit()->text(); }, false, &bSeen);
+    QTest::mouseDClick(&f.thumb, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(shownName, QStringLiteral("Glide"));
+}
+
+void TestScreenThumb::acceptedTriggersAreExclusive()
+{
+    ThumbFixture f(2);
+    f.doc.page(7).iTrigger = 0x2;
+    f.doc.page(9).iTrigger = 0x24;
+    QSignalSpy triggers(&f.thumb, &ScreenThumb::NewTrigger);
+    bool bSeen = false;
+    answerDialog([](ScreenLayoutProps *dialog) {
+        dialog->nameEdit()->setText(QStringLiteral("Thermal"));
+        dialog->triggerBoxes().at(0)->setChecked(true);   // "Airspace warning"
+        dialog->triggerBoxes().at(1)->setChecked(true);   // "Entering thermal"
+        dialog->enabledGroup()->setChecked(false);
+    }, true, &bSeen);
+    QTest::mouseDClick(&f.thumb, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(bSeen);
+    QCOMPARE(triggers.count(), 1);
+    QCOMPARE(triggers.at(0).at(0).toInt(), 2);
+    QCOMPARE(triggers.at(0).at(1).toInt(), 0x3);
+    QCOMPARE(f.doc.page(2).strPageName, QStringLiteral("Thermal"));
+    QCOMPARE(f.doc.page(2).iTrigger, 0x3);
+    QCOMPARE(f.doc.page(2).iDisabled, 1);
+    QCOMPARE(f.doc.page(7).iTrigger, 0);
+    QCOMPARE(f.doc.page(9).iTrigger, 0x24);
+}
+
+QTEST_MAIN(TestScreenThumb)
+#include "tst_screenthumb.moc"
