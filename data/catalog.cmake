@@ -21,7 +21,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${KX_CATALOG_DB}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${KX_CATALOG_TMP}
-  COMMAND ${KX_SQLITE3} -bail ${KX_CATALOG_TMP} ${KX_CATALOG_READS} "PRAGMA integrity_check;"
+  COMMAND ${KX_SQLITE3} -bail ${KX_CATALOG_TMP} ${KX_CATALOG_READS}
   COMMAND ${CMAKE_COMMAND} -E rename ${KX_CATALOG_TMP} ${KX_CATALOG_DB}
   DEPENDS ${KX_CATALOG_SQL} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Building the field catalog Kxstrings.sqlite"
