@@ -5,9 +5,14 @@
 #include "document/layoutfile.h"
 #include "mainwindow/screenthumb.h"
 
+#include "airspace/aspacelist.h"
+#include "firmware/firmwaresender.h"
+#include "firmware/firmwaretodevice.h"
 #include "link/progress.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,6 +102,9 @@ private slots:
     void failedLoadIsReported();
     void newLayoutClearsAndKeepsPageNames();
     void sendingEmptyLayoutWarns();
+    void toolDialogsOpenModally_data();
+    void toolDialogsOpenModally();
+    void aboutBox();
 
 private:
     Kxelement *dropDataField(const QPoint &offsetFromCanvas);
@@ -732,6 +740,50 @@ void TestMainWindow::sendingEmptyLayoutWarns()
     QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
     QVERIFY(window->sendAction->isEnabled());
     QVERIFY(!window->progressDialog()->isVisible());
+}
+
+void TestMainWindow::toolDialogsOpenModally_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("Airspaces") << "airspaces";
+    QTest::newRow("Firmware") << "firmware";
+}
+
+void TestMainWindow::toolDialogsOpenModally()
+{
+    QFETCH(QString, tool);
+    QString shown;
+    QWidget *shownParent = nullptr;
+    auto *timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        shown = modal->metaObject()->className();
+        shownParent = modal->parentWidget();
+        modal->close();
+    });
+    timer->start();
+    if (tool == "airspaces")
+        window->airspacesAction->trigger();
+    else
+        window->firmwareAction->trigger();
+    delete timer;
+    QCOMPARE(shown, tool == "airspaces" ? QStringLiteral("ASpaceList") : QStringLiteral("firmwareSender"));
+    QCOMPARE(shownParent, window);
+    // Used once and destroyed.
+    QVERIFY(window->findChildren<ASpaceList *>().isEmpty());
+    QVERIFY(window->findChildren<firmwareSender *>().isEmpty());
+}
+
+void TestMainWindow::aboutBox()
+{
+    window->aboutAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen.first().title, QStringLiteral("About"));
+    QVERIFY(messages->seen.first().text.contains(QStringLiteral(KX_VERSION)));
 }
 
 QTEST_MAIN(TestMainWindow)
