@@ -1,0 +1,127 @@
+#include "editorenvironment.h"
+
+#include "canvas/screenlayout.h"
+
+#include "canvas/kxelementprop.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A one-page HTTP server on the loopback address: records each request line and
+// answers with the body, or never answers at all.
+class LoopbackServer : public QObject
+{
+public:
+    explicit LoopbackServer(const QByteArray &body, bool bStall)
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this, body, bStall] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, body, bStall] {
+                const QByteArray request = socket->readAll();
+                requests.append(request.left(request.indexOf("\r\n")));
+                if (bStall)
+                    return;
+                socket->write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    bool listen() { return server.listen(QHostAddress::LocalHost); }
+    QByteArray url() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/Portals/0/Downloads/Kxstrings.sqlite";
+    }
+
+    QTcpServer server;
+    QList<QByteArray> requests;
+};
+
+class TestCatalogUpdate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void downloadReplacesHomeCopy();
+    void stallingServerDoesNotBlockWindow();
+
+private:
+    EditorEnvironment env;
+};
+
+void TestCatalogUpdate::initTestCase()
+{
+    QVERIFY(env.setUp());
+}
+
+void TestCatalogUpdate::downloadReplacesHomeCopy()
+{
+    QFile built(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    const QByteArray catalog = built.readAll();
+    LoopbackServer server(catalog, false);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+
+    // An older home copy with only the first ten fields of model 1 is the one in use.
+    const QString home = env.path(QStringLiteral("Kxstrings.sqlite"));
+    QVERIFY(QFile::copy(built.fileName(), home));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
+        db.setDatabaseName(home);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("shrink");
+    const QString startupCatalog = catalogDatabase.databaseName();
+    catalogDatabase.setDatabaseName(home);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.count(), 10);
+
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(fieldCatalog.count() > 10, 10000);
+    QFile copy(home);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), catalog);
+    QCOMPARE(server.requests, QList<QByteArray>{"GET /Portals/0/Downloads/Kxstrings.sqlite HTTP/1.1"});
+    // The properties dialog lists the new fields at once.
+    Kxelement *field = addElement(window->document(), DataField, QPoint(0, 0), 0x1);
+    window->EditElement(field);
+    QCOMPARE(window->propertiesDialog()->findChild<QComboBox *>("fieldList")->count(), fieldCatalog.count());
+
+    window.reset();
+    catalogDatabase.setDatabaseName(startupCatalog);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QFile::remove(home);
+}
+
+void TestCatalogUpdate::stallingServerDoesNotBlockWindow()
+{
+    LoopbackServer server(QByteArray(), true);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+    // The editor works while the request hangs, and goes away with it pending.
+    addElement(window->document(), DataField, QPoint(10, 10), 0x1);
+    window->pageCanvas(0)->SelectInRect(QRect(30, 30, 1, 1), nullptr);
+    window->alignBottomAction->trigger();
+    QCOMPARE(window->document().elementList.first()->GetPosi().y(), 291);
+    QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("Kxstrings.sqlite"))));
+}
+
+QTEST_MAIN(TestCatalogUpdate)
+#include "tst_catalogupdate.moc"
