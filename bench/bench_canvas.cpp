@@ -18,10 +18,24 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// CPU time of this process: what the drawing costs, whatever else the machine runs.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Cost {
+    double wall;   // ms per round
+    double cpu;    // ms per round
+};
 
 const int allKinds[] = {DataField, Dial, CapsuleBar, NotchScale, NumberedScale, TraceGraph,
                         CompassRose, SpeakerIcon, CellInfoIcon, BatteryIcon, SatsIcon, MapView,
@@ -59,27 +73,30 @@ void fillBusyPage(LayoutDocument &doc)
     }
 }
 
-double msPerRepaint(ScreenLayout &canvas, int iRounds)
+Cost msPerRepaint(ScreenLayout &canvas, int iRounds)
 {
     QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
+    const double cpu0 = cpuMs();
     timer.start();
     for (int r = 0; r < iRounds; ++r) {
         target.fill(Qt::white);
         canvas.render(&target);
     }
-    return double(timer.nsecsElapsed()) / 1e6 / iRounds;
+    return {double(timer.nsecsElapsed()) / 1e6 / iRounds, (cpuMs() - cpu0) / iRounds};
 }
 
-double msPerFullRefresh(LayoutDocument &doc, int iRounds)
+// RefreshPages on the mask: each page's canvas repaints and its thumbnail grabs it.
+Cost msPerRefresh(LayoutDocument &doc, unsigned uMask, int iRounds)
 {
     QElapsedTimer timer;
+    const double cpu0 = cpuMs();
     timer.start();
     for (int r = 0; r < iRounds; ++r) {
-        doc.RefreshPages(AllPagesMask);
+        doc.RefreshPages(uMask);
         QCoreApplication::processEvents();
     }
-    return double(timer.nsecsElapsed()) / 1e6 / iRounds;
+    return {double(timer.nsecsElapsed()) / 1e6 / iRounds, (cpuMs() - cpu0) / iRounds};
 }
 
 Kxelement *place(LayoutDocument &doc, int kind, int x, int y, unsigned uMask)
@@ -161,18 +178,39 @@ int main(int argc, char **argv)
 
     // Warm up fonts and pixmap caches before timing.
     msPerRepaint(*busyPages.canvases[0], 5);
-    msPerFullRefresh(busyDoc, 2);
+    msPerRefresh(busyDoc, AllPagesMask, 2);
 
-    const double emptyRepaint = msPerRepaint(*emptyPages.canvases[0], iRounds);
-    const double busyRepaint = msPerRepaint(*busyPages.canvases[0], iRounds);
-    const double emptyRefresh = msPerFullRefresh(emptyDoc, iRounds / 10);
-    const double busyRefresh = msPerFullRefresh(busyDoc, iRounds / 10);
+    const Cost emptyRepaint = msPerRepaint(*emptyPages.canvases[0], iRounds);
+    const Cost busyRepaint = msPerRepaint(*busyPages.canvases[0], iRounds);
+    const Cost emptyRefresh = msPerRefresh(emptyDoc, AllPagesMask, iRounds / 10);
+    const Cost busyRefresh = msPerRefresh(busyDoc, AllPagesMask, iRounds / 10);
+    const Cost busyThumb = msPerRefresh(busyDoc, 1, iRounds);
 
-    std::printf("repaint of one page, 60 elements, zoom 2: %.3f ms (empty page %.3f ms, ratio %.2f)\n",
-                busyRepaint, emptyRepaint, busyRepaint / emptyRepaint);
-    std::printf("refresh of 16 pages with thumbnails:      %.3f ms (empty pages %.3f ms, ratio %.2f)\n",
-                busyRefresh, emptyRefresh, busyRefresh / emptyRefresh);
-    std::printf("one page and its thumbnail during a drag:  %.3f ms (60 Hz frame: 16.7 ms)\n",
-                busyRepaint + busyRefresh / PageCount);
+    std::printf("times per round, wall clock / CPU of this process (ms)\n");
+    std::printf("repaint of one page, 60 elements, zoom 2: %8.3f / %8.3f  (empty page %.3f / %.3f; CPU ratio %.2f)\n",
+                busyRepaint.wall, busyRepaint.cpu, emptyRepaint.wall, emptyRepaint.cpu,
+                busyRepaint.cpu / emptyRepaint.cpu);
+    std::printf("refresh of 16 pages with thumbnails:      %8.3f / %8.3f  (empty pages %.3f / %.3f; CPU ratio %.2f)\n",
+                busyRefresh.wall, busyRefresh.cpu, emptyRefresh.wall, emptyRefresh.cpu,
+                busyRefresh.cpu / emptyRefresh.cpu);
+    // Where the time goes: one page of 60 elements of a single kind each.
+    for (int kind : allKinds) {
+        LayoutDocument kindDoc;
+        kindDoc.SetZoom(2.0f);
+        for (int n = 0; n < 60; ++n) {
+            Kxelement *e = kindDoc.elementList.at(kindDoc.NewElement(kind));
+            e->SetScreens(1);
+            e->SetPosiSilently(QPoint((n * 37) % 200, (n * 53) % 280));
+            e->SetSelection(n % 7 == 0 ? 1 : 0);
+        }
+        ScreenLayout canvas(&kindDoc, 0, nullptr);
+        canvas.resize(482, 642);
+        const Cost cost = msPerRepaint(canvas, iRounds / 10);
+        std::printf("  60 x kind 0x%04X:                       %8.3f / %8.3f\n", kind, cost.wall, cost.cpu);
+    }
+    // A drag repaints the page on every move; its end repaints the page and
+    // refreshes the thumbnail.
+    std::printf("one page and its thumbnail:               %8.3f / %8.3f  (a 60 Hz frame is 16.7)\n",
+                busyRepaint.wall + busyThumb.wall, busyRepaint.cpu + busyThumb.cpu);
     return 0;
 }
