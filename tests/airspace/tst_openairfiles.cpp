@@ -1,0 +1,247 @@
+// The reader, the budget and the upload list on real national OpenAir files
+// written by others; Germany's end-point arcs checked against GeographicLib.
+#include "airspace/airspace.h"
+#include "airspace/airspacebudget.h"
+#include "airspace/airspacesentences.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#ifdef KX_HAVE_GEOGRAPHICLIB
+#include <GeographicLib/Geodesic.hpp>
+#endif
+
+namespace {
+
+constexpr double kDeg = 57.29577951308232;
+
+QString openAirPath(const QString &name)
+{
+    return QStringLiteral(KX_SHARED_DIR "/openair/") + name;
+}
+
+// Counts of record lines, read with a plain line scan independent of the reader.
+struct LineCounts {
+    int ac = 0, dp = 0, dc = 0, db = 0;
+};
+
+LineCounts countLines(const QString &path)
+{
+    LineCounts n;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return n;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith("AC ") || line.trimmed() == "AC")
+            ++n.ac;
+        else if (line.startsWith("DP "))
+            ++n.dp;
+        else if (line.startsWith("DC "))
+            ++n.dc;
+        else if (line.startsWith("DB "))
+            ++n.db;
+    }
+    return n;
+}
+
+int countRows(const QTreeWidgetItem *file, const QString &label)
+{
+    int n = 0;
+    for (int a = 0; a < file->childCount(); ++a)
+        for (int g = 0; g < file->child(a)->childCount(); ++g)
+            n += file->child(a)->child(g)->text(0) == label;
+    return n;
+}
+
+// "DD:MM:SS N DDD:MM:SS E" (the form Germany.txt uses) in degrees.
+bool parseDms(const QString &text, double *lat, double *lon)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"((\d+):(\d+):(\d+)\s*([NS])\s*(\d+):(\d+):(\d+)\s*([EW]))"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    *lat = (m.captured(1).toDouble() + m.captured(2).toDouble() / 60 + m.captured(3).toDouble() / 3600)
+           * (m.captured(4) == "S" ? -1 : 1);
+    *lon = (m.captured(5).toDouble() + m.captured(6).toDouble() / 60 + m.captured(7).toDouble() / 3600)
+           * (m.captured(8) == "W" ? -1 : 1);
+    return true;
+}
+
+} // namespace
+
+class TestOpenAirFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nationalFiles_data();
+    void nationalFiles();
+    void germanArcsLieOnTheirArcs();
+};
+
+void TestOpenAirFiles::nationalFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("latMin");   // the country's extent, degrees, with a margin
+    QTest::addColumn<double>("latMax");
+    QTest::addColumn<double>("lonMin");
+    QTest::addColumn<double>("lonMax");
+    QTest::newRow("France") << "France.txt" << 38.0 << 52.0 << -10.0 << 12.0;   // sea areas reach far out
+    QTest::newRow("Germany") << "Germany.txt" << 46.0 << 56.0 << 3.0 << 16.0;
+    QTest::newRow("German border") << "Germany_Border.txt" << 46.0 << 56.0 << 5.0 << 16.0;
+    QTest::newRow("Switzerland") << "Switzerland.txt" << 45.0 << 48.5 << 5.0 << 11.5;
+}
+
+void TestOpenAirFiles::nationalFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(double, latMin);
+    QFETCH(double, latMax);
+    QFETCH(double, lonMin);
+    QFETCH(double, lonMax);
+    const QString path = openAirPath(name);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const LineCounts lines = countLines(path);
+
+    std::unique_ptr<QTreeWidgetItem> root(new QTreeWidgetItem);
+    auto *file = new QTreeWidgetItem(root.get());
+    AirSpace reader;
+    const int total = reader.LoadFromFile(file, path);
+
+    QCOMPARE(file->childCount(), lines.ac);
+    QCOMPARE(countRows(file, "point"), lines.dp);
+    QCOMPARE(countRows(file, "circle"), lines.dc);
+    QCOMPARE(countRows(file, "pointZ1"), lines.db);
+    QCOMPARE(countRows(file, "pointZ2"), lines.db);
+    const int points = lines.dp + 2 * lines.db + countRows(file, "pointX");
+    QCOMPARE(total, 32 * lines.ac + 10 * points + 14 * lines.dc);
+
+    int columnSum = 0;
+    int unnamed = 0;
+    for (int a = 0; a < file->childCount(); ++a) {
+        const QTreeWidgetItem *space = file->child(a);
+        columnSum += space->text(2).toInt();
+        unnamed += space->text(0).trimmed().isEmpty();
+        for (int g = 0; g < space->childCount(); ++g) {
+            const QTreeWidgetItem *row = space->child(g);
+            const double lat = row->data(0, LatRole).toDouble() * kDeg;
+            const double lon = row->data(0, LonRole).toDouble() * kDeg;
+            QVERIFY2(lat > latMin && lat < latMax && lon > lonMin && lon < lonMax,
+                     qPrintable(QStringLiteral("%1 row %2: %3 %4").arg(space->text(0)).arg(g).arg(lat).arg(lon)));
+        }
+    }
+    QCOMPARE(columnSum, total);
+    QCOMPARE(unnamed, 0);
+
+    // Everything ticked: the budget counts every airspace with rows, and the
+    // upload list is well-formed sentence material.
+    QVERIFY(airspaceMemoryUsed(root.get()) <= total);
+    QVERIFY(airspaceMemoryUsed(root.get()) > total - 32 * lines.ac);
+    const QStringList bodies = airspaceUploadBodies(root.get());
+    QCOMPARE(bodies.first(), QString("PZTCTR,"));
+    QCOMPARE(bodies.last(), QString("PZTCTT,"));
+    int headers = 0;
+    for (const QString &body : bodies) {
+        QVERIFY2(body.size() <= 255 && !body.contains('$') && !body.contains('*'), qPrintable(body));
+        headers += body.startsWith("PZTCTD,");
+    }
+    int withRows = 0;
+    for (int a = 0; a < file->childCount(); ++a)
+        withRows += file->child(a)->childCount() > 0;
+    QCOMPARE(headers, withRows);
+    qInfo("%s: %d airspaces, %d points, %d circles, %d bytes, %d bodies",
+          qPrintable(name), lines.ac, points, lines.dc, total, int(bodies.size()));
+}
+
+void TestOpenAirFiles::germanArcsLieOnTheirArcs()
+{
+#ifndef KX_HAVE_GEOGRAPHICLIB
+    QFAIL("built without GeographicLib (libgeographiclib-dev), the reference for this test");
+#else
+    // The centre and direction of each DB arc, in file order, from a plain scan.
+    struct Arc {
+        double lat, lon;
+        bool clockwise;
+    };
+    QList<Arc> arcs;
+    QFile in(openAirPath("Germany.txt"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    double cLat = 0, cLon = 0;
+    bool clockwise = true;
+    while (!in.atEnd()) {
+        const QString line = QString::fromLatin1(in.readLine()).trimmed();
+        if (line.startsWith("AC"))
+            clockwise = true;
+        else if (line.startsWith("V X=")) {
+            // The text must be plain DMS; the centre is then taken as the reader
+            // holds it (single precision), so that only the arc geometry is compared.
+            QVERIFY2(parseDms(line, &cLat, &cLon), qPrintable(line));
+            _GEO_COORDS centre;
+            AirSpace::GetCoordinates(line.mid(4).toLatin1().constData(), &centre, 1);
+            QVERIFY(std::fabs(centre.lat - cLat) < 1e-5 && std::fabs(centre.lon - cLon) < 1e-5);
+            cLat = centre.lat;
+            cLon = centre.lon;
+        }
+        else if (line.startsWith("V D=-"))
+            clockwise = false;
+        else if (line.startsWith("V D=+"))
+            clockwise = true;
+        else if (line.startsWith("DB "))
+            arcs << Arc{cLat, cLon, clockwise};
+    }
+    QCOMPARE(arcs.size(), 301);
+
+    QTreeWidgetItem file;
+    AirSpace reader;
+    QVERIFY(reader.LoadFromFile(&file, openAirPath("Germany.txt")) > 0);
+    const GeographicLib::Geodesic &ref = GeographicLib::Geodesic::WGS84();
+    int arcIndex = -1, checked = 0;
+    double radius = 0, startAz = 0, maxRadiusGap = 0, maxGridGap = 0;
+    for (int a = 0; a < file.childCount(); ++a) {
+        const QTreeWidgetItem *space = file.child(a);
+        for (int g = 0; g < space->childCount(); ++g) {
+            const QTreeWidgetItem *row = space->child(g);
+            const QString label = row->text(0);
+            if (label != "pointZ1" && label != "pointX")
+                continue;
+            const double lat = row->data(0, LatRole).toDouble() * kDeg;
+            const double lon = row->data(0, LonRole).toDouble() * kDeg;
+            if (label == "pointZ1") {
+                ++arcIndex;
+                QVERIFY(arcIndex < arcs.size());
+                double azi2 = 0;
+                ref.Inverse(arcs[arcIndex].lat, arcs[arcIndex].lon, lat, lon, radius, startAz, azi2);
+                continue;
+            }
+            const Arc &arc = arcs.at(arcIndex);
+            double s12 = 0, azi1 = 0, azi2 = 0;
+            ref.Inverse(arc.lat, arc.lon, lat, lon, s12, azi1, azi2);
+            maxRadiusGap = qMax(maxRadiusGap, std::fabs(s12 - radius));
+            // On the 15-degree grid, and on the arc's side of its first end point.
+            const double az = azi1 < 0 ? azi1 + 360 : azi1;
+            // The 15-degree step is the single-precision value, so bearings drift by
+            // about 4e-7 degree per step (a few millimetres on a 30 km arc).
+            const double grid = std::fabs(az / 15.0 - std::round(az / 15.0)) * 15.0;
+            maxGridGap = qMax(maxGridGap, grid);
+            double ahead = (arc.clockwise ? az - startAz : startAz - az);
+            ahead = std::fmod(ahead + 720.0, 360.0);
+            QVERIFY2(ahead > 0 && ahead < 360, qPrintable(QStringLiteral("%1: %2 from %3").arg(space->text(0)).arg(az).arg(startAz)));
+            ++checked;
+        }
+    }
+    QCOMPARE(arcIndex + 1, 301);
+    qInfo("%d arc points: largest radius gap %.3g m, largest gap to the grid bearing %.3g deg", checked, maxRadiusGap, maxGridGap);
+    QVERIFY(checked > 301);
+    QVERIFY2(maxRadiusGap < 1e-3, qPrintable(QString::number(maxRadiusGap)));
+    QVERIFY2(maxGridGap < 1e-5, qPrintable(QString::number(maxGridGap)));
+#endif
+}
+
+QTEST_APPLESS_MAIN(TestOpenAirFiles)
+#include "tst_openairfiles.moc"

@@ -1,0 +1,210 @@
+// Hostile OpenAir input: junk, huge lines, absurd numbers and arcs by the ten
+// thousand must neither crash nor hang the reader, and memory stays bounded.
+#include "airspace/airspace.h"
+#include "airspace/airspacesentences.h"
+#include "airspacefixture.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Peak resident memory of this process in KiB (VmHWM), reset by resetPeak().
+qint64 peakKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+qint64 currentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Sum of the Bytes column must equal the reader's total, whatever the input.
+int columnSum(const QTreeWidgetItem *file)
+{
+    int sum = 0;
+    for (int a = 0; a < file->childCount(); ++a)
+        sum += file->child(a)->text(2).toInt();
+    return sum;
+}
+
+} // namespace
+
+class TestOpenAirHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void junk_data();
+    void junk();
+    void hugeInputFromDisk_data();
+    void hugeInputFromDisk();
+    void absurdNumbers_data();
+    void absurdNumbers();
+    void tenThousandNearlyFullArcs();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestOpenAirHostile::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+void TestOpenAirHostile::junk_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QRandomGenerator rng(7);
+    QByteArray binary(4 * 1024 * 1024, '\0');
+    for (char &c : binary)
+        c = char(rng.bounded(256));
+    QTest::newRow("binary") << binary;
+
+    // Records with random payloads: every handler sees junk, quotes, NULs and letters.
+    static const char *const keywords[] = {"AC ", "AN ", "AL ", "AH ", "DP ", "DC ", "DA ", "DB ", "V X=", "V D=", "V ", "* "};
+    static const char alphabet[] = "0123456789::..,,  NSEWnsew-+'\"\x00\x01\xff\tFLUNMSCG";
+    QByteArray records;
+    for (int i = 0; i < 60000; ++i) {
+        records += keywords[rng.bounded(int(sizeof keywords / sizeof *keywords))];
+        const int n = rng.bounded(80);
+        for (int k = 0; k < n; ++k)
+            records += alphabet[rng.bounded(int(sizeof alphabet - 1))];
+        records += rng.bounded(4) ? "\n" : "\r\n";
+    }
+    QTest::newRow("random records") << records;
+}
+
+void TestOpenAirHostile::junk()
+{
+    QFETCH(QByteArray, data);
+    AirspaceTree tree;
+    const int total = tree.addFile(data);
+    QVERIFY(total >= 0);
+    QCOMPARE(columnSum(tree.file(0)), total);
+    for (const QString &body : airspaceUploadBodies(tree.root.get()))
+        QVERIFY2(body.size() <= 255 && !body.contains('$') && !body.contains('*') && !body.contains('\n'), qPrintable(body));
+}
+
+void TestOpenAirHostile::hugeInputFromDisk_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("total");
+    QTest::newRow("a line of 64 MB") << "line" << 42;
+    QTest::newRow("a quote never closed") << "quote" << 42;
+    QTest::newRow("only commas") << "commas" << 0;
+}
+
+void TestOpenAirHostile::hugeInputFromDisk()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, total);
+    const QString path = dir.filePath(kind + ".txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1024 * 1024, kind == "commas" ? ',' : 'A');
+        if (kind == "line")
+            out.write("AN ");
+        if (kind == "quote")
+            out.write("'");
+        for (int i = 0; i < 64; ++i)
+            out.write(chunk);
+        // Reading goes on normally after the monster line.
+        if (kind != "commas")
+            out.write("\nAC R\nAN after\nDP 1:00:00 N 1:00:00 E\n");
+    }
+    const bool bPeak = resetPeak();
+    const qint64 before = bPeak ? peakKiB() : currentKiB();
+    QTreeWidgetItem file;
+    AirSpace reader;
+    QCOMPARE(reader.LoadFromFile(&file, path), total);
+    const qint64 after = bPeak ? peakKiB() : currentKiB();
+    if (total) {
+        QCOMPARE(file.child(file.childCount() - 1)->text(0), QString("after"));
+    }
+    // The file is never held whole: a few buffers at most.
+    QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+}
+
+void TestOpenAirHostile::absurdNumbers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("huge coordinates") << QByteArray("AC R\nAN x\nDP 1e300:1e300:1e300 N 99999999999999999999 W\n"
+                                                    "V X=-1e39 N 1e39 E\nDC 1e300\nDA 1e300,-1e300,1e300\n"
+                                                    "DB 1e300 N 1e300 E, -1e300 S -1e300 W\n");
+    QTest::newRow("pole centre") << QByteArray("AC R\nAN p\nV X=90:00:00 N 000:00:00 E\nDB 89:00:00 N 000:00:00 E, 89:00:00 N 090:00:00 E\n");
+    QTest::newRow("antipodal ends") << QByteArray("AC R\nAN a\nV X=0:00:00 N 000:00:00 E\nDB 0:00:00 N 180:00:00 E, 0:00:00 N 090:00:00 W\n");
+    QTest::newRow("altitudes") << QByteArray("AC R\nAN h\nAL FL1e400\nAH 1e39 M\nDP 1:00:00 N 1:00:00 E\n");
+    QTest::newRow("long parts") << "AC R\nAN l\nDP " + QByteArray(200, '9') + ":" + QByteArray(40, '5') + " N 1 E\n";
+}
+
+void TestOpenAirHostile::absurdNumbers()
+{
+    QFETCH(QByteArray, text);
+    AirspaceTree tree;
+    const int total = tree.addFile(text);
+    QCOMPARE(columnSum(tree.file(0)), total);
+    QVERIFY(tree.file(0)->childCount() == 1);
+    const QStringList bodies = airspaceUploadBodies(tree.root.get());
+    QVERIFY(bodies.size() >= 3);
+    for (const QString &body : bodies)
+        QVERIFY2(body.size() <= 255 && !body.contains("nan", Qt::CaseInsensitive), qPrintable(body));
+}
+
+void TestOpenAirHostile::tenThousandNearlyFullArcs()
+{
+    // Clockwise from 10 degrees round to 9.9 degrees, 10 km out: 22 points between the ends.
+    _GEO_COORDS centre;
+    centre.lat = 47.0;
+    centre.lon = 8.0;
+    CGeo geo;
+    geo.SetPoint1Deg(centre);
+    auto endText = [&](double bearingDeg) {
+        geo.Direct(bearingDeg / 57.29577951308232, 10.0);
+        const _GEO_COORDS p = geo.Point2();
+        return QByteArray::number(p.lat * 57.29577951308232, 'f', 7) + " N "
+               + QByteArray::number(p.lon * 57.29577951308232, 'f', 7) + " E";
+    };
+    const QByteArray arc = "V X=47:00:00 N 008:00:00 E\nDB " + endText(10.0) + ", " + endText(9.9) + "\n";
+    QByteArray text = "AC R\nAN arcs\n";
+    for (int i = 0; i < 10000; ++i)
+        text += arc;
+    const bool bPeak = resetPeak();
+    const qint64 before = bPeak ? peakKiB() : currentKiB();
+    AirspaceTree tree;
+    const int total = tree.addFile(text);
+    const qint64 after = bPeak ? peakKiB() : currentKiB();
+    const QTreeWidgetItem *space = tree.airspace(0, 0);
+    QCOMPARE(space->childCount(), 10000 * 24);
+    QCOMPARE(total, 32 + 10 * 10000 * 24);
+    // A quarter of a million rows; their memory stays in proportion.
+    qInfo("%d rows, %lld KiB", space->childCount(), after - before);
+    QVERIFY2(after - before < 512 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(after - before)));
+}
+
+QTEST_APPLESS_MAIN(TestOpenAirHostile)
+#include "tst_openairhostile.moc"
