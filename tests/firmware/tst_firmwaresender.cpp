@@ -1,6 +1,7 @@
 // The firmware dialog: its remembered path, browsing, resizing, and the close
 // that an upload refuses.
 #include "app/appstate.h"
+#include "bootloaderharness.h"
 #include "firmware/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 
@@ -32,6 +33,10 @@ private slots:
     void widening();
     void threadMessagesAndButtons_data();
     void threadMessagesAndButtons();
+    void uploadShowsProgress();
+    void closeDuringUpload_data();
+    void closeDuringUpload();
+    void goingAwayDuringUpload();
 
 private:
     template <typename T>
@@ -217,6 +222,95 @@ void TestFirmwareSender::threadMessagesAndButtons()
     QCOMPARE(child<QLabel>(&dialog, "messageOut")->text(), message);
     QVERIFY(send->isEnabled());
     QVERIFY(close->isEnabled());
+}
+
+void TestFirmwareSender::uploadShowsProgress()
+{
+    const QByteArray image = firmwareImage(3, 10);
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Kel") + image));
+    BootLoaderHarness harness("KEL QX");
+    QVERIFY(harness.start());
+
+    firmwareSender dialog;
+    dialog.show();
+    auto *bar = child<QProgressBar>(&dialog, "progressBar");
+    QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 30000);
+    QCOMPARE(child<QLabel>(&dialog, "messageOut")->text(), QString("Done"));
+    QCOMPARE(bar->maximum(), 3);
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(harness.loader().receivedImage(), image.left(3 * 1028));
+    QVERIFY(child<QPushButton>(&dialog, "buttonClose")->isEnabled());
+}
+
+// While an upload runs, the window's close control and Escape only ask it to
+// stop; the dialog stays until the upload has ended, then closes as usual.
+void TestFirmwareSender::closeDuringUpload_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close control") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestFirmwareSender::closeDuringUpload()
+{
+    QFETCH(bool, escape);
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(2)));
+    BootLoaderConfig silent;
+    silent.bMute = true;
+    BootLoaderHarness harness("SOREL QX", silent);
+    QVERIFY(harness.start());
+
+    firmwareSender dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *message = child<QLabel>(&dialog, "messageOut");
+    QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
+    QTRY_VERIFY(message->text().startsWith("Waiting..."));
+
+    const int starts = harness.loader().startCount();
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.uploadThread() != nullptr);
+    QVERIFY(!child<QPushButton>(&dialog, "buttonClose")->isEnabled());
+
+    // The stop takes effect at the next start: the waiting runs out first.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 15000);
+    QCOMPARE(message->text(), QString("Waiting...31"));
+    QCOMPARE(harness.loader().startCount(), starts);
+    QVERIFY(child<QPushButton>(&dialog, "buttonClose")->isEnabled());
+    QVERIFY(child<QPushButton>(&dialog, "buttonSend")->isEnabled());
+
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QTest::mouseClick(child<QPushButton>(&dialog, "buttonClose"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+// The dialog going away mid-upload stops and joins the thread, which then frees itself.
+void TestFirmwareSender::goingAwayDuringUpload()
+{
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(2)));
+    BootLoaderConfig silent;
+    silent.bMute = true;
+    BootLoaderHarness harness("SOREL QX", silent);
+    QVERIFY(harness.start());
+
+    auto *dialog = new firmwareSender;
+    dialog->show();
+    QTest::mouseClick(dialog->findChild<QPushButton *>("buttonSend"), Qt::LeftButton);
+    QPointer<firmwareToDevice> upload = dialog->uploadThread();
+    QVERIFY(upload);
+    QTRY_VERIFY(harness.loader().startCount() == 1);
+    delete dialog;
+    QVERIFY(upload);
+    QVERIFY(upload->isFinished());
+    QTRY_VERIFY(upload.isNull());
+    QCOMPARE(harness.loader().startCount(), 1);
 }
 
 QTEST_MAIN(TestFirmwareSender)
