@@ -11,17 +11,18 @@
 // reader ignores some SVG without a word (clip paths, filters, masks): the
 // drawings keep to SVG Tiny 1.2, which it draws in full.
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QtGlobal>
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -121,10 +122,16 @@ int main(int argc, char *argv[])
     if (mono)
         makeTwoLevel(image);
 
+    // Written aside and renamed into place, so that a failed run never
+    // leaves a half-written picture that the build would take as done.
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail("cannot write " + output + ": " + file.errorString());
+    QImageWriter writer(&file, QFileInfo(output).suffix().toLower().toLatin1());
     // Straight alpha for the file; the ICO writer wants it too.
-    const QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    QImageWriter writer(output);
-    if (!writer.write(out))
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
         return fail("cannot write " + output + ": " + writer.errorString());
+    if (!file.commit())
+        return fail("cannot write " + output + ": " + file.errorString());
     return 0;
 }
