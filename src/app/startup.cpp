@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
@@ -95,6 +96,9 @@ int runEditor(int argc, char *argv[])
     {
         MainWindow window;   // stores itself in theMainWindow while it is built
         window.show();
+        // Hook for bench/bench_startup: leave as soon as the shown window's events are through.
+        if (qEnvironmentVariableIsSet("KXDESIGNER_EXIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         exitCode = app.exec();
     }
     theMainWindow = nullptr;

@@ -1,0 +1,91 @@
+// Start-up time of the editor: from process start to the main window shown
+// (offscreen), against a bare Qt program that shows an empty QMainWindow, both
+// started the same way in the same run. Prints the medians and their ratio.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+int runBare(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(830, 720);
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+// Milliseconds from start to exit of one run, -1 on failure.
+double timeRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
+        return runBare(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int runs = argc > 1 ? qMax(3, atoi(argv[1])) : 15;
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("KXDESIGNER_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    // The start-up download must not depend on a network: a refused loopback port.
+    environment.insert(QStringLiteral("KXDESIGNER_CATALOG_URL"), QStringLiteral("http://127.0.0.1:9/Kxstrings.sqlite"));
+
+    const QString editor = QStringLiteral(KX_BUILD_DIR "/kxdesigner");
+    const QString self = QCoreApplication::applicationFilePath();
+    // One warm-up of each, then alternate so that both see the same machine load.
+    if (timeRun(editor, {}, environment) < 0 || timeRun(self, {QStringLiteral("--bare")}, environment) < 0) {
+        out << "could not run " << editor << " or the bare program\n";
+        return 1;
+    }
+    QList<double> editorTimes, bareTimes;
+    for (int i = 0; i < runs; ++i) {
+        const double bare = timeRun(self, {QStringLiteral("--bare")}, environment);
+        const double ours = timeRun(editor, {}, environment);
+        if (bare < 0 || ours < 0) {
+            out << "a run failed\n";
+            return 1;
+        }
+        bareTimes.append(bare);
+        editorTimes.append(ours);
+    }
+    const double bareMedian = median(bareTimes);
+    const double editorMedian = median(editorTimes);
+    out << "runs: " << runs << "\n"
+        << "bare QMainWindow shown: " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
+        << "kxdesigner shown:       " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
+        << "ratio: " << QString::number(editorMedian / bareMedian, 'f', 2) << " (aim: 1.5 or less)\n";
+    return 0;
+}
