@@ -75,6 +75,11 @@ firmwareSender::~firmwareSender()
     }
 }
 
+firmwareToDevice *firmwareSender::uploadThread() const
+{
+    return pThread;
+}
+
 void firmwareSender::setupForm()
 {
     setObjectName(QStringLiteral("firmwareSender"));

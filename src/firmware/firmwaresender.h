@@ -23,7 +23,7 @@ public:
     ~firmwareSender() override;
 
     // The running upload, none when idle (for tests and the main window).
-    firmwareToDevice *uploadThread() const { return pThread; }
+    firmwareToDevice *uploadThread() const;
 
 public slots:
     void onSend();
