@@ -1,4 +1,5 @@
 // The firmware file's header checks, its blocks and the block check.
+#include "bootloaderharness.h"
 #include "firmware/firmwarefile.h"
 
 #include <QTemporaryDir>
@@ -7,23 +8,6 @@
 Q_DECLARE_METATYPE(FirmwareFile::HeaderResult)
 
 namespace {
-
-// A header as the release tools write it: magic, family, NUL-terminated name, zero padding.
-QByteArray header(const QByteArray &family, const QByteArray &name)
-{
-    QByteArray h = "ZTF_" + family + name;
-    h.append('\0');
-    h.append(QByteArray(Firmware::HeaderSize - h.size(), '\0'));
-    return h.left(Firmware::HeaderSize);
-}
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 7 + seed * 13 + i / 251) & 0xFF);
-    return bytes;
-}
 
 // The block check worked out another way: XOR of the word indices 0..513 is 1,
 // so the check is the XOR of all even bytes (low) and all odd bytes (high), then XOR 1.
@@ -74,7 +58,7 @@ void TestFirmwareFile::blockCheck_data()
     QTest::newRow("secondary address") << recordWith({{0, 0x10}, {3, 0x80}}) << 0x8011;
     QTest::newRow("equal words cancel") << recordWith({{2, 0x34}, {3, 0x12}, {700, 0x34}, {701, 0x12}}) << 0x0001;
     QTest::newRow("all ones") << QByteArray(Firmware::BlockSize, char(0xFF)) << 0x0001;
-    const QByteArray mixed = pattern(Firmware::BlockSize, 3);
+    const QByteArray mixed = firmwareImage(0, Firmware::BlockSize, 3);
     QTest::newRow("mixed bytes") << mixed << int(checkByBytes(mixed));
 }
 
@@ -95,35 +79,35 @@ void TestFirmwareFile::headerAndImage_data()
     QTest::addColumn<int>("blocks");
 
     const auto ok = FirmwareFile::HeaderOk;
-    QTest::newRow("header only") << header("Ky", "Kel") << ok << QString() << 0xA802 << true << 0;
-    QTest::newRow("Orla newer") << header("Ky", "Orla") + QByteArray(1028, 'x') << ok << QString() << 0xA801 << true << 1;
-    QTest::newRow("BriP newer") << header("Ky", "BriP") << ok << QString() << 0xA803 << true << 0;
-    QTest::newRow("Sorel older") << header("Kx", "Sorel") << ok << QString() << 0xA705 << true << 0;
-    QByteArray briWithTail = header("Ky", "Bri");
+    QTest::newRow("header only") << firmwareHeader("Ky", "Kel") << ok << QString() << 0xA802 << true << 0;
+    QTest::newRow("Orla newer") << firmwareHeader("Ky", "Orla") + QByteArray(1028, 'x') << ok << QString() << 0xA801 << true << 1;
+    QTest::newRow("BriP newer") << firmwareHeader("Ky", "BriP") << ok << QString() << 0xA803 << true << 0;
+    QTest::newRow("Sorel older") << firmwareHeader("Kx", "Sorel") << ok << QString() << 0xA705 << true << 0;
+    QByteArray briWithTail = firmwareHeader("Ky", "Bri");
     briWithTail.replace(10, 8, QByteArray("Sorel\0Kl", 8));
     QTest::newRow("Bri, NUL, other bytes") << briWithTail << ok << QString() << 0xA804 << true << 0;
-    QTest::newRow("three blocks and a tail") << header("Ky", "Kel") + pattern(3 * 1028 + 100, 1)
+    QTest::newRow("three blocks and a tail") << firmwareHeader("Ky", "Kel") + firmwareImage(0, 3 * 1028 + 100, 1)
                                              << ok << QString() << 0xA802 << true << 3;
-    QTest::newRow("image just under the limit") << header("Ky", "Sorel") + pattern(511999, 2)
+    QTest::newRow("image just under the limit") << firmwareHeader("Ky", "Sorel") + firmwareImage(0, 511999, 2)
                                                 << ok << QString() << 0xA805 << true << 498;
-    QTest::newRow("image at the limit") << header("Ky", "Sorel") + pattern(512000, 2)
+    QTest::newRow("image at the limit") << firmwareHeader("Ky", "Sorel") + firmwareImage(0, 512000, 2)
                                         << ok << QString() << 0xA805 << false << 0;
 
     const QString unknown = "unknown model!";
-    QTest::newRow("BRI") << header("Ky", "BRI") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
-    QTest::newRow("bri") << header("Kx", "bri") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
-    QTest::newRow("Bri+") << header("Ky", "Bri+") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
-    QTest::newRow("empty name") << header("Ky", "") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
+    QTest::newRow("BRI") << firmwareHeader("Ky", "BRI") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
+    QTest::newRow("bri") << firmwareHeader("Kx", "bri") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
+    QTest::newRow("Bri+") << firmwareHeader("Ky", "Bri+") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
+    QTest::newRow("empty name") << firmwareHeader("Ky", "") << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
     QTest::newRow("name without NUL") << QByteArray("ZTF_KyKel") + QByteArray(55, 'l')
                                       << FirmwareFile::ModelUnknown << unknown << 0 << false << 0;
 
     const QString corrupt = "Corrupt firmware file!";
-    QTest::newRow("family KY") << header("KY", "Kel") << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
-    QTest::newRow("family Kz") << header("Kz", "Kel") << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
-    QTest::newRow("magic ztf_") << "ztf_" + header("Ky", "Kel").mid(4) << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
-    QTest::newRow("magic ZTF-") << "ZTF-" + header("Ky", "Kel").mid(4) << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
+    QTest::newRow("family KY") << firmwareHeader("KY", "Kel") << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
+    QTest::newRow("family Kz") << firmwareHeader("Kz", "Kel") << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
+    QTest::newRow("magic ztf_") << "ztf_" + firmwareHeader("Ky", "Kel").mid(4) << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
+    QTest::newRow("magic ZTF-") << "ZTF-" + firmwareHeader("Ky", "Kel").mid(4) << FirmwareFile::HeaderCorrupt << corrupt << 0 << false << 0;
 
-    QTest::newRow("63 bytes") << header("Ky", "Kel").left(63) << FirmwareFile::HeaderShort << "Invalid file!" << 0 << false << 0;
+    QTest::newRow("63 bytes") << firmwareHeader("Ky", "Kel").left(63) << FirmwareFile::HeaderShort << "Invalid file!" << 0 << false << 0;
     QTest::newRow("empty file") << QByteArray() << FirmwareFile::HeaderShort << "Invalid file!" << 0 << false << 0;
 }
 
@@ -158,11 +142,11 @@ void TestFirmwareFile::headerAndImage()
 void TestFirmwareFile::blocksAreTheFileBytes()
 {
     QVERIFY(dir.isValid());
-    const QByteArray image = pattern(3 * 1028 + 100, 5);
+    const QByteArray image = firmwareImage(0, 3 * 1028 + 100, 5);
     const QString path = dir.filePath("blocks.ztf");
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(header("Ky", "Kel") + image);
+    out.write(firmwareHeader("Ky", "Kel") + image);
     out.close();
 
     FirmwareFile file;
