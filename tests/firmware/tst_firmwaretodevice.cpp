@@ -81,6 +81,7 @@ void TestFirmwareToDevice::upload_data()
     QTest::addColumn<int>("tail");
     QTest::addColumn<QString>("order");      // "default": 0 .. n-1
     QTest::addColumn<int>("stallAfter");
+    QTest::addColumn<int>("splitMs");        // answers arrive in two pieces this far apart
     QTest::addColumn<QList<quint32>>("received");
     QTest::addColumn<QList<Progress>>("progress");
     QTest::addColumn<QStringList>("messages");
@@ -88,25 +89,29 @@ void TestFirmwareToDevice::upload_data()
     const QStringList once = {"Starting...", "Programing...", "Done"};
     const QStringList twice = {"Starting...", "Programing...", "Starting...", "Programing...", "Done"};
     QTest::newRow("whole image in turn")
-        << 5 << 100 << "default" << 0 << QList<quint32>{0, 1, 2, 3, 4}
+        << 5 << 100 << "default" << 0 << 0 << QList<quint32>{0, 1, 2, 3, 4}
         << QList<Progress>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}} << once;
     QTest::newRow("0, 1, 0, 2")
-        << 3 << 0 << "0,1,0,2" << 0 << QList<quint32>{0, 1, 0, 2}
+        << 3 << 0 << "0,1,0,2" << 0 << 0 << QList<quint32>{0, 1, 0, 2}
         << QList<Progress>{{0, 3}, {1, 3}, {0, 3}, {2, 3}, {3, 3}} << once;
     QTest::newRow("END before any request")
-        << 4 << 0 << "" << 0 << QList<quint32>{} << QList<Progress>{{4, 4}} << once;
+        << 4 << 0 << "" << 0 << 0 << QList<quint32>{} << QList<Progress>{{4, 4}} << once;
     QTest::newRow("header only")
-        << 0 << 0 << "default" << 0 << QList<quint32>{} << QList<Progress>{{0, 0}} << once;
+        << 0 << 0 << "default" << 0 << 0 << QList<quint32>{} << QList<Progress>{{0, 0}} << once;
     // Never served from outside the image: the editor starts over instead and
     // the boot loader goes on with its next request.
     QTest::newRow("request beyond the count")
-        << 3 << 500 << "0,3,1,2" << 0 << QList<quint32>{0, 1, 2}
+        << 3 << 500 << "0,3,1,2" << 0 << 0 << QList<quint32>{0, 1, 2}
         << QList<Progress>{{0, 3}, {1, 3}, {2, 3}, {3, 3}} << twice;
     QTest::newRow("request far beyond the count")
-        << 2 << 0 << "4294967295,0,1" << 0 << QList<quint32>{0, 1}
+        << 2 << 0 << "4294967295,0,1" << 0 << 0 << QList<quint32>{0, 1}
         << QList<Progress>{{0, 2}, {1, 2}, {2, 2}} << twice;
+    // Pieces are waited for: a ready answer or request cut in two is no reason to start over.
+    QTest::newRow("answers in pieces")
+        << 3 << 0 << "0,2,1" << 0 << 150 << QList<quint32>{0, 2, 1}
+        << QList<Progress>{{0, 3}, {2, 3}, {1, 3}, {3, 3}} << once;
     QTest::newRow("instrument stalls, editor starts over")
-        << 4 << 0 << "default" << 2 << QList<quint32>{0, 1, 2, 3}
+        << 4 << 0 << "default" << 2 << 0 << QList<quint32>{0, 1, 2, 3}
         << QList<Progress>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}} << twice;
 }
 
@@ -116,6 +121,7 @@ void TestFirmwareToDevice::upload()
     QFETCH(int, tail);
     QFETCH(QString, order);
     QFETCH(int, stallAfter);
+    QFETCH(int, splitMs);
     QFETCH(QList<quint32>, received);
     QFETCH(QList<Progress>, progress);
     QFETCH(QStringList, messages);
@@ -128,6 +134,7 @@ void TestFirmwareToDevice::upload()
     if (order != "default")
         QVERIFY(config.setOrder(order));
     config.iStallAfter = stallAfter;
+    config.iSplitDelayMs = splitMs;
     config.strImagePath = dir->filePath("received.bin");
     BootLoaderHarness harness("SOREL QX", config);
     QVERIFY(harness.start());

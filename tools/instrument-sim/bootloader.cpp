@@ -73,8 +73,16 @@ void BootLoader::attach(InstrumentSim &sim)
     pSim = &sim;
     sim.setRawHandler([this](const QByteArray &bytes) {
         const QByteArray answer = feed(bytes);
-        if (!answer.isEmpty() && pSim)
+        if (answer.isEmpty() || !pSim)
+            return;
+        if (cfg.iSplitDelayMs <= 0) {
             pSim->writeRaw(answer);
+            return;
+        }
+        InstrumentSim *target = pSim;
+        const QByteArray rest = answer.mid(3);
+        target->writeRaw(answer.left(3));
+        target->runLater(cfg.iSplitDelayMs, [target, rest] { target->writeRaw(rest); });
     });
 }
 

@@ -24,6 +24,7 @@ struct BootLoaderConfig {
     QString strImagePath;            // the received image is written here at END
     int iStallAfter = 0;             // > 0: after this many received blocks go quiet once
     bool bMute = false;              // never answers the start packet
+    int iSplitDelayMs = 0;           // > 0: every answer in two writes, the second this much later
 
     // Reads "0,1,0,2" (or "" for no requests at all) into order; false on a bad number.
     bool setOrder(const QString &strOrder);
