@@ -88,6 +88,7 @@ private slots:
     void encodingsAndPrologue();
     void badInput_data();
     void badInput();
+    void externalEntityNotRead();
 
 private:
     QString fileWith(const QByteArray &bytes);
@@ -507,6 +508,17 @@ void TestLayoutFile::badInput()
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("line")), qPrintable(error));
     }
+}
+
+void TestLayoutFile::externalEntityNotRead()
+{
+    const QString secret = fileWith("secret-text");
+    LayoutDocument doc;
+    const QByteArray bytes = "<!DOCTYPE ZephrotecLayout [<!ENTITY e SYSTEM \"file://" + secret.toUtf8() + "\">]>"
+                             "<ZephrotecLayout><Page PageID=\"1\" Name=\"a&e;b\"/></ZephrotecLayout>";
+    LoadLayout(doc, fileWith(bytes));
+    for (int i = 0; i < PageCount; ++i)
+        QVERIFY(!doc.page(i).strPageName.contains(QStringLiteral("secret")));
 }
 
 QTEST_MAIN(TestLayoutFile)
