@@ -75,9 +75,13 @@ bool ScreenThumb::EditProperties()
     if (attributes->strPageName.isEmpty())
         attributes->strPageName = QStringLiteral("Page %1").arg(iPage);
 
+    QPointer<ScreenThumb> self(this);
     QPointer<ScreenLayoutProps> dialog = new ScreenLayoutProps(this);
     dialog->SetPageValues(attributes->strPageName, attributes->iTrigger, attributes->iDisabled);
     const bool bAccepted = dialog->exec() == QDialog::Accepted;
+    // The window may have closed while the dialog ran, taking us with it.
+    if (!self)
+        return false;
     if (bAccepted && dialog) {
         attributes->strPageName = dialog->PageName();
         attributes->iTrigger = dialog->PageTriggers();

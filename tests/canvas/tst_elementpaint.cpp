@@ -68,6 +68,16 @@ int darkestAround(const QImage &image, QPointF p)
     return darkest;
 }
 
+// Darkest grey level at x in the rows around y: a horizontal line drawn
+// smoothly at y covers half of row y - 1 and half of row y.
+int darkestInColumn(const QImage &image, int x, int y)
+{
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        darkest = qMin(darkest, qGray(image.pixel(x, y + dy)));
+    return darkest;
+}
+
 } // namespace
 
 class TestElementPaint : public QObject
@@ -84,6 +94,7 @@ private slots:
     void paletteTemplateHasTitleBand();
     void dialTicksFollowDirection_data();
     void dialTicksFollowDirection();
+    void numberedScaleTickLengths();
     void traceStaysInsideFrame_data();
     void traceStaysInsideFrame();
     void missingIconDrawsOnlySelection_data();
@@ -247,6 +258,32 @@ void TestElementPaint::dialTicksFollowDirection()
         QVERIFY2(darkestAround(image, at) < 160, qPrintable(QString::number(darkestAround(image, at))));
     else
         QVERIFY2(darkestAround(image, at) > 230, qPrintable(QString::number(darkestAround(image, at))));
+}
+
+void TestElementPaint::numberedScaleTickLengths()
+{
+    // Every fourth row a long tick, half-way between them a middle one, short
+    // ones between: on the left scale growing leftwards from x = 18, on the
+    // right one rightwards from x0 = 81 for the default width of 99.
+    LayoutDocument doc;
+    doc.SetZoom(1.0f);
+    Kxelement *e = addElement(doc, NumberedScale, 1);
+    QCOMPARE(e->GetSize(), QSize(99, 168));
+    const QImage image = render(e, 1);
+    const int x0 = 81;
+    for (int k = 1; k < 40; ++k) {
+        if (k % 8 == 0)
+            continue;   // rows with numbers beside the ticks
+        const int y = 4 + 4 * k;
+        const int length = k % 4 == 0 ? 6 : (k % 4 == 2 ? 4 : 2);
+        const QString row = QStringLiteral("row %1").arg(k);
+        QVERIFY2(darkestInColumn(image, 17, y) < 160, qPrintable(row));
+        QVERIFY2(darkestInColumn(image, x0 + 1, y) < 160, qPrintable(row));
+        QVERIFY2((darkestInColumn(image, 15, y) < 160) == (length >= 4), qPrintable(row));
+        QVERIFY2((darkestInColumn(image, x0 + 3, y) < 160) == (length >= 4), qPrintable(row));
+        QVERIFY2((darkestInColumn(image, 13, y) < 160) == (length == 6), qPrintable(row));
+        QVERIFY2((darkestInColumn(image, x0 + 5, y) < 160) == (length == 6), qPrintable(row));
+    }
 }
 
 void TestElementPaint::traceStaysInsideFrame_data()
