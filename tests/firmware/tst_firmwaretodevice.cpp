@@ -63,6 +63,7 @@ private slots:
     void endsBeforeTheTransfer();
     void wrongReadyDigitStartsAgain();
     void silentInstrumentIsAskedAgainUntilClosed();
+    void instrumentGoneMidUpload();
     void packets();
 
 private:
@@ -278,6 +279,31 @@ void TestFirmwareToDevice::silentInstrumentIsAskedAgainUntilClosed()
         round << QString("Waiting...%1").arg(i);
     QCOMPARE(recorder.messages, round + round);
     QCOMPARE(harness.loader().startCount(), 2);
+}
+
+// The line goes dead during the transfer (cable pulled): the editor starts
+// over, the start packet cannot leave, and the run ends saying so.
+void TestFirmwareToDevice::instrumentGoneMidUpload()
+{
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(4));
+    BootLoaderConfig config;
+    config.iStallAfter = 1;
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    Recorder recorder(&upload);
+    upload.start();
+    // The stall leaves 2 s to pull the cable before the editor would start over.
+    QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() == 1, 20000);
+    harness.sim().stop();
+    QVERIFY(upload.wait(30000));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(recorder.withoutWaiting(),
+             (QStringList{"Starting...", "Programing...", "Starting...", "Instrument not responding."}));
+    QCOMPARE(recorder.progress, QList<Progress>{Progress(0, 4)});
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareToDevice)
