@@ -87,7 +87,8 @@ bool ZTcomPort::openOlderFamily(const SerialPortEntry &entry)
         iModelCode = modelCodeForReportedName(strModel);
         return true;
     }
-    port->close();
+    if (port->isOpen())
+        port->close();
     return false;
 }
 

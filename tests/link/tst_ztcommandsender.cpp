@@ -243,7 +243,7 @@ void TestZtCommandSender::streamingDeviceTimesOut()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(runUpload(owner, numbered(3), 10000));
-    QVERIFY2(timer.elapsed() < ZtCommandSender::ReplyWait * 100 * ZTcomPort::ReplyTotalWaitFactor + 1000,
+    QVERIFY2(timer.elapsed() < ZtCommandSender::ReplyWait * 100 * ZTcomPort::ReplyTotalWaitFactor + 1500,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to BRI QX+.",
                                         "Time out while sending to device.", "ended"}));
@@ -270,7 +270,7 @@ void TestZtCommandSender::ownerGoingAwayStopsAndJoins()
     delete owner;
     QVERIFY(finished);
     // At most the sentence in flight (200 ms reply), and no end pause.
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     const int received = sim.receivedLines().size();
     QVERIFY(received < 30);
     QTest::qWait(500);

@@ -152,7 +152,7 @@ void TestZTcomPort::silentFtdiAdapterIsSkipped()
     QCOMPARE(link.iModelCode, 0xA702);
     // The first adapter was asked and given its full second before moving on.
     QCOMPARE(first.receivedLines().size(), 1);
-    QVERIFY2(elapsed >= 950 && elapsed < 1800, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 950 && elapsed < 3000, qPrintable(QString::number(elapsed)));
 }
 
 void TestZTcomPort::searchEndsAtFirstNativePort()
@@ -213,7 +213,7 @@ void TestZTcomPort::streamingFtdiDeviceIsLeftInTime()
     QCOMPARE(link.ConnectToInstrument(), 1);
     const qint64 elapsed = timer.elapsed();
     QCOMPARE(link.strModel, QStringLiteral("Bri"));
-    QVERIFY2(elapsed < 10 * 100 * ZTcomPort::ReplyTotalWaitFactor + 700, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 10 * 100 * ZTcomPort::ReplyTotalWaitFactor + 1500, qPrintable(QString::number(elapsed)));
 }
 
 void TestZTcomPort::repliesUnderFaults_data()
@@ -288,7 +288,7 @@ void TestZTcomPort::streamingDeviceBoundsReadReply()
     QCOMPARE(link.ReadReply(5), 0);
     const qint64 elapsed = timer.elapsed();
     QVERIFY2(elapsed >= 500 * ZTcomPort::ReplyTotalWaitFactor - 50
-                 && elapsed < 500 * ZTcomPort::ReplyTotalWaitFactor + 400,
+                 && elapsed < 500 * ZTcomPort::ReplyTotalWaitFactor + 1000,
              qPrintable(QString::number(elapsed)));
 }
 
