@@ -39,6 +39,8 @@ private:
     CommandSenderHost host;
 };
 
+// Whole runs of the sender on its own thread against the stand-in: the signals an
+// owner sees, the lines the instrument receives, failures and the owner going away.
 class TestZtCommandSender : public QObject
 {
     Q_OBJECT

@@ -28,6 +28,7 @@ class QThread;
 class QTimer;
 class QFile;
 
+// What the stand-in plays: which instrument, and which faults it shows.
 struct InstrumentSimConfig {
     enum Family { Older, Newer };
 
