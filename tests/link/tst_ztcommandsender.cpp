@@ -105,7 +105,8 @@ void TestZtCommandSender::fullLayoutUpload()
     doc.elementList[dial]->SetRangeMax(5.0f);
     const int compass = doc.NewElement(CompassRose);
     doc.elementList[compass]->SetScreens(0x4);
-    doc.page(2).strPageName = QStringLiteral("Thermal, climb");
+    // A name from a hostile file must not become a second line on the wire.
+    doc.page(2).strPageName = QStringLiteral("Thermal, climb\n$PZTFLO,END*00");
     doc.page(3).iTrigger = 0x5;
     doc.page(5).iDisabled = 1;
     const QStringList bodies = layoutSentences(doc);
