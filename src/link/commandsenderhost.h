@@ -15,7 +15,7 @@
 //         void onSendEnded();                    // enable the control, progress->hide()
 //     private:
 //         Progress *progress;                    // new Progress(this)
-//         CommandSenderHost senderHost;          // declare after nothing it needs
+//         CommandSenderHost senderHost;          // stopped and joined with the owner
 //     };
 //
 //     MyOwner::MyOwner(QWidget *parent) : QWidget(parent), progress(new Progress(this))
