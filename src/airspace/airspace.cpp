@@ -7,6 +7,7 @@
 #include <QTreeWidgetItem>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -58,9 +59,14 @@ double leadingNumber(const char *text)
             p = q;
         }
     }
-    bool ok = false;
-    const double value = QByteArray(start, int(p - start)).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    // from_chars takes no '+' and no locale.
+    if (*start == '+')
+        ++start;
+    double value = 0.0;
+    const std::from_chars_result r = std::from_chars(start, p, value);
+    if (r.ec != std::errc())
+        return 0.0;   // out of range
+    return std::isfinite(value) ? value : 0.0;
 }
 
 // Single precision without overflow: hostile files may hold absurd magnitudes.
@@ -333,10 +339,10 @@ struct ReaderState {
     _GEO_COORDS lastPoint;                 // last DP position, kept across airspaces
     int total = 0;
 
-    QTreeWidgetItem *addGeometry(const char *label, int kind, double lat, double lon, int cost)
+    QTreeWidgetItem *addGeometry(const QString &label, int kind, double lat, double lon, int cost)
     {
         auto *row = new QTreeWidgetItem(airspace);
-        row->setText(0, QLatin1String(label));
+        row->setText(0, label);   // shared text, no copy per row
         row->setData(0, KindRole, kind);
         row->setData(0, LatRole, lat);
         row->setData(0, LonRole, lon);
@@ -376,8 +382,19 @@ _GEO_COORDS toRadians(const _GEO_COORDS &deg)
 
 } // namespace
 
+// Labels of the geometry rows.
+struct RowLabels {
+    const QString point = QStringLiteral("point");
+    const QString circle = QStringLiteral("circle");
+    const QString arc = QStringLiteral("arc");
+    const QString pointZ1 = QStringLiteral("pointZ1");
+    const QString pointX = QStringLiteral("pointX");
+    const QString pointZ2 = QStringLiteral("pointZ2");
+};
+
 int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
 {
+    const RowLabels labels;
     if (!parentRow || !device || !device->isReadable())
         return 0;
     AirspaceByteReader reader(device);
@@ -433,7 +450,7 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     if (st.airspace) {
                         GetCoordinates(value, &st.lastPoint, 1);
                         const _GEO_COORDS r = toRadians(st.lastPoint);
-                        st.addGeometry("point", ItemPoint, r.lat, r.lon, AirspacePointCost);
+                        st.addGeometry(labels.point, ItemPoint, r.lat, r.lon, AirspacePointCost);
                     }
                     break;
                 case CmdV:
@@ -455,7 +472,7 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     if (st.airspace && st.bCentre) {
                         const float radius = toFloat(leadingNumber(value) * kKmPerNm);
                         const _GEO_COORDS c = toRadians(st.centre);
-                        QTreeWidgetItem *row = st.addGeometry("circle", ItemCircle, c.lat, c.lon, AirspaceCircleCost);
+                        QTreeWidgetItem *row = st.addGeometry(labels.circle, ItemCircle, c.lat, c.lon, AirspaceCircleCost);
                         row->setData(0, RadiusRole, radius);
                     }
                     break;
@@ -464,7 +481,7 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                         float f[3] = {0.0f, 0.0f, 0.0f};
                         GetFloats(value, f, 3);
                         const _GEO_COORDS c = toRadians(st.centre);
-                        QTreeWidgetItem *row = st.addGeometry("arc", ItemArc, c.lat, c.lon, AirspaceArcCost);
+                        QTreeWidgetItem *row = st.addGeometry(labels.arc, ItemArc, c.lat, c.lon, AirspaceArcCost);
                         row->setData(0, RadiusRole, toFloat(double(f[0]) * kKmPerNm));
                         row->setData(0, StartAngleRole, double(f[1]) / kDegPerRad);
                         row->setData(0, EndAngleRole, double(f[2]) / kDegPerRad);
@@ -499,16 +516,16 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                             grid = 15.0;
                         double bearing = grid / kDegPerRad;
 
-                        st.addGeometry("pointZ1", ItemPoint, e1.lat, e1.lon, AirspacePointCost);
+                        st.addGeometry(labels.pointZ1, ItemPoint, e1.lat, e1.lon, AirspacePointCost);
                         const int n = int(sweep / kGridStep);
                         for (int i = 1; i < n; ++i) {
                             bearing += st.bClockwise ? kGridStep : -kGridStep;
                             qCDebug(lcAirspaceReader) << QStringLiteral("ang: %1").arg(bearing * kDegPerRad);
                             geo.Direct(bearing, r);
                             const _GEO_COORDS p = geo.Point2();
-                            st.addGeometry("pointX", ItemPoint, p.lat, p.lon, AirspacePointCost);
+                            st.addGeometry(labels.pointX, ItemPoint, p.lat, p.lon, AirspacePointCost);
                         }
-                        st.addGeometry("pointZ2", ItemPoint, e2.lat, e2.lon, AirspacePointCost);
+                        st.addGeometry(labels.pointZ2, ItemPoint, e2.lat, e2.lon, AirspacePointCost);
                     }
                     break;
                 default:
