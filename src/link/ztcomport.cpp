@@ -107,8 +107,12 @@ bool ZTcomPort::openNewerFamily(const SerialPortEntry &entry)
 
 int ZTcomPort::ConnectToInstrument()
 {
+    return ConnectToInstrument(listSerialPorts());
+}
+
+int ZTcomPort::ConnectToInstrument(const QList<SerialPortEntry> &entries)
+{
     iModelCode = 0;
-    const QList<SerialPortEntry> entries = listSerialPorts();
     for (const SerialPortEntry &entry : entries) {
         if (!entry.bHasVendor) {
             qDebug() << "no vendor!!";

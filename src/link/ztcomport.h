@@ -46,6 +46,8 @@ public:
     // Walks the port list: FTDI ports are opened at 57600 baud and asked "PZTSNP"
     // (1 s for the answer); the first native-vendor port ends the search. 1 connected.
     int ConnectToInstrument();
+    // The same walk over a given list (the companion program asks port by port).
+    int ConnectToInstrument(const QList<SerialPortEntry> &entries);
 
     // Frames and writes one body (at most 255 characters, cut at a NUL), then resets
     // the reply parser for the reply to come. Not waited for.
