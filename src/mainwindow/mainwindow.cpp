@@ -723,6 +723,8 @@ void MainWindow::NewLayout()
         return;
     doc.NewDocument();
     setWindowTitle(doc.strDocPath);
+    // The old file's name must not stand in for the empty title of a new layout.
+    setWindowFilePath(QString());
     MultiSelect(0);
 }
 

@@ -719,16 +719,27 @@ void TestMainWindow::failedLoadIsReported()
 void TestMainWindow::newLayoutClearsAndKeepsPageNames()
 {
     LayoutDocument &doc = window->document();
-    addElement(doc, DataField, QPoint(10, 10), 0x1);
-    doc.page(2).strPageName = "Thermal";
-    doc.strDocPath = env.path("old.ztl");
+    {
+        QFile file(env.path("old.ztl"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ZephrotecLayout><Page PageID=\"2\" Name=\"Thermal\"/>"
+                   "<Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>");
+    }
+    QVERIFY(window->Load(env.path("old.ztl")));
+    QCOMPARE(window->windowFilePath(), env.path("old.ztl"));
     doc.SetModified(true);
-    messages->answers = {QMessageBox::Discard};
+    // Cancel in the prompt keeps everything; Discard goes on.
+    messages->answers = {QMessageBox::Cancel, QMessageBox::Discard};
     window->newAction->trigger();
+    QCOMPARE(doc.elementList.size(), 1);
+    QCOMPARE(doc.strDocPath, env.path("old.ztl"));
+    window->newAction->trigger();
+    QCOMPARE(messages->seen.size(), 2);
     QVERIFY(doc.elementList.isEmpty());
     QVERIFY(doc.strDocPath.isEmpty());
     QCOMPARE(doc.page(2).strPageName, QStringLiteral("Thermal"));
     QCOMPARE(window->windowTitle(), QString());
+    QCOMPARE(window->windowFilePath(), QString());
 }
 
 void TestMainWindow::sendingEmptyLayoutWarns()
