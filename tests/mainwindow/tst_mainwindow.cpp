@@ -91,6 +91,8 @@ private slots:
     void commandsActOnCurrentPage_data();
     void commandsActOnCurrentPage();
     void arrowKeysNudge();
+    void switchingPageKeepsOrClearsSelection();
+    void triggersStayExclusive();
 
     void recentFiles();
     void savePromptOnClose_data();
@@ -522,6 +524,33 @@ void TestMainWindow::arrowKeysNudge()
     QTest::keyClick(window, Qt::Key_Up);
     QCOMPARE(element->GetPosi(), QPoint(159, 0));
     QCOMPARE(doc.UndoCount(), 4);
+}
+
+void TestMainWindow::switchingPageKeepsOrClearsSelection()
+{
+    Kxelement *element = addElement(window->document(), DataField, QPoint(0, 0), 0x3);
+    QCOMPARE(window->pageCanvas(0)->SelectInRect(QRect(5, 5, 1, 1), nullptr), 1);
+    QTest::mouseClick(window->thumbnail(1), Qt::RightButton);   // any button selects the page
+    QCOMPARE(window->currentPage(), 1);
+    QCOMPARE(element->GetSelection(), 1);
+    QVERIFY(window->alignTopAction->isEnabled());
+    QTest::mouseClick(window->thumbnail(2), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), 2);
+    QCOMPARE(element->GetSelection(), 0);
+    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(!window->alignTopAction->isEnabled());
+    for (int i = 0; i < PageCount; ++i)
+        QCOMPARE(window->pageCanvas(i)->isVisible(), i == 2);
+}
+
+void TestMainWindow::triggersStayExclusive()
+{
+    LayoutDocument &doc = window->document();
+    doc.page(5).iTrigger = 0x7;
+    doc.page(3).iTrigger = 0x6;
+    emit window->thumbnail(3)->NewTrigger(3, 0x6);
+    QCOMPARE(doc.page(5).iTrigger, 0x1);
+    QCOMPARE(doc.page(3).iTrigger, 0x6);
 }
 
 void TestMainWindow::recentFiles()
