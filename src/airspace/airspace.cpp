@@ -372,16 +372,6 @@ struct ReaderState {
     }
 };
 
-_GEO_COORDS toRadians(const _GEO_COORDS &deg)
-{
-    _GEO_COORDS r;
-    r.lat = deg.lat / kDegPerRad;
-    r.lon = deg.lon / kDegPerRad;
-    return r;
-}
-
-} // namespace
-
 // Labels of the geometry rows.
 struct RowLabels {
     const QString point = QStringLiteral("point");
@@ -391,6 +381,16 @@ struct RowLabels {
     const QString pointX = QStringLiteral("pointX");
     const QString pointZ2 = QStringLiteral("pointZ2");
 };
+
+_GEO_COORDS toRadians(const _GEO_COORDS &deg)
+{
+    _GEO_COORDS r;
+    r.lat = deg.lat / kDegPerRad;
+    r.lon = deg.lon / kDegPerRad;
+    return r;
+}
+
+} // namespace
 
 int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
 {
