@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTreeWidgetItem>
@@ -541,4 +542,16 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
     }
     st.closeAirspace();
     return st.total;
+}
+
+QTreeWidgetItem *loadAirspaceFileRow(const QString &strPath)
+{
+    auto *file = new QTreeWidgetItem;
+    file->setText(0, strPath);
+    file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
+    file->setCheckState(0, Qt::Checked);
+    AirSpace reader;
+    const int total = reader.LoadFromFile(file, strPath);
+    qDebug() << "airspace file" << strPath << "bytes" << total;
+    return file;
 }

@@ -103,3 +103,7 @@ public:
     static const KeywordEntry commandTable[];
     static const KeywordEntry classTable[];
 };
+
+// A ticked file row named after the path, holding the file's airspaces as the
+// airspace dialog shows them; the caller owns it. Unreadable files give an empty row.
+QTreeWidgetItem *loadAirspaceFileRow(const QString &strPath);

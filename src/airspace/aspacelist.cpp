@@ -145,13 +145,7 @@ void ASpaceList::onOpenFile()
 
 void ASpaceList::LoadData(const QString &strPath)
 {
-    auto *file = new QTreeWidgetItem;
-    file->setText(0, strPath);
-    file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
-    file->setCheckState(0, Qt::Checked);
-    AirSpace reader;
-    const int total = reader.LoadFromFile(file, strPath);
-    qDebug() << "airspace file" << strPath << "bytes" << total;
+    QTreeWidgetItem *file = loadAirspaceFileRow(strPath);
     // Filled before it joins the tree, so the view sees one insertion.
     treeWidget->addTopLevelItem(file);
     memoryUsed = GetMemoryUsed();
