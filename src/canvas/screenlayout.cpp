@@ -74,12 +74,14 @@ void ScreenLayout::paintEvent(QPaintEvent *)
     const QRect screen(0, 0, int(z * 240 + 1), int(z * 320 + 1));
 
     // The page number as a large light watermark behind everything.
-    painter.setPen(QColor(210, 210, 210));
-    QFont watermark(QStringLiteral("Arial"));
-    watermark.setPointSize(200);
-    watermark.setBold(true);
-    painter.setFont(watermark);
-    painter.drawText(screen, Qt::AlignCenter, QString::number(iPage));
+    if (bWatermark) {
+        painter.setPen(QColor(210, 210, 210));
+        QFont watermark(QStringLiteral("Arial"));
+        watermark.setPointSize(200);
+        watermark.setBold(true);
+        painter.setFont(watermark);
+        painter.drawText(screen, Qt::AlignCenter, QString::number(iPage));
+    }
 
     painter.setPen(QColor(10, 10, 10));
     painter.drawRect(screen);

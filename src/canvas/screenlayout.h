@@ -22,6 +22,8 @@ public:
     // The document's zoom: the canvas and its elements always share one value.
     float zoom() const;
     LayoutDocument *document() const { return pDocument; }
+    // The page number behind the elements; a printed page may leave it out.
+    void setWatermarkVisible(bool bVisible) { bWatermark = bVisible; update(); }
 
     // Index into the document's element list of the element under the canvas
     // point, or -1; the element drawn underneath wins. Edge bits: 1 left,
@@ -88,5 +90,6 @@ private:
     QPoint bandOrigin;
     QPoint bandEnd;
     int bandActive = -1;
+    bool bWatermark = true;
     QPoint lastPos;
 };

@@ -1,0 +1,477 @@
+// kxdesigner-cli against the editor's own code: the same sentences, the same
+// drawing, the same messages, and clear failures for what it cannot use.
+#include "airspace/airspace.h"
+#include "airspace/airspacesentences.h"
+#include "app/appstate.h"
+#include "canvas/screenlayout.h"
+#include "catalog/fieldcatalog.h"
+#include "document/layoutdocument.h"
+#include "document/layoutfile.h"
+#include "document/layoutsentences.h"
+#include "link/sentenceframing.h"
+#include "simharness.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QString catalogFile = QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite");
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void help_data();
+    void help();
+    void badArguments_data();
+    void badArguments();
+    void badFiles_data();
+    void badFiles();
+    void layoutSentencesMatchTheEditor();
+    void airspaceSentencesMatchTheDialog_data();
+    void airspaceSentencesMatchTheDialog();
+    void airspaceBudget();
+    void renderEqualsTheCanvas();
+    void renderSheet();
+    void catalogListsTheModel();
+    void checkFindsWhatToFix();
+    void checkOfACleanLayout();
+    void sendLayoutReachesTheInstrumentAsTheEditorSends();
+    void sendAirspaceReachesTheInstrument();
+    void uploadFailures_data();
+    void uploadFailures();
+    void portsListsTheInstrument();
+
+private:
+    Run cli(const QStringList &arguments, int timeoutMs = 60000);
+    QString writeSampleLayout(const QString &name);
+    QTemporaryDir home;
+    QString dir;
+};
+
+Run TestCli::cli(const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());   // no settings of the machine's user
+    process.setProcessEnvironment(env);
+    process.start(KX_BUILD_DIR "/kxdesigner-cli", arguments);
+    Run run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = "timed out";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void TestCli::initTestCase()
+{
+    QVERIFY(QFileInfo::exists(KX_BUILD_DIR "/kxdesigner-cli"));
+    QVERIFY(QFileInfo::exists(catalogFile));
+    dir = home.path();
+    catalogDatabase = QSqlDatabase::addDatabase("QSQLITE");
+    catalogDatabase.setConnectOptions("QSQLITE_OPEN_READONLY");
+    catalogDatabase.setDatabaseName(catalogFile);
+    fieldCatalog.LoadCatalog(&catalogDatabase, 1, 1);
+    QCOMPARE(fieldCatalog.count(), 85);
+}
+
+// A layout with a data field, a dial, an icon, a named page and triggers.
+QString TestCli::writeSampleLayout(const QString &name)
+{
+    LayoutDocument doc;
+    const FieldRecord &altitude = *fieldCatalog.FindById(fieldCatalog.records().at(8).Id);
+    Kxelement *field = doc.elementList.at(doc.NewElement(DataField));
+    field->SetFieldId(altitude.Id);
+    field->SetPosiSilently(QPoint(10, 20));
+    field->SetScreens(0x3);
+    Kxelement *dial = doc.elementList.at(doc.NewElement(Dial));
+    dial->SetPosiSilently(QPoint(100, 150));
+    dial->SetScreens(0x1);
+    dial->SetRangeMin(-5);
+    dial->SetRangeMax(5);
+    Kxelement *battery = doc.elementList.at(doc.NewElement(BatteryIcon));
+    battery->SetPosiSilently(QPoint(200, 0));
+    battery->SetScreens(0xFFFF);
+    doc.page(0).strPageName = "Thermal";
+    doc.page(3).iTrigger = 0x5;
+    const QString path = dir + "/" + name;
+    QString error;
+    if (!WriteLayout(doc, path, &error))
+        qWarning() << error;
+    return path;
+}
+
+void TestCli::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("program") << QStringList{"--help"};
+    for (const char *command : {"layout-sentences", "airspace-sentences", "render", "catalog", "ports",
+                                "send-layout", "send-airspace", "send-firmware", "check"})
+        QTest::newRow(command) << QStringList{command, "--help"};
+}
+
+void TestCli::help()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("Usage: kxdesigner-cli"));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestCli::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"upload"};
+    QTest::newRow("unknown option") << QStringList{"catalog", "--fast"};
+    QTest::newRow("model out of range") << QStringList{"catalog", "--model", "7"};
+    QTest::newRow("language not a number") << QStringList{"catalog", "--language", "de"};
+    QTest::newRow("no layout file") << QStringList{"layout-sentences"};
+    QTest::newRow("two layout files") << QStringList{"check", "a.ztl", "b.ztl"};
+    QTest::newRow("render without output") << QStringList{"render", "a.ztl", "--page", "0"};
+    QTest::newRow("render page 16") << QStringList{"render", "a.ztl", "--page", "16", "-o", "x.png"};
+    QTest::newRow("render zoom 0.5") << QStringList{"render", "a.ztl", "--page", "1", "--zoom", "0.5", "-o", "x.png"};
+    QTest::newRow("no airspace file") << QStringList{"airspace-sentences", "--budget"};
+}
+
+void TestCli::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, 1);
+    // One line on standard error (the bare program call prints its help instead).
+    if (!arguments.isEmpty()) {
+        QVERIFY2(run.err.startsWith("kxdesigner-cli: "), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+}
+
+void TestCli::badFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("content");   // written to the file named BAD, when not empty
+    QByteArray junk(64 * 1024, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919) & 0xFF);
+    QTest::newRow("missing layout") << QStringList{"layout-sentences", "MISSING"} << QByteArray();
+    QTest::newRow("binary layout") << QStringList{"check", "BAD"} << junk;
+    QTest::newRow("truncated layout") << QStringList{"layout-sentences", "BAD"}
+                                      << QByteArray("<ZephrotecLayout><Page PageID=\"0\"/><Object ID=\"1\" X=");
+    QTest::newRow("missing airspace") << QStringList{"airspace-sentences", "MISSING"} << QByteArray();
+    QTest::newRow("missing firmware") << QStringList{"send-firmware", "MISSING"} << QByteArray();
+    QTest::newRow("firmware that is text") << QStringList{"send-firmware", "BAD"} << QByteArray("hello, not firmware at all, but long enough to be read as a header ....");
+    QTest::newRow("catalog that is not a database") << QStringList{"catalog", "--catalog", "BAD"} << QByteArray("SQLite? no.");
+}
+
+void TestCli::badFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, content);
+    const QString bad = dir + "/bad-input";
+    QFile::remove(bad);
+    if (!content.isEmpty()) {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    arguments.replaceInStrings("BAD", bad);
+    arguments.replaceInStrings("MISSING", dir + "/no-such-file");
+    if (!arguments.contains("--catalog"))
+        arguments << "--catalog" << catalogFile;
+    const Run run = cli(arguments);
+    QVERIFY2(run.exitCode == 2 || run.exitCode == 9, run.err.constData());
+    QVERIFY2(run.err.contains("kxdesigner-cli: "), run.err.constData());
+}
+
+void TestCli::layoutSentencesMatchTheEditor()
+{
+    const QString path = writeSampleLayout("sample.ztl");
+    LayoutDocument doc;
+    QVERIFY(LoadLayout(doc, path));
+    const QStringList bodies = layoutSentences(doc);
+    // START, three elements, the name of page 0, triggers 1 and 3 of page 3, DISABLED, END.
+    QCOMPARE(bodies.size(), 9);
+    Run run = cli({"layout-sentences", path, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLatin1(run.out), bodies.join('\n') + '\n');
+
+    run = cli({"layout-sentences", "--framed", path, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QByteArray framed;
+    for (const QString &body : bodies)
+        framed += frameSentence(body.toLatin1());
+    QCOMPARE(run.out, framed);
+}
+
+void TestCli::airspaceSentencesMatchTheDialog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Germany border") << "Germany_Border.txt";
+    QTest::newRow("Switzerland") << "Switzerland.txt";
+    QTest::newRow("Germany") << "Germany.txt";
+    QTest::newRow("France") << "France.txt";
+}
+
+void TestCli::airspaceSentencesMatchTheDialog()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(KX_SHARED_DIR "/openair/") + file;
+    QTreeWidgetItem root;
+    root.addChild(loadAirspaceFileRow(path));
+    const QStringList bodies = airspaceUploadBodies(&root);
+    QVERIFY(bodies.size() > 10);
+    const Run run = cli({"airspace-sentences", path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLatin1(run.out), bodies.join('\n') + '\n');
+}
+
+void TestCli::airspaceBudget()
+{
+    const QString border = QStringLiteral(KX_SHARED_DIR "/openair/Germany_Border.txt");
+    const QString france = QStringLiteral(KX_SHARED_DIR "/openair/France.txt");
+    Run run = cli({"airspace-sentences", "--budget", "--json", border});
+    QCOMPARE(run.exitCode, 0);
+    QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(o["capacity"].toInt(), 131068);
+    QVERIFY(o["used"].toInt() > 0 && o["used"].toInt() < 131068);
+    QCOMPARE(o["text"].toString(), QString("%1%").arg(o["used"].toInt() * 100 / 131068));
+    // The same file twice costs twice as much.
+    run = cli({"airspace-sentences", "--budget", "--json", border, border});
+    QCOMPARE(QJsonDocument::fromJson(run.out).object()["used"].toInt(), 2 * o["used"].toInt());
+    run = cli({"airspace-sentences", "--budget", france});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("Overflow!! "), run.out.constData());
+}
+
+// Compared without the page-number watermark: its 200-point glyph's edge shading
+// can differ by one grey level between two processes, which says nothing of the layout.
+void TestCli::renderEqualsTheCanvas()
+{
+    const QString path = writeSampleLayout("render.ztl");
+    for (const float zoom : {2.0f, 1.3666667f}) {
+        const QString png = dir + "/page0.png";
+        const Run run = cli({"render", path, "--page", "0", "--zoom", QString::number(double(zoom), 'g', 8),
+                             "-o", png, "--catalog", catalogFile, "--no-watermark"});
+        QCOMPARE(run.exitCode, 0);
+        const QImage printed(png);
+        QVERIFY(!printed.isNull());
+
+        LayoutDocument doc;
+        doc.SetZoom(zoom);
+        QVERIFY(LoadLayout(doc, path));
+        ScreenLayout canvas(&doc, 0);
+        canvas.setWatermarkVisible(false);
+        canvas.resize(int(zoom * 240 + 2), int(zoom * 320 + 2));
+        const QImage drawn = canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(printed.size(), drawn.size());
+        const QImage printedArgb = printed.convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (printedArgb.pixel(x, y) != drawn.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ, the first at %2,%3")
+                                                .arg(differing).arg(first.x()).arg(first.y())));
+    }
+    // Without the watermark the page number's grey is gone from the middle of the page.
+    const QString plain = dir + "/plain.png";
+    QCOMPARE(cli({"render", path, "--page", "5", "--no-watermark", "-o", plain, "--catalog", catalogFile}).exitCode, 0);
+    const QImage image(plain);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    QVERIFY(!colours.contains(qRgb(210, 210, 210) & 0xFFFFFF));
+}
+
+void TestCli::renderSheet()
+{
+    const QString path = writeSampleLayout("sheet.ztl");
+    const QString png = dir + "/sheet.png";
+    const Run run = cli({"render", path, "--sheet", "--zoom", "1", "-o", png, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    const QImage sheet(png);
+    QVERIFY(sheet.width() > 4 * 242 && sheet.height() > 4 * 322);
+}
+
+void TestCli::catalogListsTheModel()
+{
+    Run run = cli({"catalog", "--json", "--model", "1", "--language", "1", "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QJsonArray fields = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(fields.size(), 85);
+    QCOMPARE(fields.first().toObject()["name"].toString(), QString("A.OverGoal"));
+    QCOMPARE(fields.last().toObject()["name"].toString(), QString("Wind Speed"));
+    run = cli({"catalog", "--model", "4", "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count('\n'), 29);
+    // German names, in the catalog's own order.
+    run = cli({"catalog", "--json", "--language", "5", "--catalog", catalogFile});
+    FieldCatalog german;
+    german.LoadCatalog(&catalogDatabase, 1, 5);
+    fields = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(fields.size(), german.count());
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(fields.at(i).toObject()["name"].toString(), german.records().at(i).FieldName);
+}
+
+void TestCli::checkFindsWhatToFix()
+{
+    // Written by hand: the editor itself never saves an element on no page.
+    const QString path = dir + "/check.ztl";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+        "<ZephrotecLayout>\n"
+        "    <Page PageID=\"2\" PageTrig=\"2049\"/>\n"
+        "    <Page PageID=\"4\" Name=\"Final$glide\"/>\n"
+        "    <Page PageID=\"6\" PageTrig=\"8\" Disabled=\"1\"/>\n"
+        "    <Object ID=\"1\" X=\"0\" Y=\"0\" W=\"80\" H=\"29\" Screens=\"1\" FieldID=\"99999\" Attrib=\"44\"/>\n"
+        "    <Object ID=\"1\" X=\"0\" Y=\"40\" W=\"80\" H=\"29\" Screens=\"0\" FieldID=\"%1\" Attrib=\"44\"/>\n"
+        "    <Object ID=\"57408\" X=\"0\" Y=\"0\" W=\"300\" H=\"100\" Screens=\"2\" FieldID=\"0\" Attrib=\"1\"/>\n"
+        "</ZephrotecLayout>\n").arg(fieldCatalog.records().first().Id).toUtf8());
+    file.close();
+
+    const Run run = cli({"check", path, "--json", "--catalog", catalogFile, "--model", "1"});
+    QCOMPARE(run.exitCode, 8);
+    QStringList codes;
+    QList<int> where;
+    for (const QJsonValue &v : QJsonDocument::fromJson(run.out).object()["findings"].toArray()) {
+        codes << v.toObject()["code"].toString();
+        where << v.toObject()["element"].toInt(-1) * 100 + v.toObject()["page"].toInt(-1);
+    }
+    QCOMPARE(codes, (QStringList{"unknown-field", "no-page", "off-screen", "trigger-unsent", "name-characters",
+                                 "trigger-disabled-page"}));
+    QCOMPARE(where, (QList<int>{-1, 99, 199, -98, -96, -94}));
+}
+
+void TestCli::checkOfACleanLayout()
+{
+    LayoutDocument doc;
+    Kxelement *e = doc.elementList.at(doc.NewElement(DataField));
+    e->SetFieldId(fieldCatalog.records().first().Id);
+    e->SetScreens(0x1);
+    const QString path = dir + "/clean.ztl";
+    QVERIFY(WriteLayout(doc, path));
+    const Run run = cli({"check", path, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("nothing to fix\n"));
+}
+
+void TestCli::sendLayoutReachesTheInstrumentAsTheEditorSends()
+{
+    const QString path = writeSampleLayout("send.ztl");
+    SimHarness sim(SimHarness::older("Orla"));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const Run framed = cli({"layout-sentences", "--framed", path, "--catalog", catalogFile});
+    QCOMPARE(framed.exitCode, 0);
+    const Run run = cli({"send-layout", path, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("Connected to Orla.\n") && run.out.endsWith("All data sent.\n"), run.out.constData());
+    QList<QByteArray> expected{frameSentence("PZTSNP").chopped(1)};
+    for (const QByteArray &line : framed.out.split('\n'))
+        if (!line.isEmpty())
+            expected << line;
+    QCOMPARE(sim.receivedLines(), expected);
+}
+
+void TestCli::sendAirspaceReachesTheInstrument()
+{
+    const QString path = QStringLiteral(KX_SHARED_DIR "/openair/Germany_Border.txt");
+    SimHarness sim(SimHarness::newer(0xA801));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const Run bodies = cli({"airspace-sentences", path});
+    const Run run = cli({"send-airspace", path}, 120000);
+    QCOMPARE(run.exitCode, 0);
+    QList<QByteArray> expected = bodies.out.split('\n');
+    expected.removeAll(QByteArray());
+    QCOMPARE(sim.receivedBodies(), expected);
+}
+
+void TestCli::uploadFailures_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("nakAt");
+    QTest::addColumn<int>("silentAt");
+    QTest::addColumn<bool>("noPorts");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused") << "Orla" << 2 << 0 << false << 6 << "Device did not confirm final message!";
+    QTest::newRow("time-out") << "Orla" << 0 << 1 << false << 5 << "Time out while sending to device.";
+    QTest::newRow("unsupported model") << "KwKEL" << 0 << 0 << false << 4 << "KwKEL not supported.";
+    QTest::newRow("no instrument") << "Orla" << 0 << 0 << true << 3 << "Could not connect to device.";
+}
+
+void TestCli::uploadFailures()
+{
+    QFETCH(QString, model);
+    QFETCH(int, nakAt);
+    QFETCH(int, silentAt);
+    QFETCH(bool, noPorts);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString path = writeSampleLayout("fail.ztl");
+    InstrumentSimConfig config = SimHarness::older(model);
+    config.iNakAt = nakAt;
+    config.iSilentAt = silentAt;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(!noPorts), qPrintable(sim.error()));
+    ScopedPortList none(QStringList{});
+    if (!noPorts)
+        qputenv("KXDESIGNER_SERIAL_PORTS", sim.portEntry().toUtf8());
+    const Run run = cli({"send-layout", path, "--catalog", catalogFile});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(message.toUtf8()), run.out.constData());
+    QVERIFY2(run.err.contains("kxdesigner-cli: " + message.toUtf8()), run.err.constData());
+}
+
+void TestCli::portsListsTheInstrument()
+{
+    SimHarness sim(SimHarness::older("Bri", "4711"));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const Run run = cli({"ports", "--json"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray ports = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.first().toObject()["model"].toString(), QString("Bri"));
+    QCOMPARE(ports.first().toObject()["serial"].toString(), QString("4711"));
+    QCOMPARE(ports.first().toObject()["modelCode"].toString(), QString("0xa704"));
+    {
+        ScopedPortList none(QStringList{});
+        QCOMPARE(cli({"ports"}).exitCode, 3);
+    }
+}
+
+// Not QTEST_MAIN: it fixes the font resolution at 96 dpi, which the editor does
+// not, and the page drawn here must be drawn as the editor draws it.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestCli test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_cli.moc"

@@ -1,0 +1,16 @@
+// The commands of kxdesigner-cli; each returns the process's exit code.
+#pragma once
+
+#include <QStringList>
+
+class CliContext;
+
+int runLayoutSentences(CliContext &cli, QStringList args);
+int runRender(CliContext &cli, QStringList args);
+int runCheck(CliContext &cli, QStringList args);
+int runAirspaceSentences(CliContext &cli, QStringList args);
+int runCatalog(CliContext &cli, QStringList args);
+int runPorts(CliContext &cli, QStringList args);
+int runSendLayout(CliContext &cli, QStringList args);
+int runSendAirspace(CliContext &cli, QStringList args);
+int runSendFirmware(CliContext &cli, QStringList args);

@@ -1,0 +1,191 @@
+// Layout commands: the upload sentences, a drawn page, and the pre-flight check.
+#include "clicontext.h"
+#include "commands.h"
+
+#include "app/appstate.h"
+#include "canvas/screenlayout.h"
+#include "catalog/fieldcatalog.h"
+#include "document/layoutcheck.h"
+#include "document/layoutdocument.h"
+#include "document/layoutfile.h"
+#include "document/layoutsentences.h"
+#include "link/sentenceframing.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+// Loads a layout as the editor opens it; false (message printed) when it cannot.
+bool loadLayoutFile(CliContext &cli, LayoutDocument &doc, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        cli.fail(ExitBadFile, QStringLiteral("%1: no such file").arg(path));
+        return false;
+    }
+    QString message;
+    if (!LoadLayout(doc, path, &message)) {
+        cli.fail(ExitBadFile, message.isEmpty() ? QStringLiteral("%1: cannot read the layout").arg(path) : message);
+        return false;
+    }
+    return true;
+}
+
+// The one file argument of a layout command.
+bool takeOneFile(CliContext &cli, const QStringList &args, QString *path)
+{
+    if (!cli.rejectUnknownOptions(args))
+        return false;
+    if (args.size() != 1) {
+        cli.fail(ExitUsage, args.isEmpty() ? QStringLiteral("a layout file is needed (see --help)")
+                                           : QStringLiteral("one layout file only (see --help)"));
+        return false;
+    }
+    *path = args.first();
+    return true;
+}
+
+QImage drawPage(LayoutDocument &doc, int iPage, bool bWatermark)
+{
+    const float z = doc.Zoom();
+    ScreenLayout canvas(&doc, iPage);
+    canvas.setWatermarkVisible(bWatermark);
+    canvas.resize(int(z * 240 + 2), int(z * 320 + 2));
+    // The canvas paints itself exactly as in the editor's window.
+    return canvas.grab().toImage();
+}
+
+} // namespace
+
+int runLayoutSentences(CliContext &cli, QStringList args)
+{
+    const bool bFramed = CliContext::takeFlag(args, QStringLiteral("--framed"));
+    QString path;
+    if (!takeOneFile(cli, args, &path))
+        return ExitUsage;
+    if (!cli.loadCatalog())
+        return ExitBadFile;
+    LayoutDocument doc;
+    if (!loadLayoutFile(cli, doc, path))
+        return ExitBadFile;
+    const QStringList bodies = layoutSentences(doc);
+    if (bodies.isEmpty())
+        return cli.fail(ExitNothingToSend, QStringLiteral("Layout has no elements!"));
+    if (!bFramed) {
+        cli.printBodies(bodies);
+        return ExitOk;
+    }
+    cli.out.flush();
+    for (const QString &body : bodies) {
+        const QByteArray line = frameSentence(body.toLatin1());
+        fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    }
+    fflush(stdout);
+    return ExitOk;
+}
+
+int runRender(CliContext &cli, QStringList args)
+{
+    bool present = false, missing = false;
+    const QString output = CliContext::takeValue(args, QStringLiteral("-o"), &present, &missing);
+    if (!present || missing || output.isEmpty())
+        return cli.fail(ExitUsage, QStringLiteral("render needs -o OUT.png (see --help)"));
+    const QString pageText = CliContext::takeValue(args, QStringLiteral("--page"), &present, &missing);
+    const bool bPage = present;
+    const QString zoomText = CliContext::takeValue(args, QStringLiteral("--zoom"), &present, &missing);
+    const bool bZoom = present;
+    const bool bSheet = CliContext::takeFlag(args, QStringLiteral("--sheet"));
+    const bool bWatermark = !CliContext::takeFlag(args, QStringLiteral("--no-watermark"));
+    QString path;
+    if (!takeOneFile(cli, args, &path))
+        return ExitUsage;
+    if (bPage == bSheet)
+        return cli.fail(ExitUsage, QStringLiteral("render needs either --page N or --sheet"));
+    bool ok = true;
+    const int iPage = bPage ? pageText.toInt(&ok) : 0;
+    if (!ok || iPage < 0 || iPage >= PageCount)
+        return cli.fail(ExitUsage, QStringLiteral("--page takes a page number from 0 to 15"));
+    const float fZoom = bZoom ? zoomText.toFloat(&ok) : 2.0f;
+    if (!ok || !(fZoom >= 1.0f && fZoom <= 8.0f))
+        return cli.fail(ExitUsage, QStringLiteral("--zoom takes a number from 1 to 8"));
+    // Names and data types of the fields come from the catalog, as in the editor;
+    // without one the fields are drawn with their sample values only.
+    if (QFileInfo(cli.catalogFile).isFile() && !cli.loadCatalog())
+        return ExitBadFile;
+
+    LayoutDocument doc;
+    doc.SetZoom(fZoom);
+    if (!loadLayoutFile(cli, doc, path))
+        return ExitBadFile;
+
+    QImage result;
+    if (bPage) {
+        result = drawPage(doc, iPage, bWatermark);
+    } else {
+        // Four rows of four pages, each with its number and name below it.
+        const QImage first = drawPage(doc, 0, bWatermark);
+        const int gap = 12;
+        const int caption = 22;
+        const int cellW = first.width() + gap;
+        const int cellH = first.height() + caption + gap;
+        result = QImage(4 * cellW + gap, 4 * cellH + gap, QImage::Format_ARGB32_Premultiplied);
+        result.fill(QColor(236, 236, 236));
+        QPainter sheet(&result);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        sheet.setFont(font);
+        for (int page = 0; page < PageCount; ++page) {
+            const int x = gap + (page % 4) * cellW;
+            const int y = gap + (page / 4) * cellH;
+            sheet.drawImage(x, y, page == 0 ? first : drawPage(doc, page, bWatermark));
+            QString label = QStringLiteral("%1").arg(page);
+            if (!doc.page(page).strPageName.isEmpty())
+                label += QStringLiteral("  ") + doc.page(page).strPageName;
+            if (doc.page(page).iDisabled)
+                label += QStringLiteral("  (disabled)");
+            sheet.setPen(Qt::black);
+            sheet.drawText(QRect(x, y + first.height() + 3, first.width(), caption - 3),
+                           Qt::AlignLeft | Qt::AlignTop, label);
+        }
+    }
+    if (!result.save(output, "PNG"))
+        return cli.fail(ExitBadFile, QStringLiteral("%1: cannot write the picture").arg(output));
+    return ExitOk;
+}
+
+int runCheck(CliContext &cli, QStringList args)
+{
+    QString path;
+    if (!takeOneFile(cli, args, &path))
+        return ExitUsage;
+    if (!cli.loadCatalog())
+        return ExitBadFile;
+    LayoutDocument doc;
+    if (!loadLayoutFile(cli, doc, path))
+        return ExitBadFile;
+    const QList<LayoutFinding> findings = checkLayout(doc, fieldCatalog, cli.modelId);
+    if (cli.bJson) {
+        QJsonArray list;
+        for (const LayoutFinding &f : findings) {
+            QJsonObject o{{"code", f.code}, {"text", f.text}};
+            if (f.iElement >= 0)
+                o.insert("element", f.iElement);
+            if (f.iPage >= 0)
+                o.insert("page", f.iPage);
+            list.append(o);
+        }
+        cli.printJson(QJsonObject{{"file", path}, {"model", cli.modelId}, {"findings", list}});
+    } else {
+        for (const LayoutFinding &f : findings)
+            cli.out << f.code << ": " << f.text << '\n';
+        if (findings.isEmpty())
+            cli.out << "nothing to fix\n";
+        cli.out.flush();
+    }
+    return findings.isEmpty() ? ExitOk : ExitFindings;
+}

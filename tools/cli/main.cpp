@@ -1,0 +1,122 @@
+// kxdesigner-cli: what the editor does with layouts, airspaces, the catalog and
+// the instrument, for scripts and for preparing many instruments, without a window.
+#include "clicontext.h"
+#include "commands.h"
+
+#include "app/startup.h"
+#include "app/usermessage.h"
+
+#include <QApplication>
+#include <QMap>
+
+namespace {
+
+struct Command {
+    int (*run)(CliContext &, QStringList);
+    const char *help;
+};
+
+const char *const programHelp =
+    "Usage: kxdesigner-cli COMMAND [options] [files]\n"
+    "\n"
+    "Commands:\n"
+    "  layout-sentences FILE          the layout's upload sentences, one per line\n"
+    "  airspace-sentences FILE...     the airspace upload sentences of OpenAir files\n"
+    "  render FILE -o OUT.png         a page (or all sixteen) drawn as the editor draws it\n"
+    "  catalog                        the data fields of the catalog\n"
+    "  ports                          the instruments connected\n"
+    "  send-layout FILE               upload a layout to the instrument\n"
+    "  send-airspace FILE...          upload airspaces to the instrument\n"
+    "  send-firmware FILE             upload a firmware file to the instrument\n"
+    "  check FILE                     what to fix in a layout before sending it\n"
+    "\n"
+    "Options of every command:\n"
+    "  --catalog FILE    field catalog database (default: as the editor finds it)\n"
+    "  --model N         catalog model id 1-5 (default: the editor's target device)\n"
+    "  --language L      catalog language id 1-9 (default: the editor's language)\n"
+    "  --json            machine-readable output (catalog, ports, check, airspace-sentences --budget)\n"
+    "  --help            help for the program or a command\n"
+    "\n"
+    "Exit codes: 0 success, 1 bad arguments, 2 unreadable or invalid file, 3 no instrument,\n"
+    "4 model not supported, 5 time-out, 6 refused by the instrument, 7 nothing to send,\n"
+    "8 check found something to fix, 9 other upload failure.\n";
+
+const QMap<QString, Command> &commands()
+{
+    static const QMap<QString, Command> table = {
+        {"layout-sentences", {runLayoutSentences,
+            "Usage: kxdesigner-cli layout-sentences FILE [--framed]\n"
+            "Prints the bodies that \"Send to device\" hands to the sender, one per line.\n"
+            "  --framed   print the framed lines ($body,*cs) as they go to the instrument\n"}},
+        {"airspace-sentences", {runAirspaceSentences,
+            "Usage: kxdesigner-cli airspace-sentences FILE... [--budget] [--json]\n"
+            "Prints the airspace upload bodies for every airspace of the files, all ticked.\n"
+            "  --budget   print the bytes used, the capacity and the percentage instead\n"}},
+        {"render", {runRender,
+            "Usage: kxdesigner-cli render FILE (--page N | --sheet) [--zoom Z] [--no-watermark] -o OUT.png\n"
+            "Draws page N (0-15) of the layout as the page canvas does, or all sixteen\n"
+            "pages as one sheet. The zoom defaults to 2 (1 to 8).\n"}},
+        {"catalog", {runCatalog,
+            "Usage: kxdesigner-cli catalog [--model N] [--language L] [--json]\n"
+            "Lists the catalog's fields in catalog order: id, sequence, name, data type,\n"
+            "flags (nolarge: no large font, dial: can be a dial) and range.\n"}},
+        {"ports", {runPorts,
+            "Usage: kxdesigner-cli ports [--json]\n"
+            "Lists the instruments the editor's link finds: port, model name, model code, serial.\n"}},
+        {"send-layout", {runSendLayout,
+            "Usage: kxdesigner-cli send-layout FILE\n"
+            "Uploads the layout as \"Send to device\" does, showing the status texts and progress.\n"}},
+        {"send-airspace", {runSendAirspace,
+            "Usage: kxdesigner-cli send-airspace FILE...\n"
+            "Uploads every airspace of the OpenAir files as the airspace dialog's \"Upload\" does.\n"}},
+        {"send-firmware", {runSendFirmware,
+            "Usage: kxdesigner-cli send-firmware FILE [--timeout SECONDS]\n"
+            "Uploads a .ztf firmware file as the firmware dialog does. Gives up after\n"
+            "the time-out (default 300 s) when the instrument's boot loader does not finish.\n"}},
+        {"check", {runCheck,
+            "Usage: kxdesigner-cli check FILE [--json]\n"
+            "Reports what a pilot should fix before sending: fields unknown to the model's\n"
+            "catalog, elements off the screen or on no page, triggers and names that cannot\n"
+            "be sent as they are. Exit code 8 when there is something to fix.\n"}},
+    };
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // No window is ever shown: draw offscreen unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The editor's and the toolkit's diagnostic lines are not for this program's users.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg || qEnvironmentVariableIsSet("KXDESIGNER_CLI_DEBUG"))
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    setApplicationIdentity();
+    // A message box of the editor's code becomes a line on standard error.
+    setUserMessageObserver([](const UserMessage &message) {
+        fprintf(stderr, "kxdesigner-cli: %s\n", qPrintable(message.text));
+        return QMessageBox::Cancel;
+    });
+
+    QStringList args = app.arguments().mid(1);
+    CliContext cli;
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        cli.out << programHelp;
+        return args.isEmpty() ? ExitUsage : ExitOk;
+    }
+    const QString name = args.takeFirst();
+    const auto command = commands().constFind(name);
+    if (command == commands().constEnd())
+        return cli.fail(ExitUsage, QStringLiteral("unknown command %1 (see --help)").arg(name));
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        cli.out << command->help;
+        return ExitOk;
+    }
+    if (!cli.takeCommonOptions(args))
+        return ExitUsage;
+    return command->run(cli, args);
+}
