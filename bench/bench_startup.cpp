@@ -28,8 +28,9 @@ double timeRun(const QString &program, const QStringList &arguments, const QProc
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Only the figures are printed: the programs' own diagnostics are dropped.
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
