@@ -3,6 +3,8 @@
 // send button starts a new upload thread and shows what it reports.
 #pragma once
 
+#include "firmware/firmwaretodevice.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -12,7 +14,6 @@ class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QToolButton;
-class firmwareToDevice;
 
 class firmwareSender : public QDialog
 {

@@ -62,17 +62,24 @@ QImage drawPage(LayoutDocument &doc, int iPage, bool bWatermark)
 
 } // namespace
 
-int runLayoutSentences(CliContext &cli, QStringList args)
+int openLayoutArgument(CliContext &cli, const QStringList &args, LayoutDocument &doc)
 {
-    const bool bFramed = CliContext::takeFlag(args, QStringLiteral("--framed"));
     QString path;
     if (!takeOneFile(cli, args, &path))
         return ExitUsage;
     if (!cli.loadCatalog())
         return ExitBadFile;
-    LayoutDocument doc;
     if (!loadLayoutFile(cli, doc, path))
         return ExitBadFile;
+    return ExitOk;
+}
+
+int runLayoutSentences(CliContext &cli, QStringList args)
+{
+    const bool bFramed = CliContext::takeFlag(args, QStringLiteral("--framed"));
+    LayoutDocument doc;
+    if (const int code = openLayoutArgument(cli, args, doc))
+        return code;
     const QStringList bodies = layoutSentences(doc);
     if (bodies.isEmpty())
         return cli.fail(ExitNothingToSend, QStringLiteral("Layout has no elements!"));
@@ -160,14 +167,10 @@ int runRender(CliContext &cli, QStringList args)
 
 int runCheck(CliContext &cli, QStringList args)
 {
-    QString path;
-    if (!takeOneFile(cli, args, &path))
-        return ExitUsage;
-    if (!cli.loadCatalog())
-        return ExitBadFile;
     LayoutDocument doc;
-    if (!loadLayoutFile(cli, doc, path))
-        return ExitBadFile;
+    if (const int code = openLayoutArgument(cli, args, doc))
+        return code;
+    const QString path = args.first();
     const QList<LayoutFinding> findings = checkLayout(doc, fieldCatalog, cli.modelId);
     if (cli.bJson) {
         QJsonArray list;

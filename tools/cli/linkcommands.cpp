@@ -5,7 +5,6 @@
 
 #include "app/appstate.h"
 #include "document/layoutdocument.h"
-#include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/commandsenderhost.h"
@@ -116,18 +115,9 @@ int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
 
 int runSendLayout(CliContext &cli, QStringList args)
 {
-    if (!cli.rejectUnknownOptions(args))
-        return ExitUsage;
-    if (args.size() != 1)
-        return cli.fail(ExitUsage, QStringLiteral("one layout file is needed (see --help)"));
-    if (!QFileInfo(args.first()).isFile())
-        return cli.fail(ExitBadFile, QStringLiteral("%1: no such file").arg(args.first()));
-    if (!cli.loadCatalog())
-        return ExitBadFile;
     LayoutDocument doc;
-    QString message;
-    if (!LoadLayout(doc, args.first(), &message))
-        return cli.fail(ExitBadFile, message);
+    if (const int code = openLayoutArgument(cli, args, doc))
+        return code;
     const QStringList bodies = layoutSentences(doc);
     if (bodies.isEmpty())
         return cli.fail(ExitNothingToSend, QStringLiteral("Layout has no elements!"));
