@@ -1,7 +1,11 @@
 #include "app/appstate.h"
 #include "app/startup.h"
+#include "app/usermessage.h"
+#include "catalog/fieldcatalog.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +18,9 @@ private slots:
     void languageIds();
     void translationFiles_data();
     void translationFiles();
+    void settingsChooseModelAndLanguage_data();
+    void settingsChooseModelAndLanguage();
+    void windowOpensWithoutACatalog();
 };
 
 void TestStartup::catalogPathPrefersHome()
@@ -76,6 +83,75 @@ void TestStartup::translationFiles()
     const TranslationFileNames files = translationFilesFor(language);
     QCOMPARE(files.toolkit, toolkit);
     QCOMPARE(files.program, program);
+}
+
+void TestStartup::settingsChooseModelAndLanguage_data()
+{
+    QTest::addColumn<QVariant>("targetDevice");
+    QTest::addColumn<QVariant>("selectedLanguage");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("language");
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << 1 << 1;
+    QTest::newRow("Bri in German") << QVariant(2) << QVariant(1) << 3 << 5;
+    QTest::newRow("Sorel in Portuguese") << QVariant(3) << QVariant(6) << 4 << 2;
+    QTest::newRow("language 9 reads as English") << QVariant(0) << QVariant(9) << 1 << 1;
+    QTest::newRow("not numbers read as 0") << QVariant("Orla") << QVariant("de") << 1 << 1;
+}
+
+void TestStartup::settingsChooseModelAndLanguage()
+{
+    QFETCH(QVariant, targetDevice);
+    QFETCH(QVariant, selectedLanguage);
+    QFETCH(int, model);
+    QFETCH(int, language);
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    setUserMessageObserver([](const UserMessage &) { return QMessageBox::Ok; });
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    if (targetDevice.isValid())
+        settings.setValue("TargetDevice", targetDevice);
+    if (selectedLanguage.isValid())
+        settings.setValue("SelectedLanguage", selectedLanguage);
+    appSettings = &settings;
+    const bool prepared = prepareEditor();
+    appSettings = nullptr;
+    qputenv("HOME", savedHome);
+    QVERIFY(prepared);
+    QCOMPARE(targetModelId, model);
+    QCOMPARE(languageId, language);
+    // No home copy: the catalog beside the program is the one opened.
+    QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
+    QCOMPARE(catalogDatabase.databaseName(), catalogPath);
+    QCOMPARE(catalogDatabase.connectOptions(), QString("QSQLITE_OPEN_READONLY"));
+}
+
+void TestStartup::windowOpensWithoutACatalog()
+{
+    QTemporaryDir home;
+    QStringList messages;
+    setUserMessageObserver([&messages](const UserMessage &m) {
+        messages << m.text;
+        return QMessageBox::Ok;
+    });
+    qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Portals/0/Downloads/Kxstrings.sqlite");
+    if (!catalogDatabase.isValid())
+        catalogDatabase = QSqlDatabase::addDatabase("QSQLITE");
+    catalogDatabase.setDatabaseName(home.path() + "/Kxstrings.sqlite");
+    fieldCatalog.clear();
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(messages, QStringList{"could not access DB!"});
+    QVERIFY(fieldCatalog.isEmpty());
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Zephrotec Designer"));
+    }
+    appSettings = nullptr;
+    setUserMessageObserver({});
 }
 
 QTEST_MAIN(TestStartup)
