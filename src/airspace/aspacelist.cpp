@@ -114,7 +114,8 @@ void ASpaceList::setupForm()
 
     label = new QLabel(tr("Memory used on instrument."), this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(10, 320, 231, 16);
+    // As wide as its text needs, so that wider fonts do not cut it.
+    label->setGeometry(10, 320, qMax(231, label->sizeHint().width()), 16);
 
     setTabOrder(pushButton_2, pushButton);
     setTabOrder(pushButton, pushButton_3);

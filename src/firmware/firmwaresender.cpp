@@ -28,7 +28,7 @@ const char *const LastFirmwareKey = "LastFW";
 // Distances that keep the file row, the progress bar and the buttons tied to the right edge.
 constexpr int BaseWidth = 637;
 constexpr int RowMargin = BaseWidth - 591;          // splitter and progress bar
-constexpr int SendRightOffset = BaseWidth - 372;    // left edge of "buttonSend"
+constexpr int SendRightMargin = BaseWidth - (372 + 151); // right edge of "buttonSend"
 constexpr int CloseRightOffset = BaseWidth - 530;   // left edge of "buttonClose"
 
 // The settings store of the editor; tests and tools without start-up get the default one.
@@ -147,8 +147,11 @@ void firmwareSender::setupForm()
 
     buttonSend = new QPushButton(this);
     buttonSend->setObjectName(QStringLiteral("buttonSend"));
-    buttonSend->setGeometry(372, 140, 151, 32);
     buttonSend->setText(tr("Send to Instrument"));
+    // Fonts wider than the form was drawn with must not cut the label: the button
+    // grows to the left from its right edge.
+    const int iSendWidth = qMax(151, buttonSend->sizeHint().width());
+    buttonSend->setGeometry(BaseWidth - SendRightMargin - iSendWidth, 140, iSendWidth, 32);
 
     buttonClose = new QPushButton(this);
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
@@ -241,7 +244,7 @@ void firmwareSender::resizeEvent(QResizeEvent *event)
     const int iWidth = event->size().width();
     setFixedWidthOf(splitter, iWidth - RowMargin);
     setFixedWidthOf(progressBar, iWidth - RowMargin);
-    buttonSend->move(iWidth - SendRightOffset, buttonSend->y());
+    buttonSend->move(iWidth - SendRightMargin - buttonSend->width(), buttonSend->y());
     buttonClose->move(iWidth - CloseRightOffset, buttonClose->y());
     QDialog::resizeEvent(event);
 }

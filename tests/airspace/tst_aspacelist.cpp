@@ -107,7 +107,10 @@ void TestASpaceList::form()
     QCOMPARE(percent->text(), QString());
     QCOMPARE(percent->alignment(), Qt::AlignCenter);
     QCOMPARE(label->text(), QString("Memory used on instrument."));
-    QCOMPARE(label->geometry(), QRect(10, 320, 231, 16));
+    // Where the form puts it, and never narrower than its text.
+    QCOMPARE(label->geometry().topLeft(), QPoint(10, 320));
+    QCOMPARE(label->height(), 16);
+    QVERIFY(label->width() >= 231 && label->width() >= label->sizeHint().width());
     auto nextFocus = [](QWidget *w) {
         do
             w = w->nextInFocusChain();

@@ -170,6 +170,9 @@ void TestFirmwareSender::widening()
     const QRect labelBefore = label->geometry(), messageBefore = message->geometry();
     const int editBefore = edit->width(), browseBefore = browse->width();
     QCOMPARE(rowBefore, QRect(20, 40, 591, 23));
+    // The send button keeps its right edge and is never narrower than its label.
+    QCOMPARE(sendBefore.right(), 372 + 151 - 1);
+    QVERIFY(sendBefore.width() >= 151 && sendBefore.width() >= send->sizeHint().width());
     QCOMPARE(barBefore, QRect(20, 80, 591, 23));
 
     dialog.resize(737, 194);
