@@ -77,6 +77,10 @@ KxelementProp::KxelementProp(QWidget *parent)
     outer->addLayout(buttons);
 
     RebuildControls();
+    // All three tabs stay in view: with fonts wider than the form was drawn with,
+    // the dialog grows wider rather than hiding a tab behind scroll arrows.
+    tabs->setUsesScrollButtons(false);
+    setFixedSize(qMax(302, minimumSizeHint().width()), 327);
 }
 
 void KxelementProp::RebuildControls()

@@ -19,7 +19,8 @@ Progress::Progress(QWidget *parent)
 
     label = new QLabel(tr("Sending:"), this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(20, 20, 62, 16);
+    // As wide as its text needs, so that wider fonts do not cut it.
+    label->setGeometry(20, 20, qMax(62, label->sizeHint().width()), 16);
 
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));

@@ -166,7 +166,8 @@ void TestInstrumentSim::programPrintsPortLine()
         link.SendSentence("PZTFLO,START");
         QCOMPARE(link.ReadReply(10), int(ReplyAck));
     }
-    QCOMPARE(program.stop(), 0);
+    const int exitCode = program.stop();
+    QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(exitCode).arg(program.errorOutput())));
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().endsWith("$PZTFLO,START,*77\n"));

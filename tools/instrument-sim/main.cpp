@@ -137,6 +137,10 @@ int main(int argc, char *argv[])
         return 2;
 
     InstrumentSim sim(config);
+    // Before the port line goes out: whoever reads it may ask us to stop at once.
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGHUP, onStopSignal);
     QString error;
     if (!sim.start(&error)) {
         std::fprintf(stderr, "kxinstrument-sim: %s\n", qPrintable(error));
@@ -148,9 +152,6 @@ int main(int argc, char *argv[])
     std::printf("KXDESIGNER_SERIAL_PORTS=%s\n", qPrintable(sim.portEntry()));
     std::fflush(stdout);
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
-    std::signal(SIGHUP, onStopSignal);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, [&] {
         if (stopRequested || sim.isHungUp())
