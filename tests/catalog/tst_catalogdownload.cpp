@@ -100,6 +100,12 @@ QByteArray makeCatalog(const QString &dir, const QString &fieldName, bool withTa
     return file.readAll();
 }
 
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -195,10 +201,7 @@ void TestCatalogDownload::badBodiesLeaveTheOldFile()
 {
     QFETCH(QByteArray, body);
     const QString target = home->path() + "/Kxstrings.sqlite";
-    QFile old(target);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(goodOld);
-    old.close();
+    QVERIFY(writeFile(target, goodOld));
     QString error;
     QVERIFY(!installDownloadedCatalog(body, target, &error));
     QVERIFY(!error.isEmpty());
@@ -210,10 +213,7 @@ void TestCatalogDownload::badBodiesLeaveTheOldFile()
 void TestCatalogDownload::firstStartWritesTheHomeCopy()
 {
     QTemporaryDir appDir;
-    QFile appCopy(appDir.path() + "/Kxstrings.sqlite");
-    QVERIFY(appCopy.open(QIODevice::WriteOnly));
-    appCopy.write(goodOld);
-    appCopy.close();
+    QVERIFY(writeFile(appDir.path() + "/Kxstrings.sqlite", goodOld));
 
     catalogPath = chooseCatalogPath(home->path(), appDir.path());
     QCOMPARE(catalogPath, appDir.path() + "/Kxstrings.sqlite");
@@ -240,10 +240,7 @@ void TestCatalogDownload::firstStartWritesTheHomeCopy()
 void TestCatalogDownload::homeCopyIsReplacedAndFieldsFollow()
 {
     const QString target = home->path() + "/Kxstrings.sqlite";
-    QFile old(target);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(goodOld);
-    old.close();
+    QVERIFY(writeFile(target, goodOld));
     catalogDatabase.setDatabaseName(target);
     fieldCatalog.LoadCatalog(&catalogDatabase);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
@@ -278,10 +275,7 @@ void TestCatalogDownload::failedDownloadsLeaveEverything()
     QFETCH(QByteArray, body);
     QFETCH(bool, serverRuns);
     const QString target = home->path() + "/Kxstrings.sqlite";
-    QFile old(target);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(goodOld);
-    old.close();
+    QVERIFY(writeFile(target, goodOld));
     catalogPath = target;
     catalogDatabase.setDatabaseName(target);
     fieldCatalog.LoadCatalog(&catalogDatabase);
