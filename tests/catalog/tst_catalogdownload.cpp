@@ -132,6 +132,8 @@ private slots:
 
 private:
     QNetworkReply *fetch(TinyHttpServer &server, int timeoutMs = 5000);
+    // Serves body with status 200 and hands the finished reply to the editor's handler.
+    bool downloadAndHandle(const QByteArray &body, QByteArray *request = nullptr);
     QTemporaryDir *fixtures = nullptr;
     QTemporaryDir *home = nullptr;
     QByteArray goodOld, goodNew;
@@ -179,6 +181,18 @@ QNetworkReply *TestCatalogDownload::fetch(TinyHttpServer &server, int timeoutMs)
     return reply;
 }
 
+bool TestCatalogDownload::downloadAndHandle(const QByteArray &body, QByteArray *request)
+{
+    TinyHttpServer server;
+    server.body = body;
+    if (!server.start())
+        return false;
+    QNetworkReply *reply = fetch(server);
+    if (request)
+        *request = server.request;
+    return reply && handleCatalogReply(reply);
+}
+
 void TestCatalogDownload::urlComesFromTheEnvironment()
 {
     qunsetenv("KXDESIGNER_CATALOG_URL");
@@ -221,14 +235,10 @@ void TestCatalogDownload::firstStartWritesTheHomeCopy()
     fieldCatalog.LoadCatalog(&catalogDatabase);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
 
-    TinyHttpServer server;
-    server.body = goodNew;
-    QVERIFY(server.start());
-    QNetworkReply *reply = fetch(server);
-    QVERIFY(reply);
-    QVERIFY(handleCatalogReply(reply));
+    QByteArray request;
+    QVERIFY(downloadAndHandle(goodNew, &request));
     QCOMPARE(readFile(home->path() + "/Kxstrings.sqlite"), goodNew);
-    QVERIFY(server.request.startsWith("GET /Portals/0/Downloads/Kxstrings.sqlite "));
+    QVERIFY(request.startsWith("GET /Portals/0/Downloads/Kxstrings.sqlite "));
 
     // The next start finds and opens the downloaded copy.
     QCOMPARE(chooseCatalogPath(home->path(), appDir.path()), home->path() + "/Kxstrings.sqlite");
@@ -245,12 +255,7 @@ void TestCatalogDownload::homeCopyIsReplacedAndFieldsFollow()
     fieldCatalog.LoadCatalog(&catalogDatabase);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
 
-    TinyHttpServer server;
-    server.body = goodNew;
-    QVERIFY(server.start());
-    QNetworkReply *reply = fetch(server);
-    QVERIFY(reply);
-    QVERIFY(handleCatalogReply(reply));
+    QVERIFY(downloadAndHandle(goodNew));
     QCOMPARE(catalogPath, target);
     QCOMPARE(fieldCatalog.count(), 1);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Hoehe"));
