@@ -83,9 +83,8 @@ bool ScreenThumb::EditProperties()
     if (!self)
         return false;
     if (bAccepted && dialog) {
-        attributes->strPageName = dialog->PageName();
-        attributes->iTrigger = dialog->PageTriggers();
-        attributes->iDisabled = dialog->PageDisabled();
+        // Through the document: an edit of the page is undoable and marks the layout modified.
+        pDocument->SetPageAttributes(iPage, dialog->PageName(), dialog->PageTriggers(), dialog->PageDisabled());
         emit NewTrigger(iPage, attributes->iTrigger);
     }
     delete dialog;
