@@ -890,23 +890,27 @@ void TestMainWindow::failedSaveAsKeepsTitleAndPath()
 
 void TestMainWindow::pagePropertiesEditIsAnEdit_data()
 {
+    QTest::addColumn<QString>("fileName");  // page 9's name in the file
     QTest::addColumn<QString>("name");      // typed into the name box
     QTest::addColumn<int>("tick");          // trigger box ticked, -1 none
     QTest::addColumn<bool>("modified");
-    QTest::newRow("renamed and a trigger ticked") << "Final glide" << 2 << true;
-    QTest::newRow("trigger only") << "Nine" << 0 << true;
-    QTest::newRow("OK without a change") << "Nine" << -1 << false;
+    QTest::newRow("renamed and a trigger ticked") << "Nine" << "Final glide" << 2 << true;
+    QTest::newRow("trigger only") << "Nine" << "Nine" << 0 << true;
+    QTest::newRow("OK without a change") << "Nine" << "Nine" << -1 << false;
+    QTest::newRow("unnamed page, offered name accepted") << "" << "Page 9" << -1 << true;
 }
 
 void TestMainWindow::pagePropertiesEditIsAnEdit()
 {
+    QFETCH(QString, fileName);
     QFETCH(QString, name);
     QFETCH(int, tick);
     QFETCH(bool, modified);
     const QString path = env.path("pages.ztl");
-    QVERIFY(writeFile(path, "<ZephrotecLayout><Page PageID=\"9\" Name=\"Nine\" PageTrig=\"0\" Disabled=\"0\"/>"
-                            "<Page PageID=\"3\" Name=\"Three\" PageTrig=\"4\" Disabled=\"0\"/>"
-                            "<Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"512\"/></ZephrotecLayout>"));
+    QVERIFY(writeFile(path, "<ZephrotecLayout><Page PageID=\"9\" Name=\"" + fileName.toUtf8()
+                                + "\" PageTrig=\"0\" Disabled=\"0\"/>"
+                                  "<Page PageID=\"3\" Name=\"Three\" PageTrig=\"4\" Disabled=\"0\"/>"
+                                  "<Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"512\"/></ZephrotecLayout>"));
     QVERIFY(window->Load(path));
     LayoutDocument &doc = window->document();
     QVERIFY(!doc.IsModified());
@@ -942,7 +946,7 @@ void TestMainWindow::pagePropertiesEditIsAnEdit()
     // Undo puts back the page and the trigger it took from page 3.
     QCOMPARE(doc.page(3).iTrigger, tick == 2 ? 0 : 4);
     window->undoAction->trigger();
-    QCOMPARE(doc.page(9).strPageName, QStringLiteral("Nine"));
+    QCOMPARE(doc.page(9).strPageName, fileName);
     QCOMPARE(doc.page(9).iTrigger, 0);
     QCOMPARE(doc.page(3).iTrigger, 4);
 }
