@@ -273,6 +273,19 @@ void Kxelement::ClampToScreen()
     posi = QPoint(int(qBound<qint64>(INT_MIN, x, INT_MAX)), int(qBound<qint64>(INT_MIN, y, INT_MAX)));
 }
 
+void Kxelement::FitToScreen()
+{
+    size = QSize(qMin(size.width(), InstrumentWidth), qMin(size.height(), InstrumentHeight));
+    RecomputeScaledSize();
+    BuildShape();
+    const QSize fitted = OutlineSize();
+    size = QSize(qMax(fitted.width(), iMinWidth), qMax(fitted.height(), iMinHeight));
+    RecomputeScaledSize();
+    BuildShape();
+    ClampToScreen();
+    RecomputeScreenPos();
+}
+
 void Kxelement::SetPosi(const QPoint &p)
 {
     Announce(p != posi);

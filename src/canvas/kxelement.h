@@ -138,6 +138,10 @@ public:
     unsigned SetSelection(int state);
 
     void ClampToScreen();
+    // The size rules of the kind, then the screen: the size is bounded to the
+    // screen, refitted (fixed kinds, square Dial, NumberedScale 168 high) and
+    // the element moved inside it. Silent: load and properties apply use it.
+    void FitToScreen();
 
     // Canvas-side geometry while the mouse drags; CommitCanvasGeometry turns
     // it back into instrument pixels.

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,17 +19,38 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 constexpr int FieldIdRole = Qt::UserRole;
 constexpr int MinRangeRole = Qt::UserRole + 1;
 constexpr int MaxRangeRole = Qt::UserRole + 2;
 constexpr int AttribRole = Qt::UserRole;   // for the attribute lists
 
+// A dial's range: finite and well inside what the instrument's sentence carries.
+constexpr double RangeLimit = 1e6;
+
 QLineEdit *newNumberEdit(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     return edit;
+}
+
+// Typing is held to numbers in [bottom, top]; what is still outside (a pasted
+// or half-typed text) is refused on OK with a message.
+void limitInts(QLineEdit *edit, int bottom, int top)
+{
+    auto *validator = new QIntValidator(bottom, top, edit);
+    validator->setLocale(QLocale::c());
+    edit->setValidator(validator);
+}
+
+void limitNumbers(QLineEdit *edit)
+{
+    auto *validator = new QDoubleValidator(-RangeLimit, RangeLimit, 6, edit);
+    validator->setLocale(QLocale::c());
+    edit->setValidator(validator);
 }
 }
 
@@ -95,6 +118,8 @@ void KxelementProp::RebuildControls()
         minimumEdit->setMaximumWidth(100);
         maximumEdit = newNumberEdit(dataTab, "maximumEdit");
         maximumEdit->setMaximumWidth(100);
+        limitNumbers(minimumEdit);
+        limitNumbers(maximumEdit);
         fontList = new QComboBox(dataTab);
         fontList->setObjectName(QStringLiteral("fontList"));
         alignList = new QComboBox(dataTab);
@@ -145,6 +170,11 @@ void KxelementProp::RebuildControls()
         yEdit = newNumberEdit(geometryTab, "yEdit");
         widthEdit = newNumberEdit(geometryTab, "widthEdit");
         heightEdit = newNumberEdit(geometryTab, "heightEdit");
+        // Positions and sizes are bounded by the instrument's screen.
+        limitInts(xEdit, 0, InstrumentWidth);
+        limitInts(yEdit, 0, InstrumentHeight);
+        limitInts(widthEdit, 0, InstrumentWidth);
+        limitInts(heightEdit, 0, InstrumentHeight);
         geometryForm->addRow(tr("X"), xEdit);
         geometryForm->addRow(tr("Y"), yEdit);
         geometryForm->addRow(tr("Width"), widthEdit);
@@ -225,13 +255,20 @@ void KxelementProp::SetUpControls(unsigned uMask, bool bDialOnly)
         row.control->show();
     }
 
+    FillFontList(uMask & CapNoLargeFont, Attrib::FontNormal);
+}
+
+void KxelementProp::FillFontList(bool bNoLarge, unsigned font)
+{
     const QSignalBlocker blocker(fontList);
     fontList->clear();
     fontList->addItem(tr("Tiny"), Attrib::FontTiny);
     fontList->addItem(tr("Normal"), Attrib::FontNormal);
-    if (!(uMask & CapNoLargeFont))
+    if (!bNoLarge)
         fontList->addItem(tr("Large"), Attrib::FontLarge);
-    fontList->setCurrentIndex(1);
+    // A size the field does not allow becomes Normal.
+    const int row = fontList->findData(font);
+    fontList->setCurrentIndex(row >= 0 ? row : fontList->findData(Attrib::FontNormal));
 }
 
 void KxelementProp::SetAttribControls(unsigned a)
@@ -271,6 +308,10 @@ void KxelementProp::SetAttribControls(unsigned a)
         unitsList->setCurrentIndex(0);
     else
         unitsList->setCurrentIndex((a & Attrib::UnitsBelow) ? 2 : 1);
+    // What OK stores is what the controls show (a Large the field forbids shows,
+    // and is kept, as Normal).
+    if ((uCaps & CapFontSize) && !(uCaps & CapMapContent) && fontList->currentIndex() >= 0)
+        a = (a & ~Attrib::LowBits) | fontList->currentData(AttribRole).toUInt();
     uWorkingAttrib = a;
 }
 
@@ -346,6 +387,14 @@ float KxelementProp::EnteredMaximum() const
 
 QString KxelementProp::ShortestFloatText(float f)
 {
+    // Plain decimals where they are short enough to read (5000, not 5e+03).
+    if (std::isfinite(f) && std::fabs(f) < 1e7f && (f == 0.0f || std::fabs(f) >= 1e-4f)) {
+        for (int decimals = 0; decimals < 9; ++decimals) {
+            const QString text = QString::number(double(f), 'f', decimals);
+            if (text.toFloat() == f)
+                return text;
+        }
+    }
     for (int precision = 1; precision < 9; ++precision) {
         const QString text = QString::number(double(f), 'g', precision);
         if (text.toFloat() == f)
@@ -368,6 +417,12 @@ void KxelementProp::PropertyWidgetChange(int)
     if (sender() == fieldList && fieldList->currentIndex() >= 0) {
         minimumEdit->setText(ShortestFloatText(fieldList->currentData(MinRangeRole).toFloat()));
         maximumEdit->setText(ShortestFloatText(fieldList->currentData(MaxRangeRole).toFloat()));
+        // The font sizes follow the chosen field at once.
+        const FieldRecord *record = fieldCatalog.FindById(SelectedFieldId());
+        const bool bNoLarge = (pElement && (pElement->GetCaps() & CapNoLargeFont)) || (record && record->NoLargeFont);
+        uCaps = bNoLarge ? (uCaps | CapNoLargeFont) : (uCaps & ~CapNoLargeFont);
+        if (fontList->currentIndex() >= 0)
+            FillFontList(bNoLarge, fontList->currentData(AttribRole).toUInt());
     }
 
     unsigned a = uWorkingAttrib;
@@ -405,6 +460,42 @@ void KxelementProp::Apply()
         message.icon = QMessageBox::Information;
         message.title = windowTitle();
         message.text = tr("Field is invalid.");
+        showUserMessage(this, message);
+        return;
+    }
+    // Only numbers the instrument can take are applied.
+    const struct {
+        QLineEdit *edit;
+        QWidget *tab;
+        QString name;
+        bool bUsed;
+    } numbers[] = {
+        {minimumEdit, dataTab, tr("Minimum"), (uCaps & CapRange) != 0},
+        {maximumEdit, dataTab, tr("Maximum"), (uCaps & CapRange) != 0},
+        {xEdit, geometryTab, tr("X"), true},
+        {yEdit, geometryTab, tr("Y"), true},
+        {widthEdit, geometryTab, tr("Width"), true},
+        {heightEdit, geometryTab, tr("Height"), true},
+    };
+    for (const auto &number : numbers) {
+        if (!number.bUsed || number.edit->hasAcceptableInput())
+            continue;
+        tabs->setCurrentWidget(number.tab);
+        number.edit->setFocus();
+        number.edit->selectAll();
+        QString low, high;
+        if (const auto *ints = qobject_cast<const QIntValidator *>(number.edit->validator())) {
+            low = QString::number(ints->bottom());
+            high = QString::number(ints->top());
+        } else {
+            low = QString::number(-RangeLimit, 'f', 0);
+            high = QString::number(RangeLimit, 'f', 0);
+        }
+        UserMessage message;
+        message.icon = QMessageBox::Information;
+        message.title = windowTitle();
+        message.text = tr("%1: \"%2\" is not a number from %3 to %4.")
+                           .arg(number.name, number.edit->text(), low, high);
         showUserMessage(this, message);
         return;
     }

@@ -69,6 +69,9 @@ private:
     void SetUpControls(unsigned uMask, bool bDialOnly);
     void FillFieldList(bool bDialOnly);
     void SetAttribControls(unsigned a);
+    // Tiny, Normal and, unless the field forbids it, Large; font stays chosen
+    // when offered, else Normal.
+    void FillFontList(bool bNoLarge, unsigned font);
     // One row of the "Data field" form: shown when its capability bit is set.
     struct DataRow {
         unsigned uCap;

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QPaintEvent>
 
 #include <algorithm>
@@ -161,6 +162,8 @@ void ScreenLayout::UpdateToolTip(int iHit)
     const FieldRecord *record = e ? fieldCatalog.FindById(e->GetFieldId()) : nullptr;
     if (!record) {
         setToolTip(QString());
+        // A tip still up from the last field would describe the wrong element.
+        QToolTip::hideText();
         return;
     }
     // Catalog texts are data, not markup.

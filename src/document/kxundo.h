@@ -1,18 +1,20 @@
-// One undo snapshot: the state of an element before a change, or the record
-// that an element was just created (undoing it removes the element again).
+// One undo snapshot: the state of an element before a change, the record that
+// an element was just created (undoing it removes the element again), or every
+// page's attributes before a page properties change.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 
 #include "canvas/kxelement.h"
 
 class Kxundo : public QObject
 {
 public:
-    enum Type { Creation = 0, Change = 1 };
+    enum Type { Creation = 0, Change = 1, PageChange = 2 };
 
     explicit Kxundo(int type, QObject *parent = nullptr) : QObject(parent), iType(type) {}
 
@@ -29,4 +31,8 @@ public:
     unsigned uAttrib = 0;
     unsigned uScreens = 0;
     int iFieldId = 0;
+    // PageChange: the attributes of the sixteen pages, in page order.
+    QStringList pageNames;
+    QList<int> pageTriggers;
+    QList<int> pageDisabled;
 };

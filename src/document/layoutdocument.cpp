@@ -44,6 +44,7 @@ void LayoutDocument::NewDocument()
 {
     ClearLayout();
     strDocPath.clear();
+    SetModified(false);
     RefreshPages(AllPagesMask);
 }
 
@@ -74,19 +75,61 @@ void LayoutDocument::SetPageTrigger(int iPage, int iTrigger)
     VerifyTriggers(iPage, iTrigger);
 }
 
-unsigned LayoutDocument::ClearSelectionUnlessShownOn(int iPage)
+unsigned LayoutDocument::KeepSelectionShownOn(int iPage)
 {
     if (iPage < 0 || iPage >= PageCount)
         return 0;
     const unsigned bit = 1u << iPage;
-    for (Kxelement *element : qAsConst(elementList))
-        if (element->GetSelection() != 0 && (element->GetScreens() & bit))
-            return 0;
     unsigned changed = 0;
-    for (Kxelement *element : qAsConst(elementList))
-        changed |= element->SetSelection(0);
-    selectedElements.clear();
+    for (Kxelement *element : qAsConst(elementList)) {
+        if (element->GetSelection() != 0 && !(element->GetScreens() & bit)) {
+            changed |= element->SetSelection(0);
+            selectedElements.removeAll(element);
+        }
+    }
+    // Only elements that are still in the list stay selected.
+    for (int i = selectedElements.size() - 1; i >= 0; --i)
+        if (!elementList.contains(selectedElements.at(i)) || selectedElements.at(i)->GetSelection() == 0)
+            selectedElements.removeAt(i);
+    if (selectedElements.size() == 1)
+        changed |= selectedElements.first()->SetSelection(1);
     return changed;
+}
+
+bool LayoutDocument::SetPageAttributes(int iPage, const QString &strName, int iTrigger, int iDisabled)
+{
+    if (iPage < 0 || iPage >= PageCount)
+        return false;
+    PageAttributes after[PageCount];
+    for (int i = 0; i < PageCount; ++i) {
+        after[i] = pages[i];
+        if (i != iPage)
+            after[i].iTrigger &= ~iTrigger;
+    }
+    after[iPage].strPageName = strName;
+    after[iPage].iTrigger = iTrigger;
+    after[iPage].iDisabled = iDisabled;
+    bool bChanged = false;
+    for (int i = 0; i < PageCount; ++i)
+        bChanged |= after[i].strPageName != pages[i].strPageName || after[i].iTrigger != pages[i].iTrigger
+                    || after[i].iDisabled != pages[i].iDisabled;
+    if (!bChanged)
+        return false;
+    if (bRecordUndo) {
+        auto *record = new Kxundo(Kxundo::PageChange);
+        record->iIndex = iPage;
+        for (int i = 0; i < PageCount; ++i) {
+            record->pageNames.append(pages[i].strPageName);
+            record->pageTriggers.append(pages[i].iTrigger);
+            record->pageDisabled.append(pages[i].iDisabled);
+        }
+        undoList.append(record);
+    }
+    for (int i = 0; i < PageCount; ++i)
+        pages[i] = after[i];
+    SetModified(true);
+    RefreshPages(AllPagesMask);
+    return true;
 }
 
 void LayoutDocument::ElementGeometryChanging(int iIndex)
@@ -116,6 +159,17 @@ unsigned LayoutDocument::UnDo()
     unsigned mask = 0;
     while (!undoList.isEmpty()) {
         Kxundo *record = undoList.takeLast();
+        if (record->iType == Kxundo::PageChange) {
+            for (int i = 0; i < PageCount && i < record->pageNames.size(); ++i) {
+                pages[i].strPageName = record->pageNames.at(i);
+                pages[i].iTrigger = record->pageTriggers.at(i);
+                pages[i].iDisabled = record->pageDisabled.at(i);
+            }
+            delete record;
+            mask = AllPagesMask;
+            RefreshPages(mask);
+            break;
+        }
         Kxelement *element = record->pElement.data();
         if (!element || !elementList.contains(element)) {
             // The element is gone: nothing to put back, try the next record.

@@ -40,7 +40,7 @@ public:
     // Destroys every element (last first), empties selectedElements and, so
     // that no undo record outlives its element, the undo list too.
     void ClearLayout();
-    // ClearLayout, forget the path, repaint every page. Page attributes stay.
+    // ClearLayout, forget the path, unmodified, repaint every page. Page attributes stay.
     void NewDocument();
     // Emits UpdateLayout for every page of the mask, in increasing order.
     void RefreshPages(unsigned mask);
@@ -50,10 +50,14 @@ public:
     const PageAttributes &page(int iPage) const { return pages[iPage]; }
     // Stores the trigger mask of the page and takes its bits from every other page.
     void SetPageTrigger(int iPage, int iTrigger);
-    // Selection rule of a page switch: when no selected element is shown on
-    // iPage, every element is deselected and selectedElements emptied.
-    // Returns the pages whose view changed.
-    unsigned ClearSelectionUnlessShownOn(int iPage);
+    // Selection rule of a page switch: elements not shown on iPage leave the
+    // selection, so that no command acts on what the pilot cannot see; a lone
+    // survivor loses its reference mark. Returns the pages whose view changed.
+    unsigned KeepSelectionShownOn(int iPage);
+    // Stores what the page properties dialog accepted. A change is one undo step
+    // (every page's attributes, since triggers move between pages) and marks the
+    // layout modified; the same values change nothing. True when changed.
+    bool SetPageAttributes(int iPage, const QString &strName, int iTrigger, int iDisabled);
 
     // Undo (records a snapshot; type Kxundo::Creation or Kxundo::Change).
     void PushUndo(int type, int index, Kxelement *element);

@@ -4,6 +4,7 @@
 #include "catalog/fieldcatalog.h"
 #include "document/layoutdocument.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,30 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("LayoutFile", text);
+}
+
+// A reason from the system or the parser goes into a sentence that ends in
+// its own full stop: one of its own would make two.
+QString reasonText(const QString &reason)
+{
+    QString text = reason.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 // Six significant digits, general form, no trailing zeros: 0, 1.5, 1e+06.
@@ -130,13 +147,16 @@ void readObject(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
 
     Kxelement *element = doc.elementList.at(doc.NewElement(kind));
     element->SetSizeSilently(w, h);
-    element->SetPosiSilently(QPoint(x, y));
     element->SetFieldId(sequence != -1 ? fieldCatalog.IdForSequence(sequence) : fieldIdAttr);
     element->SetAttribSilently(attrib);
     element->SetScreens(screens);
     element->SetRangeMin(rangeMin);
     element->SetRangeMax(rangeMax);
     element->SetZoom(-1);
+    // The position is kept inside the screen with the size the rules gave, so
+    // that what is drawn, saved and sent agree from the first save on.
+    element->FitToScreen();
+    element->SetPosiSilently(QPoint(x, y));
 }
 
 // Layout files are written in UTF-8; older ones came from Windows in its
@@ -157,6 +177,53 @@ QString decodeLayoutBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
+// Writes every byte and says so; on failure the reason is the system's own
+// (a short write leaves the toolkit's "Unknown error").
+bool writeAll(QSaveFile &file, const QByteArray &bytes, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd >= 0) {
+        const char *data = bytes.constData();
+        size_t left = size_t(bytes.size());
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                *reason = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
+                return false;
+            }
+            data += n;
+            left -= size_t(n);
+        }
+        return true;
+    }
+#endif
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Some filesystems report a lack of space only when the data is forced out:
+// the file is synced before it may replace the old one.
+bool syncedToDisk(QSaveFile &file, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(reason);
+#endif
+    return true;
+}
+
 } // namespace
 
 QString defaultLayoutName()
@@ -171,16 +238,12 @@ QString layoutSaveName(const QString &chosen)
     return chosen + QLatin1String(".ztl");
 }
 
-bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage)
+QByteArray LayoutBytes(const LayoutDocument &doc)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorMessage)
-            *errorMessage = tr("Cannot write the layout file %1:\n%2.")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.setCodec("UTF-8");
@@ -210,19 +273,44 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+        return QByteArray();
+    // The auto-formatting writer starts with a line break; nothing goes before the root.
+    int start = 0;
+    while (start < bytes.size() && (bytes.at(start) == '\n' || bytes.at(start) == '\r'))
+        ++start;
+    return bytes.mid(start);
+}
+
+bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage)
+{
+    // The whole document is built first: the file is only touched with every byte known.
+    const QByteArray bytes = LayoutBytes(doc);
+    bool bWritten = false;
     QString reason;
-    if (xml.hasError()) {
-        // Nothing reaches the old file: the temporary copy is dropped.
-        file.cancelWriting();
-        file.commit();
+    if (bytes.isEmpty()) {
         reason = tr("the layout could not be encoded");
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    } else {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+        } else if (!writeAll(file, bytes, &reason) || !syncedToDisk(file, &reason)) {
+            // A short write (a full disk, a size limit) must never replace the old
+            // file: the temporary copy is dropped and the system's reason shown.
+            if (reason.isEmpty())
+                reason = file.errorString();
+            file.cancelWriting();
+            file.commit();
+        } else {
+            bWritten = file.commit();
+            if (!bWritten)
+                reason = file.errorString();
+        }
     }
-    if (!reason.isNull()) {
+    if (!bWritten) {
         if (errorMessage)
             *errorMessage = tr("Cannot write the layout file %1:\n%2.")
-                                .arg(QDir::toNativeSeparators(path), reason);
+                                .arg(QDir::toNativeSeparators(path), reasonText(reason));
         return false;
     }
     doc.SetModified(false);
@@ -237,7 +325,7 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
             *errorMessage = tr("Cannot read the layout file %1:\n%2.")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+                                .arg(QDir::toNativeSeparators(path), reasonText(file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -247,6 +335,12 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         *documentChanged = true;
     doc.strDocPath = path;
     doc.ClearLayout();
+    // Only what the file holds is loaded: pages it leaves out get the defaults,
+    // not the previous layout's names and triggers.
+    for (int i = 0; i < PageCount; ++i) {
+        doc.pages[i] = PageAttributes();
+        doc.pages[i].iPage = i;
+    }
     // Refits of loaded elements are not edits of the pilot.
     const bool bWasRecording = doc.IsUndoRecording();
     doc.SetUndoRecording(false);
@@ -273,6 +367,8 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         xml.skipCurrentElement();
     }
     doc.SetUndoRecording(bWasRecording);
+    // A freshly opened layout holds no edit of the pilot.
+    doc.SetModified(false);
     doc.RefreshPages(AllPagesMask);
     doc.strCurFile = path;
 
@@ -284,7 +380,7 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
                                "Only the part before that line was loaded.")
                                 .arg(QDir::toNativeSeparators(path))
                                 .arg(xml.lineNumber())
-                                .arg(xml.errorString());
+                                .arg(reasonText(xml.errorString()));
         return false;
     }
     return true;

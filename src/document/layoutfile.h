@@ -2,6 +2,7 @@
 // come back as a user-facing text that the caller shows.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class LayoutDocument;
@@ -11,9 +12,14 @@ QString defaultLayoutName();
 // ".ztl" is appended unless the chosen name ends in ".ztl" or ".xml" (case-sensitive).
 QString layoutSaveName(const QString &chosen);
 
+// The file's bytes for the document (UTF-8, the root first); empty when the
+// document cannot be encoded.
+QByteArray LayoutBytes(const LayoutDocument &doc);
+
 // Writes the document through a temporary file that replaces the old one only
-// when complete. On success clears the modified flag; on failure the file on
-// disk is untouched, the flag stays and errorMessage names the file and reason.
+// once every byte is known to be on disk. On success clears the modified flag;
+// on failure (a full disk, a size limit) the file on disk is untouched byte for
+// byte, the flag stays and errorMessage names the file and the system's reason.
 bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr);
 
 // Reads a layout into the document. Returns true when the whole file was read.

@@ -11,6 +11,17 @@ bool sendsAttributes(int kind)
     return kind == DataField || kind == Dial || kind == MapView;
 }
 
+// The instrument shows 8-bit text: a character outside Latin-1 becomes one
+// '?', also when it takes two UTF-16 units (emoji).
+QString latin1Text(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const uint code : text.toUcs4())
+        out += code <= 0xFF ? QChar(code) : QLatin1Char('?');
+    return out;
+}
+
 // Trigger numbers the instrument knows: 1 to 11 (bits 0x1 to 0x400).
 constexpr int TriggerCount = 11;
 }
@@ -59,7 +70,8 @@ QStringList layoutSentences(const LayoutDocument &doc)
         const QString &name = doc.page(i).strPageName;
         if (!name.isEmpty())
             // The name is free text from a file: cleaned and kept within one body.
-            bodies << buildFreeTextBody(QStringLiteral("PZTFLO,NAME,%1,").arg(i), name, QStringLiteral(")"));
+            bodies << buildFreeTextBody(QStringLiteral("PZTFLO,NAME,%1,").arg(i), latin1Text(name),
+                                        QStringLiteral(")"));
     }
     for (int i = 0; i < PageCount; ++i) {
         const PageAttributes &page = doc.page(i);

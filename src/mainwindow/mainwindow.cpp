@@ -21,12 +21,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -38,6 +38,9 @@
 #include <QToolBar>
 
 #include <cmath>
+
+// Diagnostics of the window; off unless enabled with QT_LOGGING_RULES="kx.mainwindow.debug=true".
+Q_LOGGING_CATEGORY(lcMainWindow, "kx.mainwindow", QtInfoMsg)
 
 namespace {
 constexpr int MaxRecentFiles = 5;
@@ -77,7 +80,7 @@ WindowFit fitWindowToScreens(const QList<int> &availableHeights)
     fit.fZoom = 2.0f;
     fit.iHeight = 720;
     for (int available : availableHeights) {
-        qDebug() << QStringLiteral("height %1").arg(available);
+        qCDebug(lcMainWindow) << QStringLiteral("height %1").arg(available);
         if (fit.iHeight + 35 > available) {
             fit.fZoom = float(available - 272) / 240.0f;
             fit.iHeight = int(fit.fZoom * 240 + 170 + 70);
@@ -111,7 +114,7 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(iWidth, iHeight);
     setWindowTitle(tr("Zephrotec Designer"));
     setWindowIcon(QIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
-    qDebug() << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
+    qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
     // 4-5: progress dialog, then the layout sender on its own thread.
     pProgress = new Progress(this);
@@ -380,6 +383,8 @@ void MainWindow::DropTemplate(const ElementPalette::Drop &drop)
     Kxelement *element = doc.elementList.at(index);
     const QPoint offset = drop.dropPoint - canvas->pos();
     element->SetPosiSilently(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
+    // A drop whose dialog is cancelled leaves no trace, not even the modified flag.
+    bModifiedBeforeDrop = doc.IsModified();
     doc.PushUndo(Kxundo::Creation, index, element);
     element->SetScreens(1u << iCurrentPage);
     element->SetNew(true);
@@ -451,7 +456,7 @@ void MainWindow::SelectPage(ScreenLayout *page)
         }
     }
     const int iBefore = selectedElements.size();
-    doc.RefreshPages(doc.ClearSelectionUnlessShownOn(iCurrentPage));
+    doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
     if (selectedElements.size() != iBefore)
         MultiSelect(selectedElements.size());
 }
@@ -525,7 +530,7 @@ void MainWindow::TextAlignRight()
 
 void MainWindow::DeleteElement()
 {
-    qDebug() << "DELETE!!!";
+    qCDebug(lcMainWindow) << "delete the selection";
     RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); });
 }
 
@@ -572,14 +577,23 @@ void MainWindow::ApplyProperties()
     element->SetRangeMax(pElementProp->EnteredMaximum());
     if (element->EffectiveCaps() & CapMapContent)
         element->SetFontBits(pElementProp->MapSelection());
+    // The same size rules and screen clamp as every other path, so that the
+    // canvas, the saved file and the sentences agree.
+    const unsigned caps = element->EffectiveCaps();
+    if ((caps & CapFontSize) && (caps & CapNoLargeFont)
+        && (element->GetAttrib() & Attrib::LowBits) == Attrib::FontLarge)
+        element->SetFontBits(Attrib::FontNormal);
+    element->FitToScreen();
     doc.RefreshPages(oldMask | element->GetScreens());
 }
 
 void MainWindow::CancelProperties()
 {
     Kxelement *element = pElementProp->Element();
-    if (element && element->IsNew())
+    if (element && element->IsNew()) {
         UnDo();
+        doc.SetModified(bModifiedBeforeDrop);
+    }
 }
 
 void MainWindow::FormatToolBarShow(bool show)
@@ -683,10 +697,13 @@ bool MainWindow::SaveAsChosenName()
         if (showUserMessage(this, message) != QMessageBox::Yes)
             return false;
     }
-    const bool bWritten = WriteTo(path);
+    // A failed write leaves title and path as they were: the next Save must not
+    // aim at a file that was never written.
+    if (!WriteTo(path))
+        return false;
     doc.strDocPath = path;
     setWindowTitle(doc.strDocPath);
-    return bWritten;
+    return true;
 }
 
 void MainWindow::OpenLayout()
@@ -751,7 +768,9 @@ void MainWindow::UpdateRecentFileActions()
         appSettings ? appSettings->value(QStringLiteral("recentFileList")).toStringList() : QStringList();
     const int count = qMin(files.size(), MaxRecentFiles);
     for (int i = 0; i < count; ++i) {
-        recentFileActions.at(i)->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
+        // A "&" of the name is shown, not taken as a mnemonic.
+        const QString name = QFileInfo(files.at(i)).fileName().replace(QLatin1Char('&'), QLatin1String("&&"));
+        recentFileActions.at(i)->setText(tr("&%1 %2").arg(i + 1).arg(name));
         recentFileActions.at(i)->setData(files.at(i));
         recentFileActions.at(i)->setVisible(true);
     }

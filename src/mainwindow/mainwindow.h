@@ -183,6 +183,7 @@ private:
     int iWidth = 830;
     int iHeight = 720;
     int iCurrentPage = 0;
+    bool bModifiedBeforeDrop = false;
     QPoint workAreaPos{-1, -1};
 
     Progress *pProgress = nullptr;

@@ -72,6 +72,7 @@ bool ScreenThumb::EditProperties()
     if (!attributes)
         return false;
     // The name given here stays even when the dialog is cancelled.
+    const QString strNameBefore = attributes->strPageName;
     if (attributes->strPageName.isEmpty())
         attributes->strPageName = QStringLiteral("Page %1").arg(iPage);
 
@@ -83,9 +84,11 @@ bool ScreenThumb::EditProperties()
     if (!self)
         return false;
     if (bAccepted && dialog) {
-        attributes->strPageName = dialog->PageName();
-        attributes->iTrigger = dialog->PageTriggers();
-        attributes->iDisabled = dialog->PageDisabled();
+        // Through the document: an edit of the page is undoable and marks the
+        // layout modified. Measured against the page as it was before the dialog,
+        // so that accepting the offered name of an unnamed page counts too.
+        attributes->strPageName = strNameBefore;
+        pDocument->SetPageAttributes(iPage, dialog->PageName(), dialog->PageTriggers(), dialog->PageDisabled());
         emit NewTrigger(iPage, attributes->iTrigger);
     }
     delete dialog;

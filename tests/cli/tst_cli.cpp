@@ -364,9 +364,10 @@ void TestCli::checkFindsWhatToFix()
         codes << v.toObject()["code"].toString();
         where << v.toObject()["element"].toInt(-1) * 100 + v.toObject()["page"].toInt(-1);
     }
-    QCOMPARE(codes, (QStringList{"unknown-field", "no-page", "off-screen", "trigger-unsent", "name-characters",
+    // The map 300 wide is fitted to the screen when the layout is opened: nothing off-screen is left.
+    QCOMPARE(codes, (QStringList{"unknown-field", "no-page", "trigger-unsent", "name-characters",
                                  "trigger-disabled-page"}));
-    QCOMPARE(where, (QList<int>{-1, 99, 199, -98, -96, -94}));
+    QCOMPARE(where, (QList<int>{-1, 99, -98, -96, -94}));
 }
 
 void TestCli::checkOfACleanLayout()

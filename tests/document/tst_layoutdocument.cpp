@@ -118,10 +118,10 @@ void TestLayoutDocument::clearLayoutAndNew()
     QCOMPARE(doc.UndoCount(), 0);
     QVERIFY(doc.strDocPath.isEmpty());
     QCOMPARE(update.count(), 16);
-    // Page attributes and the modified flag are left alone.
+    // Page attributes are left alone; a new layout holds no edit yet.
     QCOMPARE(doc.page(4).strPageName, QStringLiteral("Final glide"));
     QCOMPARE(doc.page(4).iTrigger, 0x10);
-    QVERIFY(doc.IsModified());
+    QVERIFY(!doc.IsModified());
 }
 
 void TestLayoutDocument::exclusiveTriggers_data()
@@ -158,37 +158,47 @@ void TestLayoutDocument::exclusiveTriggers()
 
 void TestLayoutDocument::selectionOnPageSwitch_data()
 {
-    QTest::addColumn<uint>("selectedScreens");
+    QTest::addColumn<uint>("aScreens");   // a is selected first, b (pages 2 and 3) is the reference
     QTest::addColumn<int>("newPage");
-    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<int>("aAfter");      // selection states after the switch
+    QTest::addColumn<int>("bAfter");
 
-    QTest::newRow("selected element shown on new page") << 0x3u << 1 << false;
-    QTest::newRow("not shown on new page") << 0x1u << 1 << true;
-    QTest::newRow("deleted selected element") << 0x0u << 0 << true;
+    QTest::newRow("both shown on the new page") << 0x0Cu << 3 << 1 << 2;
+    QTest::newRow("only b shown: a leaves, b is alone") << 0x1u << 2 << 0 << 1;
+    QTest::newRow("only a shown: b leaves") << 0x3u << 1 << 1 << 0;
+    QTest::newRow("neither shown") << 0x1u << 1 << 0 << 0;
+    QTest::newRow("deleted selected element leaves") << 0x0u << 2 << 0 << 1;
 }
 
 void TestLayoutDocument::selectionOnPageSwitch()
 {
-    QFETCH(uint, selectedScreens);
+    QFETCH(uint, aScreens);
     QFETCH(int, newPage);
-    QFETCH(bool, cleared);
+    QFETCH(int, aAfter);
+    QFETCH(int, bAfter);
 
     LayoutDocument doc;
     doc.NewElement(DataField);
     doc.NewElement(DataField);
     Kxelement *a = doc.elementList.at(0);
     Kxelement *b = doc.elementList.at(1);
-    a->SetScreens(selectedScreens);
-    b->SetScreens(0x4);
+    a->SetScreens(aScreens);
+    b->SetScreens(0xC);
     a->SetSelection(1);
     b->SetSelection(2);
     selectedElements << a << b;
 
-    const unsigned repaint = doc.ClearSelectionUnlessShownOn(newPage);
-    QCOMPARE(a->GetSelection(), cleared ? 0 : 1);
-    QCOMPARE(b->GetSelection(), cleared ? 0 : 2);
-    QCOMPARE(selectedElements.isEmpty(), cleared);
-    QCOMPARE(repaint, cleared ? (selectedScreens | 0x4u) : 0u);
+    const unsigned repaint = doc.KeepSelectionShownOn(newPage);
+    QCOMPARE(a->GetSelection(), aAfter);
+    QCOMPARE(b->GetSelection(), bAfter);
+    QList<Kxelement *> expected;
+    if (aAfter)
+        expected << a;
+    if (bAfter)
+        expected << b;
+    QCOMPARE(selectedElements, expected);
+    const unsigned changed = (aAfter != 1 ? aScreens : 0u) | (bAfter != 2 ? 0xCu : 0u);
+    QCOMPARE(repaint, changed);
 }
 
 void TestLayoutDocument::zoomGivenToEveryElement()

@@ -6,8 +6,18 @@
 #include "document/layoutdocument.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 struct ElementState {
@@ -83,6 +93,11 @@ private slots:
     void saveAsNames_data();
     void saveAsNames();
     void writeFailureKeepsModified();
+    void fullFilesystem_data();
+    void fullFilesystem();
+    void fileSizeLimit();
+    void loadedElementsStayOnScreen_data();
+    void loadedElementsStayOnScreen();
     void unreadableFileLeavesDocument();
     void encodingsAndPrologue_data();
     void encodingsAndPrologue();
@@ -133,7 +148,10 @@ void TestLayoutFile::writerOutput()
 
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QByteArray raw = f.readAll();
+    QVERIFY2(raw.startsWith("<ZephrotecLayout>\n"), raw.left(40).constData());
+    QCOMPARE(raw, LayoutBytes(doc));
+    const QStringList lines = QString::fromUtf8(raw).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 16 + 1 + 1);
     // Nothing before the root, four spaces per level, empty elements.
     QCOMPARE(lines.first(), QStringLiteral("<ZephrotecLayout>"));
@@ -285,14 +303,15 @@ void TestLayoutFile::pageAttributes()
     for (int i = 0; i < PageCount; ++i) {
         doc.page(i).strPageName = QStringLiteral("old");
         doc.page(i).iTrigger = 0x800;
+        doc.page(i).iDisabled = 1;
     }
     const QString path = fileWith("<ZephrotecLayout><Page " + page + "/></ZephrotecLayout>");
     QVERIFY(LoadLayout(doc, path));
     for (int i = 0; i < PageCount; ++i) {
-        // Pages the file does not mention keep their attributes.
+        // Pages the file does not mention get the defaults, not the previous layout's.
         const bool set = i == index;
-        QCOMPARE(doc.page(i).strPageName, set ? name : QStringLiteral("old"));
-        QCOMPARE(doc.page(i).iTrigger, set ? trigger : 0x800);
+        QCOMPARE(doc.page(i).strPageName, set ? name : QString());
+        QCOMPARE(doc.page(i).iTrigger, set ? trigger : 0);
         QCOMPARE(doc.page(i).iDisabled, set ? disabled : 0);
         QCOMPARE(doc.page(i).iPage, i);
     }
@@ -383,6 +402,191 @@ void TestLayoutFile::writeFailureKeepsModified()
     QVERIFY(doc.IsModified());
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!QFile::exists(path));
+}
+
+// A document of n data fields on page 0, as large as a pilot's busy layout.
+static void fillLayout(LayoutDocument &doc, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        Kxelement *e = place(doc, DataField, QPoint(i % 160, (i * 7) % 290), QSize(80, 29), 1u << (i % 16));
+        e->SetFieldId(CatalogFixture::AltitudeId);
+    }
+}
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void TestLayoutFile::fullFilesystem_data()
+{
+    QTest::addColumn<int>("oldElements");   // the layout on the disk, opened and saved again
+    QTest::addColumn<int>("newElements");   // elements added before the save
+    QTest::addColumn<qint64>("freeBytes");  // left free on the filesystem before the save
+    QTest::newRow("no space at all, small layout") << 20 << 0 << qint64(0);
+    QTest::newRow("no space at all, 12 KB layout") << 85 << 0 << qint64(0);
+    QTest::newRow("34 KB layout, 32 KB free") << 4 << 300 << qint64(32 * 1024);
+}
+
+void TestLayoutFile::fullFilesystem()
+{
+    QFETCH(int, oldElements);
+    QFETCH(int, newElements);
+    QFETCH(qint64, freeBytes);
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root; fileSizeLimit covers a failed write without it");
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    // The layout the pilot opens: saved while there was room.
+    const QString path = mountPoint.filePath(QStringLiteral("flight.ztl"));
+    {
+        LayoutDocument first;
+        fillLayout(first, oldElements);
+        first.page(2).strPageName = QStringLiteral("Final glide");
+        QString error;
+        QVERIFY2(WriteLayout(first, path, &error), qPrintable(error));
+    }
+    const QByteArray before = fileBytes(path);
+
+    // The rest of the filesystem fills up.
+    {
+        QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        struct statvfs fs;
+        for (;;) {
+            QCOMPARE(::statvfs(where.constData(), &fs), 0);
+            const qint64 available = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+            if (available <= freeBytes)
+                break;
+            const qint64 chunk = qMin<qint64>(block.size(), available - freeBytes);
+            if (filler.write(block.constData(), chunk) != chunk)
+                break;
+        }
+        QCOMPARE(::statvfs(where.constData(), &fs), 0);
+        QCOMPARE(qint64(fs.f_bavail) * qint64(fs.f_frsize), freeBytes);
+    }
+
+    LayoutDocument doc;
+    QString error;
+    QVERIFY2(LoadLayout(doc, path, &error), qPrintable(error));
+    doc.elementList.first()->SetPosi(QPoint(3, 4));   // an edit
+    fillLayout(doc, newElements);
+    QVERIFY(doc.IsModified());
+    QVERIFY(LayoutBytes(doc).size() > freeBytes);
+
+    QVERIFY(!WriteLayout(doc, path, &error));
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(doc.IsModified());
+    QVERIFY2(error.contains(QStringLiteral("No space left on device.")), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("encoded")), qPrintable(error));
+    // No half-written temporary copy is left taking the space.
+    QCOMPARE(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("flight.ztl")}));
+}
+
+void TestLayoutFile::fileSizeLimit()
+{
+    // Without root: a child process whose files may not grow beyond 4 KiB, with
+    // the signal of the limit ignored so that the write fails with EFBIG.
+    const QString path = dir.filePath(QStringLiteral("limited.ztl"));
+    {
+        LayoutDocument first;
+        fillLayout(first, 3);
+        QVERIFY(WriteLayout(first, path));
+    }
+    const QByteArray before = fileBytes(path);
+    LayoutDocument doc;
+    QVERIFY(LoadLayout(doc, path));
+    fillLayout(doc, 60);
+    QVERIFY(LayoutBytes(doc).size() > 4096);
+
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QString message;
+        const bool bWritten = WriteLayout(doc, path, &message);
+        const QByteArray report = QByteArray(bWritten ? "written" : "failed") + (doc.IsModified() ? " modified\n" : " clean\n")
+                                  + message.toUtf8();
+        (void)!::write(channel[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, int(n));
+    ::close(channel[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QVERIFY2(report.startsWith("failed modified\n"), report.constData());
+    QVERIFY2(report.contains(strerror(EFBIG)), report.constData());
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QStringList{QStringLiteral("limited.ztl*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("limited.ztl")});
+}
+
+void TestLayoutFile::loadedElementsStayOnScreen_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QPoint>("posi");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Dial refitted square at the bottom")
+        << QByteArray("ID=\"53248\" X=\"10\" Y=\"300\" W=\"70\" H=\"20\" Screens=\"1\" FieldID=\"7\"")
+        << QPoint(10, 250) << QSize(70, 70);
+    QTest::newRow("NumberedScale far too high")
+        << QByteArray("ID=\"57347\" X=\"120\" Y=\"70\" W=\"99\" H=\"1681\" Screens=\"1\"") << QPoint(120, 70)
+        << QSize(99, 168);
+    QTest::newRow("data field wider than the screen")
+        << QByteArray("ID=\"1\" X=\"30\" Y=\"10\" W=\"2147483647\" H=\"29\" Screens=\"1\"") << QPoint(0, 10)
+        << QSize(240, 29);
+    QTest::newRow("data field higher than the screen")
+        << QByteArray("ID=\"1\" X=\"30\" Y=\"10\" W=\"80\" H=\"5000\" Screens=\"1\"") << QPoint(30, 0)
+        << QSize(80, 320);
+}
+
+void TestLayoutFile::loadedElementsStayOnScreen()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QPoint, posi);
+    QFETCH(QSize, size);
+
+    LayoutDocument doc;
+    const QString path = fileWith(pagesXml + "    <Object " + object + "/>\n</ZephrotecLayout>\n");
+    QString error;
+    QVERIFY2(LoadLayout(doc, path, &error), qPrintable(error));
+    QCOMPARE(doc.elementList.size(), 1);
+    const Kxelement *e = doc.elementList.first();
+    QCOMPARE(e->GetPosi(), posi);
+    QCOMPARE(e->GetSize(), size);
+    QVERIFY(QRect(0, 0, InstrumentWidth, InstrumentHeight).contains(QRect(e->GetPosi(), e->GetSize())));
+
+    // Save, open, save: the same bytes from the first save on.
+    const QString first = dir.filePath(QStringLiteral("stay1.ztl"));
+    const QString second = dir.filePath(QStringLiteral("stay2.ztl"));
+    QVERIFY(WriteLayout(doc, first));
+    LayoutDocument again;
+    QVERIFY(LoadLayout(again, first));
+    QVERIFY(WriteLayout(again, second));
+    QCOMPARE(fileBytes(second), fileBytes(first));
 }
 
 void TestLayoutFile::unreadableFileLeavesDocument()
@@ -507,6 +711,8 @@ void TestLayoutFile::badInput()
     if (!wellFormed) {
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("line")), qPrintable(error));
+        // The parser's reason ends inside the sentence: one full stop, not two.
+        QVERIFY2(!error.contains(QStringLiteral("..")), qPrintable(error));
     }
 }
 

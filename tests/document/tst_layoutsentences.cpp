@@ -142,6 +142,9 @@ void TestLayoutSentences::pageNameCannotSmuggleASentence_data()
                                       << "PZTFLO,NAME,5,A B C )";
     QTest::newRow("too long") << QString(400, QLatin1Char('x'))
                               << "PZTFLO,NAME,5," + QString(255 - 15, QLatin1Char('x')) + ")";
+    // The instrument takes 8-bit text: one '?' for each character beyond Latin-1.
+    QTest::newRow("emoji is one character") << QStringLiteral("Climb \U0001F680!") << "PZTFLO,NAME,5,Climb ?!)";
+    QTest::newRow("Latin-1 kept, euro sign not") << QStringLiteral("H\u00f6he \u20ac") << "PZTFLO,NAME,5,H\u00f6he ?)";
 }
 
 void TestLayoutSentences::pageNameCannotSmuggleASentence()
@@ -157,6 +160,7 @@ void TestLayoutSentences::pageNameCannotSmuggleASentence()
     QCOMPARE(bodies.at(2), body);
     for (const QString &b : bodies) {
         QVERIFY(b.size() <= 255);
+        QCOMPARE(QString::fromLatin1(b.toLatin1()), b);
         for (QChar c : b)
             QVERIFY2(c.unicode() >= 0x20 && c != QLatin1Char('$') && c != QLatin1Char('*'), qPrintable(b));
     }

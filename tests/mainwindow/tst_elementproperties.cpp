@@ -325,7 +325,7 @@ void TestElementProperties::pagesAndGeometry()
     QCOMPARE(pages.at(0).at(0).toInt(), 15);
 
     QSignalSpy moved(dialog.get(), &KxelementProp::ChangedPositioning);
-    QTest::keyClicks(dialog->findChild<QLineEdit *>("yEdit"), "x");
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("yEdit"), "5");
     QCOMPARE(moved.size(), 1);
     dialog->findChild<QLineEdit *>("xEdit")->setText("abc");
     dialog->findChild<QLineEdit *>("minimumEdit")->setText("");

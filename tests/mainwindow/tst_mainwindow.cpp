@@ -2,7 +2,9 @@
 
 #include "canvas/kxelementprop.h"
 #include "canvas/screenlayout.h"
+#include "canvas/screenlayoutprops.h"
 #include "document/layoutfile.h"
+#include "document/layoutsentences.h"
 #include "mainwindow/screenthumb.h"
 
 #include "airspace/aspacelist.h"
@@ -15,6 +17,10 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +28,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,6 +59,21 @@ void dragTemplate(MainWindow *window, int iTemplate, const QPoint &target)
     sendMouse(window, QEvent::MouseMove, (grab + release) / 2, Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+}
+
+// A layout file written by hand, as a pilot's earlier session left it.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The text a menu shows for an action's text: "&&" is one "&", a single "&" marks the mnemonic.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0x1), QLatin1Char('&'));
 }
 
 QStringList menuEntries(QMenu *menu)
@@ -107,6 +129,20 @@ private slots:
     void toolDialogsOpenModally_data();
     void toolDialogsOpenModally();
     void aboutBox();
+
+    void failedSaveAsKeepsTitleAndPath();
+    void pagePropertiesEditIsAnEdit_data();
+    void pagePropertiesEditIsAnEdit();
+    void commandsSkipElementsThePageDoesNotShow();
+    void freshLayoutIsUnmodified_data();
+    void freshLayoutIsUnmodified();
+    void propertiesApplyFollowsSizeRules_data();
+    void propertiesApplyFollowsSizeRules();
+    void propertiesRefuseNumbersTheInstrumentCannotTake_data();
+    void propertiesRefuseNumbersTheInstrumentCannotTake();
+    void fontFollowsTheChosenField();
+    void recentFileNameWithAmpersand();
+    void toolTipGoesOnElementWithout();
 
 private:
     Kxelement *dropDataField(const QPoint &offsetFromCanvas);
@@ -824,6 +860,374 @@ void TestMainWindow::aboutBox()
     QCOMPARE(messages->seen.size(), 1);
     QCOMPARE(messages->seen.first().title, QStringLiteral("About"));
     QVERIFY(messages->seen.first().text.contains(QStringLiteral(KX_VERSION)));
+}
+
+void TestMainWindow::failedSaveAsKeepsTitleAndPath()
+{
+    const QString path = env.path("kept.ztl");
+    QVERIFY(writeFile(path, "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>"));
+    QVERIFY(window->Load(path));
+    LayoutDocument &doc = window->document();
+    doc.elementList.first()->SetPosi(QPoint(20, 20));
+    QVERIFY(doc.IsModified());
+
+    chosenFileName = env.path("no-such-folder/elsewhere.ztl");
+    window->saveAsAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QVERIFY2(messages->seen.first().text.contains("elsewhere.ztl"), qPrintable(messages->seen.first().text));
+    QCOMPARE(window->windowTitle(), path);
+    QCOMPARE(doc.strDocPath, path);
+    QVERIFY(doc.IsModified());
+
+    // The next Save goes to the file that exists.
+    window->saveAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QVERIFY(!doc.IsModified());
+    LayoutDocument back;
+    QVERIFY(LoadLayout(back, path));
+    QCOMPARE(back.elementList.first()->GetPosi(), QPoint(20, 20));
+}
+
+void TestMainWindow::pagePropertiesEditIsAnEdit_data()
+{
+    QTest::addColumn<QString>("fileName");  // page 9's name in the file
+    QTest::addColumn<QString>("name");      // typed into the name box
+    QTest::addColumn<int>("tick");          // trigger box ticked, -1 none
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("renamed and a trigger ticked") << "Nine" << "Final glide" << 2 << true;
+    QTest::newRow("trigger only") << "Nine" << "Nine" << 0 << true;
+    QTest::newRow("OK without a change") << "Nine" << "Nine" << -1 << false;
+    QTest::newRow("unnamed page, offered name accepted") << "" << "Page 9" << -1 << true;
+}
+
+void TestMainWindow::pagePropertiesEditIsAnEdit()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    QFETCH(int, tick);
+    QFETCH(bool, modified);
+    const QString path = env.path("pages.ztl");
+    QVERIFY(writeFile(path, "<ZephrotecLayout><Page PageID=\"9\" Name=\"" + fileName.toUtf8()
+                                + "\" PageTrig=\"0\" Disabled=\"0\"/>"
+                                  "<Page PageID=\"3\" Name=\"Three\" PageTrig=\"4\" Disabled=\"0\"/>"
+                                  "<Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"512\"/></ZephrotecLayout>"));
+    QVERIFY(window->Load(path));
+    LayoutDocument &doc = window->document();
+    QVERIFY(!doc.IsModified());
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ScreenLayoutProps *>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (!dialog)
+            return;
+        dialog->nameEdit()->selectAll();
+        QTest::keyClicks(dialog->nameEdit(), name);
+        if (tick >= 0)
+            QTest::mouseClick(dialog->triggerBoxes().at(tick), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(4, dialog->triggerBoxes().at(tick)->height() / 2));
+        QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseDClick(window->thumbnail(9), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(seen);
+    QCOMPARE(doc.page(9).strPageName, name);
+    QCOMPARE(doc.page(9).iTrigger, tick >= 0 ? 1 << tick : 0);
+    QCOMPARE(doc.IsModified(), modified);
+    QCOMPARE(doc.UndoCount(), modified ? 1 : 0);
+
+    // Closing asks to save exactly when something changed.
+    messages->answers = {QMessageBox::Cancel};
+    window->close();
+    QCOMPARE(messages->seen.size(), modified ? 1 : 0);
+    if (!modified)
+        return;
+    QVERIFY(window->isVisible());
+
+    // Undo puts back the page and the trigger it took from page 3.
+    QCOMPARE(doc.page(3).iTrigger, tick == 2 ? 0 : 4);
+    window->undoAction->trigger();
+    QCOMPARE(doc.page(9).strPageName, fileName);
+    QCOMPARE(doc.page(9).iTrigger, 0);
+    QCOMPARE(doc.page(3).iTrigger, 4);
+}
+
+void TestMainWindow::commandsSkipElementsThePageDoesNotShow()
+{
+    LayoutDocument &doc = window->document();
+    Kxelement *e = addElement(doc, DataField, QPoint(10, 10), 0x3);    // pages 0 and 1
+    Kxelement *f = addElement(doc, DataField, QPoint(10, 100), 0x1);   // page 0 only
+    ScreenLayout *canvas = window->pageCanvas(0);
+    QCOMPARE(canvas->SelectInRect(QRect(0, 0, 300, 300), nullptr), 2);
+
+    QTest::mouseClick(window->thumbnail(1), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), 1);
+    QCOMPARE(selectedElements, QList<Kxelement *>{e});
+    QCOMPARE(f->GetSelection(), 0);
+    QVERIFY(window->propertiesAction->isEnabled());   // one element selected now
+
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(e->GetPosi(), QPoint(11, 10));
+    QCOMPARE(f->GetPosi(), QPoint(10, 100));
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(e->GetScreens(), 0x0u);   // Delete takes it from every page
+    QCOMPARE(f->GetScreens(), 0x1u);
+}
+
+void TestMainWindow::freshLayoutIsUnmodified_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("editedBefore");
+    QTest::newRow("Discard, New") << "new" << true;
+    QTest::newRow("Discard, Open of an untouched file") << "open" << true;
+    QTest::newRow("dropped element cancelled") << "drop" << false;
+    QTest::newRow("dropped element cancelled after an edit") << "drop" << true;
+}
+
+void TestMainWindow::freshLayoutIsUnmodified()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, editedBefore);
+    LayoutDocument &doc = window->document();
+    const QString path = env.path("untouched.ztl");
+    QVERIFY(writeFile(path, "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>"));
+    QVERIFY(window->Load(path));
+    QVERIFY(!doc.IsModified());
+    if (editedBefore) {
+        QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(selectedElements.size(), 1);
+        QTest::keyClick(window, Qt::Key_Down);
+        QVERIFY(doc.IsModified());
+    }
+    messages->answers = {QMessageBox::Discard};
+    if (how == "new") {
+        window->newAction->trigger();
+    } else if (how == "open") {
+        chosenFileName = path;
+        window->openAction->trigger();
+    } else {
+        QVERIFY(dropDataField(QPoint(200, 300)));
+        QTest::mouseClick(window->propertiesDialog()->findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+        QCOMPARE(doc.elementList.size(), 1);
+    }
+    const bool stillModified = how == "drop" && editedBefore;
+    QCOMPARE(doc.IsModified(), stillModified);
+    const int asked = messages->seen.size();
+    messages->answers = {QMessageBox::Cancel};
+    window->close();
+    QCOMPARE(messages->seen.size() - asked, stillModified ? 1 : 0);
+}
+
+void TestMainWindow::propertiesApplyFollowsSizeRules_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("posi");
+    QTest::addColumn<QString>("width");    // typed, empty to leave
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QPoint>("appliedPosi");
+    QTest::addColumn<QSize>("appliedSize");
+    QTest::newRow("wider than the room left") << int(DataField) << QPoint(160, 10) << "100" << "" << QPoint(140, 10)
+                                              << QSize(100, 29);
+    QTest::newRow("Dial stays square") << int(Dial) << QPoint(10, 10) << "100" << "50" << QPoint(10, 10)
+                                       << QSize(100, 100);
+    QTest::newRow("Dial square near the bottom") << int(Dial) << QPoint(10, 260) << "100" << "" << QPoint(10, 220)
+                                                 << QSize(100, 100);
+    QTest::newRow("BatteryIcon keeps its size") << int(BatteryIcon) << QPoint(10, 10) << "100" << "" << QPoint(10, 10)
+                                                << QSize(32, 16);
+    QTest::newRow("NumberedScale 168 high") << int(NumberedScale) << QPoint(10, 10) << "" << "50" << QPoint(10, 10)
+                                            << QSize(99, 168);
+}
+
+void TestMainWindow::propertiesApplyFollowsSizeRules()
+{
+    QFETCH(int, kind);
+    QFETCH(QPoint, posi);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QPoint, appliedPosi);
+    QFETCH(QSize, appliedSize);
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, kind, posi, 0x1);
+    element->SetZoom(-1);
+    if (element->EffectiveCaps() & CapFieldChoice)
+        element->SetFieldId(kind == Dial ? [] {
+            for (const FieldRecord &r : fieldCatalog.records())
+                if (r.CanBeDial)
+                    return r.Id;
+            return 0;
+        }() : fieldCatalog.records().first().Id);
+    window->EditElement(element);
+    KxelementProp *dialog = window->propertiesDialog();
+    QVERIFY(dialog->isVisible());
+    auto type = [dialog](const char *name, const QString &text) {
+        if (text.isEmpty())
+            return;
+        auto *edit = dialog->findChild<QLineEdit *>(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    };
+    type("widthEdit", width);
+    type("heightEdit", height);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    QVERIFY(messages->seen.isEmpty());
+    QVERIFY(!dialog->isVisible());
+
+    // Canvas, file and sentence agree, and the element is inside the screen.
+    QCOMPARE(element->GetPosi(), appliedPosi);
+    QCOMPARE(element->GetSize(), appliedSize);
+    QCOMPARE(QSize(int(element->GetScaledWidth() / 2.0 + 0.5), int(element->GetScaledHeight() / 2.0 + 0.5)), appliedSize);
+    const QString sentence = elementSentence(*element);
+    QVERIFY2(sentence.contains(QStringLiteral(",%1,%2,%3,%4,").arg(appliedPosi.x()).arg(appliedPosi.y())
+                                   .arg(appliedSize.width()).arg(appliedSize.height())),
+             qPrintable(sentence));
+    QVERIFY(LayoutBytes(doc).contains(QStringLiteral("X=\"%1\" Y=\"%2\" W=\"%3\" H=\"%4\"")
+                                          .arg(appliedPosi.x()).arg(appliedPosi.y())
+                                          .arg(appliedSize.width()).arg(appliedSize.height()).toUtf8()));
+    QVERIFY(QRect(0, 0, InstrumentWidth, InstrumentHeight).contains(QRect(appliedPosi, appliedSize)));
+}
+
+void TestMainWindow::propertiesRefuseNumbersTheInstrumentCannotTake_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // what the box holds after typing
+    QTest::addColumn<bool>("refused");     // OK shows a message and the dialog stays
+    QTest::newRow("Minimum nan") << "minimumEdit" << "nan" << "-5" << false;
+    QTest::newRow("Maximum 1e40") << "maximumEdit" << "1e40" << "1e40" << true;
+    QTest::newRow("Maximum inf") << "maximumEdit" << "inf" << "5" << false;
+    QTest::newRow("Width 2147483647") << "widthEdit" << "2147483647" << "214" << false;
+    QTest::newRow("Width 999") << "widthEdit" << "999" << "999" << true;
+    QTest::newRow("X -20") << "xEdit" << "-20" << "20" << false;
+    QTest::newRow("Maximum 5000 is fine") << "maximumEdit" << "5000" << "5000" << false;
+}
+
+void TestMainWindow::propertiesRefuseNumbersTheInstrumentCannotTake()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    const FieldRecord *dialField = nullptr;
+    for (const FieldRecord &r : fieldCatalog.records())
+        if (r.CanBeDial)
+            dialField = &r;
+    QVERIFY(dialField);
+    LayoutDocument &doc = window->document();
+    Kxelement *dial = addElement(doc, Dial, QPoint(10, 10), 0x1);
+    dial->SetZoom(-1);
+    dial->SetFieldId(dialField->Id);
+    dial->SetRangeMin(-5);
+    dial->SetRangeMax(5);
+    window->EditElement(dial);
+    KxelementProp *dialog = window->propertiesDialog();
+    auto *box = dialog->findChild<QLineEdit *>(edit);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), shown);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    QCOMPARE(dialog->isVisible(), refused);
+    if (refused) {
+        QCOMPARE(messages->seen.size(), 1);
+        QVERIFY2(messages->seen.first().text.contains(QStringLiteral("\"%1\" is not a number").arg(shown)),
+                 qPrintable(messages->seen.first().text));
+        QCOMPARE(dialog->findChild<QTabWidget *>("tabs")->currentWidget()->isAncestorOf(box), true);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
+    } else {
+        QVERIFY(messages->seen.isEmpty());
+    }
+    // Whatever was typed, what the element holds the instrument can take.
+    QVERIFY(std::isfinite(dial->GetRangeMin()) && std::fabs(dial->GetRangeMin()) <= 1e6f);
+    QVERIFY(std::isfinite(dial->GetRangeMax()) && std::fabs(dial->GetRangeMax()) <= 1e6f);
+    QVERIFY(QRect(0, 0, InstrumentWidth, InstrumentHeight).contains(QRect(dial->GetPosi(), dial->GetSize())));
+    if (typed == "5000") {
+        QCOMPARE(dial->GetRangeMax(), 5000.0f);
+        // Shown as typed when the dialog opens again.
+        window->EditElement(dial);
+        QCOMPARE(box->text(), QStringLiteral("5000"));
+    }
+}
+
+void TestMainWindow::fontFollowsTheChosenField()
+{
+    const FieldRecord *large = nullptr;
+    const FieldRecord *noLarge = nullptr;
+    for (const FieldRecord &r : fieldCatalog.records()) {
+        if (!r.NoLargeFont && !large)
+            large = &r;
+        if (r.NoLargeFont && !noLarge)
+            noLarge = &r;
+    }
+    QVERIFY(large && noLarge);
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    element->SetFieldId(large->Id);
+    window->EditElement(element);
+    KxelementProp *dialog = window->propertiesDialog();
+    auto *fonts = dialog->findChild<QComboBox *>("fontList");
+    auto *fields = dialog->findChild<QComboBox *>("fieldList");
+    fonts->setCurrentIndex(fonts->findText("Large"));
+    QCOMPARE(dialog->WorkingAttrib() & Attrib::LowBits, Attrib::FontLarge);
+    fields->setCurrentIndex(fields->findData(noLarge->Id));
+    // At once: no Large to choose, Normal chosen.
+    QCOMPARE(fonts->findText("Large"), -1);
+    QCOMPARE(fonts->currentText(), QStringLiteral("Normal"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    QCOMPARE(element->GetAttrib() & Attrib::LowBits, Attrib::FontNormal);
+    QVERIFY(LayoutBytes(doc).contains("Attrib=\"44\""));
+
+    // Back to a field that allows it: Large is offered again.
+    window->EditElement(element);
+    QCOMPARE(fonts->currentText(), QStringLiteral("Normal"));
+    fields->setCurrentIndex(fields->findData(large->Id));
+    QVERIFY(fonts->findText("Large") >= 0);
+    QCOMPARE(fonts->currentText(), QStringLiteral("Normal"));
+}
+
+void TestMainWindow::recentFileNameWithAmpersand()
+{
+    const QString path = env.path("R&D, v2.ztl");
+    QVERIFY(writeFile(path, "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>"));
+    QVERIFY(window->Load(path));
+    window->newAction->trigger();
+    QAction *recent = window->recentFileActions.first();
+    QCOMPARE(shownText(recent->text()), QStringLiteral("1 R&D, v2.ztl"));
+
+    // Chosen from the File menu, it opens that file.
+    QMenu *fileMenu = nullptr;
+    for (QAction *action : window->menuBar()->actions())
+        if (action->menu() && action->menu()->actions().contains(recent))
+            fileMenu = action->menu();
+    QVERIFY(fileMenu);
+    fileMenu->popup(window->mapToGlobal(QPoint(10, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier, fileMenu->actionGeometry(recent).center());
+    QTRY_COMPARE(window->document().strDocPath, path);
+    QCOMPARE(window->document().elementList.size(), 1);
+}
+
+void TestMainWindow::toolTipGoesOnElementWithout()
+{
+    LayoutDocument &doc = window->document();
+    const FieldRecord *described = nullptr;
+    for (const FieldRecord &r : fieldCatalog.records())
+        if (!r.Description.isEmpty()) {
+            described = &r;
+            break;
+        }
+    QVERIFY(described);
+    Kxelement *field = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    field->SetFieldId(described->Id);
+    addElement(doc, BatteryIcon, QPoint(150, 200), 0x1);
+    ScreenLayout *canvas = window->pageCanvas(0);
+    QApplication::setActiveWindow(window);
+
+    QTest::mouseMove(canvas, QPoint(60, 40));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(described->FieldName.toHtmlEscaped()));
+    QTest::mouseMove(canvas, QPoint(330, 410));   // on the battery, which has no field
+    // Far sooner than the tip would go by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1500);
 }
 
 QTEST_MAIN(TestMainWindow)

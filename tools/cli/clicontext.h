@@ -18,7 +18,8 @@ enum CliExit {
     ExitRefused = 6,        // the instrument refused a sentence
     ExitNothingToSend = 7,  // an empty layout or airspace selection
     ExitFindings = 8,       // check: the layout has something to fix
-    ExitFailed = 9          // any other failure of an upload
+    ExitFailed = 9,         // any other failure of an upload
+    ExitWriteFailed = 10    // save: the output file could not be written
 };
 
 class CliContext

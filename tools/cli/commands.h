@@ -13,6 +13,7 @@ int openLayoutArgument(CliContext &cli, const QStringList &args, LayoutDocument 
 int runLayoutSentences(CliContext &cli, QStringList args);
 int runRender(CliContext &cli, QStringList args);
 int runCheck(CliContext &cli, QStringList args);
+int runSave(CliContext &cli, QStringList args);
 int runAirspaceSentences(CliContext &cli, QStringList args);
 int runCatalog(CliContext &cli, QStringList args);
 int runPorts(CliContext &cli, QStringList args);

@@ -1,4 +1,4 @@
-// Layout commands: the upload sentences, a drawn page, and the pre-flight check.
+// Layout commands: the upload sentences, a drawn page, the pre-flight check and save.
 #include "clicontext.h"
 #include "commands.h"
 
@@ -191,4 +191,25 @@ int runCheck(CliContext &cli, QStringList args)
         cli.out.flush();
     }
     return findings.isEmpty() ? ExitOk : ExitFindings;
+}
+
+int runSave(CliContext &cli, QStringList args)
+{
+    bool present = false, missing = false;
+    const QString output = CliContext::takeValue(args, QStringLiteral("-o"), &present, &missing);
+    if (!present || missing || output.isEmpty())
+        return cli.fail(ExitUsage, QStringLiteral("save needs -o OUT.ztl (see --help)"));
+    QString path;
+    if (!takeOneFile(cli, args, &path))
+        return ExitUsage;
+    // Field names and data types come from the catalog, as in the editor.
+    if (QFileInfo(cli.catalogFile).isFile() && !cli.loadCatalog())
+        return ExitBadFile;
+    LayoutDocument doc;
+    if (!loadLayoutFile(cli, doc, path))
+        return ExitBadFile;
+    QString message;
+    if (!WriteLayout(doc, output, &message))
+        return cli.fail(ExitWriteFailed, message);
+    return ExitOk;
 }

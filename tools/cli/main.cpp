@@ -29,6 +29,7 @@ const char *const programHelp =
     "  send-airspace FILE...          upload airspaces to the instrument\n"
     "  send-firmware FILE             upload a firmware file to the instrument\n"
     "  check FILE                     what to fix in a layout before sending it\n"
+    "  save FILE -o OUT.ztl           open a layout and save it as the editor does\n"
     "\n"
     "Options of every command:\n"
     "  --catalog FILE    field catalog database (default: as the editor finds it)\n"
@@ -39,7 +40,7 @@ const char *const programHelp =
     "\n"
     "Exit codes: 0 success, 1 bad arguments, 2 unreadable or invalid file, 3 no instrument,\n"
     "4 model not supported, 5 time-out, 6 refused by the instrument, 7 nothing to send,\n"
-    "8 check found something to fix, 9 other upload failure.\n";
+    "8 check found something to fix, 9 other upload failure, 10 the output file could not be written.\n";
 
 const QMap<QString, Command> &commands()
 {
@@ -78,6 +79,11 @@ const QMap<QString, Command> &commands()
             "Reports what a pilot should fix before sending: fields unknown to the model's\n"
             "catalog, elements off the screen or on no page, triggers and names that cannot\n"
             "be sent as they are. Exit code 8 when there is something to fix.\n"}},
+        {"save", {runSave,
+            "Usage: kxdesigner-cli save FILE -o OUT.ztl\n"
+            "Opens the layout and writes it as the editor's Open and Save do (older files\n"
+            "come out up to date). OUT.ztl is replaced only when every byte is written;\n"
+            "exit code 10 when it cannot be.\n"}},
     };
     return table;
 }
