@@ -6,10 +6,11 @@ set -euo pipefail
 KX_PACKAGES=(
   build-essential cmake pkg-config ccache
   qtbase5-dev libqt5sql5-sqlite libqt5serialport5-dev libqt5svg5-dev
-  qttools5-dev-tools qt5-qmake
-  sqlite3 fonts-liberation2 fontconfig
+  qttools5-dev-tools qttools5-dev qttranslations5-l10n qt5-qmake
+  sqlite3 fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth imagemagick
   libgeographiclib-dev
+  desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db dpkg-dev file
 )
 
 kx_missing_packages() {
