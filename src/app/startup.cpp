@@ -176,6 +176,7 @@ bool prepareEditor()
     catalogPath = chooseCatalogPath(home, appDir);
     // An installed program has its catalog in the data folder, not beside it.
     catalogPath = withInstalledCatalog(catalogPath, installedCatalogDirs(appDir));
+    qCDebug(lcApp) << QStringLiteral("catalog:%1").arg(catalogPath);
 
     // The process-wide translators live as long as the application object.
     auto *unicodeTranslator = new QTranslator(qApp);

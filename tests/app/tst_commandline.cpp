@@ -148,11 +148,11 @@ void TestCommandLine::layoutArgumentOpensIt()
     QVERIFY(process.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QVERIFY2(process.exitCode() == 0, qPrintable(err));
-    // Start-up's diagnostics stay off the terminal unless their logging category is enabled.
-    QVERIFY2(!err.contains("home:"), qPrintable(err));
     // Opening a layout puts it at the head of the recent files.
     QSettings settings(home.path() + "/config/Zephrotec/Kxdesigner.conf", QSettings::IniFormat);
     QCOMPARE(settings.value("recentFileList").toStringList(), QStringList{layout});
+    // Start-up's diagnostics stay off the terminal unless their logging category is enabled.
+    QVERIFY2(!err.contains("home:"), qPrintable(err));
 }
 
 QTEST_MAIN(TestCommandLine)
