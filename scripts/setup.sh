@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the editor need, on a bare
-# Debian 12. Sourced by ./run and ./test; does nothing when all is there.
+# Debian 12. Sourced by ./run, ./test and scripts/check-install; does nothing
+# when all is there.
 set -euo pipefail
 
 KX_PACKAGES=(
