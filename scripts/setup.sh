@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the editor need, on a bare
-# Debian 12. Sourced by ./run and ./test; does nothing when all is there.
+# Debian 12. Sourced by ./run, ./test and scripts/check-install; does nothing
+# when all is there.
 set -euo pipefail
 
 KX_PACKAGES=(
   build-essential cmake pkg-config ccache
   qtbase5-dev libqt5sql5-sqlite libqt5serialport5-dev libqt5svg5-dev
-  qttools5-dev-tools qt5-qmake
-  sqlite3 fonts-liberation2 fontconfig
+  qttools5-dev-tools qttools5-dev qttranslations5-l10n qt5-qmake
+  sqlite3 fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth imagemagick
   libgeographiclib-dev
+  desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db dpkg-dev file
 )
 
 kx_missing_packages() {

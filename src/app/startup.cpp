@@ -6,12 +6,24 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
-#include <QDebug>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+
+#ifndef KX_INSTALL_DATA_FROM_BIN
+#define KX_INSTALL_DATA_FROM_BIN "../share/kxdesigner"
+#endif
+
+// Start-up's diagnostics; silent unless QT_LOGGING_RULES enables "kx.app.debug".
+Q_LOGGING_CATEGORY(lcApp, "kx.app", QtInfoMsg)
 
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
 {
@@ -21,6 +33,29 @@ QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
     return appDir + QStringLiteral("/Kxstrings.sqlite");
 }
 
+QStringList installedCatalogDirs(const QString &appDir)
+{
+    QStringList dirs{QDir::cleanPath(appDir + QStringLiteral("/" KX_INSTALL_DATA_FROM_BIN))};
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString dir = QDir::cleanPath(data + QStringLiteral("/kxdesigner"));
+        if (!dirs.contains(dir))
+            dirs << dir;
+    }
+    return dirs;
+}
+
+QString withInstalledCatalog(const QString &chosen, const QStringList &installedDirs)
+{
+    if (QFileInfo::exists(chosen))
+        return chosen;
+    for (const QString &dir : installedDirs) {
+        const QString installed = dir + QStringLiteral("/Kxstrings.sqlite");
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+    return chosen;
+}
+
 TranslationFileNames translationFilesFor(int iLanguageId)
 {
     switch (iLanguageId) {
@@ -28,8 +63,99 @@ TranslationFileNames translationFilesFor(int iLanguageId)
     case 4: return {QStringLiteral("qt_fr"), QStringLiteral("kxdesigner_fr_FR")};
     case 6: return {QStringLiteral("qt_it"), QStringLiteral("kxdesigner_it_IT")};
     case 3: return {QStringLiteral("qt_es"), QStringLiteral("kxdesigner_es_ES")};
+    case 2: return {QStringLiteral("qt_pt_PT"), QStringLiteral("kxdesigner_pt_PT")};
     default: return {};
     }
+}
+
+InstalledTranslations installTranslations(int iLanguageId, const QString &appDir, QObject *owner)
+{
+    InstalledTranslations installed;
+    const TranslationFileNames files = translationFilesFor(iLanguageId);
+    if (!files.toolkit.isEmpty()) {
+        auto *toolkitTranslator = new QTranslator(owner);
+        // Beside the program first (a copy shipped with it wins), then the
+        // toolkit's own folder, where the distribution installs its translations.
+        const QString toolkitDir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (toolkitTranslator->load(appDir + QLatin1Char('/') + files.toolkit))
+            installed.toolkit = TranslationSource::BesideProgram;
+        else if (toolkitTranslator->load(files.toolkit, toolkitDir))
+            installed.toolkit = TranslationSource::ToolkitFolder;
+        else if (files.toolkit.startsWith(QLatin1String("qt_"))
+                 && toolkitTranslator->load(QStringLiteral("qtbase_") + files.toolkit.mid(3), toolkitDir))
+            installed.toolkit = TranslationSource::ToolkitFolder;
+        if (installed.toolkit != TranslationSource::None)
+            QCoreApplication::installTranslator(toolkitTranslator);
+        else
+            qCDebug(lcApp) << QStringLiteral("Failded to load translation file :%1/%2").arg(appDir, files.toolkit);
+    }
+    if (!files.program.isEmpty()) {
+        auto *programTranslator = new QTranslator(owner);
+        // The build embeds the program's translations; a file beside the program overrides them.
+        if (programTranslator->load(appDir + QLatin1Char('/') + files.program))
+            installed.program = TranslationSource::BesideProgram;
+        else if (programTranslator->load(files.program, QStringLiteral(":/translations")))
+            installed.program = TranslationSource::Embedded;
+        if (installed.program != TranslationSource::None)
+            QCoreApplication::installTranslator(programTranslator);
+    }
+    return installed;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Designs the screen pages of Zephrotec soaring instruments."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("layout"),
+                                 QCoreApplication::translate("CommandLine", "Layout file (.ztl) to open."),
+                                 QStringLiteral("[layout]"));
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = CommandLineAction::Error;
+        result.message = parser.errorText();
+        return result;
+    }
+    // --help-all is the toolkit's longer help; ours says the same as --help.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        result.action = CommandLineAction::Help;
+        result.message = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLineAction::Version;
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        result.action = CommandLineAction::Error;
+        result.message = QCoreApplication::translate("CommandLine", "Only one layout file can be opened at a time.");
+        return result;
+    }
+    if (!files.isEmpty())
+        result.layoutFile = QFileInfo(files.first()).absoluteFilePath();
+    return result;
+}
+
+QString commandLineAnswer(const CommandLine &commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLineAction::Help:
+        return commandLine.message;
+    case CommandLineAction::Version:
+        return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+            + QLatin1Char('\n');
+    case CommandLineAction::Error:
+        return commandLine.message + QLatin1Char('\n')
+            + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                  .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            + QLatin1Char('\n');
+    case CommandLineAction::Run:
+        break;
+    }
+    return QString();
 }
 
 void setApplicationIdentity()
@@ -37,6 +163,7 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Zephrotec"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zephrotec.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Kxdesigner"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KX_VERSION));
 }
 
 bool prepareEditor()
@@ -44,13 +171,14 @@ bool prepareEditor()
     if (!appSettings)
         appSettings = new QSettings(qApp);
     const QString home = QDir::homePath();
-    qDebug() << QStringLiteral("home:%1").arg(home);
+    qCDebug(lcApp) << QStringLiteral("home:%1").arg(home);
     const QString appDir = QCoreApplication::applicationDirPath();
     catalogPath = chooseCatalogPath(home, appDir);
+    // An installed program has its catalog in the data folder, not beside it.
+    catalogPath = withInstalledCatalog(catalogPath, installedCatalogDirs(appDir));
+    qCDebug(lcApp) << QStringLiteral("catalog:%1").arg(catalogPath);
 
     // The process-wide translators live as long as the application object.
-    auto *toolkitTranslator = new QTranslator(qApp);
-    auto *programTranslator = new QTranslator(qApp);
     auto *unicodeTranslator = new QTranslator(qApp);
     unicodeTranslator->load(QStringLiteral("kxdesigner_unicode"), appDir);
     QCoreApplication::installTranslator(unicodeTranslator);
@@ -58,17 +186,7 @@ bool prepareEditor()
     targetModelId = appSettings->value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
     languageId = languageIdForIndex(appSettings->value(QStringLiteral("SelectedLanguage"), 0).toInt());
 
-    const TranslationFileNames files = translationFilesFor(languageId);
-    if (!files.toolkit.isEmpty()) {
-        if (toolkitTranslator->load(appDir + QLatin1Char('/') + files.toolkit))
-            QCoreApplication::installTranslator(toolkitTranslator);
-        else
-            qDebug() << QStringLiteral("Failded to load translation file :%1/%2").arg(appDir, files.toolkit);
-    }
-    if (!files.program.isEmpty()) {
-        if (programTranslator->load(appDir + QLatin1Char('/') + files.program))
-            QCoreApplication::installTranslator(programTranslator);
-    }
+    installTranslations(languageId, appDir, qApp);
 
     catalogDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     catalogDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -85,10 +203,36 @@ bool prepareEditor()
     return true;
 }
 
+// Prints the answer to --help, --version or a wrong command line; returns the exit code.
+static int answerCommandLine(const CommandLine &commandLine)
+{
+    const QByteArray text = commandLineAnswer(commandLine).toLocal8Bit();
+    FILE *stream = commandLine.action == CommandLineAction::Error ? stderr : stdout;
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+    std::fflush(stream);
+    return commandLine.action == CommandLineAction::Error ? 1 : 0;
+}
+
 int runEditor(int argc, char *argv[])
 {
+    // The toolkit scales the interface on high-resolution screens; set before any application object.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    {
+        // --help and --version are answered without a display: on a terminal
+        // without one, the window system must not be touched.
+        QCoreApplication core(argc, argv);
+        setApplicationIdentity();
+        const CommandLine early = parseCommandLine(core.arguments());
+        if (early.action == CommandLineAction::Help || early.action == CommandLineAction::Version)
+            return answerCommandLine(early);
+    }
     QApplication app(argc, argv);
     setApplicationIdentity();
+    // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
+    const CommandLine commandLine = parseCommandLine(app.arguments());
+    if (commandLine.action != CommandLineAction::Run)
+        return answerCommandLine(commandLine);
     if (!prepareEditor())
         return 0;
 
@@ -96,6 +240,9 @@ int runEditor(int argc, char *argv[])
     {
         MainWindow window;   // stores itself in theMainWindow while it is built
         window.show();
+        // A layout named on the command line (a double-click in the file manager).
+        if (!commandLine.layoutFile.isEmpty())
+            window.Load(commandLine.layoutFile);
         // Hook for bench/bench_startup: leave as soon as the shown window's events are through.
         if (qEnvironmentVariableIsSet("KXDESIGNER_EXIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);

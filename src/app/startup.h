@@ -2,11 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class QTranslator;
+class QObject;
 
 // Home copy first (the downloaded one), else the copy beside the program, existing or not.
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir);
+
+// Where the installed catalog lies, relative to the program's folder (from the
+// install layout), then the data folders of the desktop.
+QStringList installedCatalogDirs(const QString &appDir);
+// The chosen catalog when it exists; else the first installed one that does;
+// else the chosen name unchanged (the catalog load then reports it missing).
+QString withInstalledCatalog(const QString &chosen, const QStringList &installedDirs);
 
 struct TranslationFileNames {
     QString toolkit;   // the toolkit's own translation, empty when none
@@ -14,6 +22,29 @@ struct TranslationFileNames {
 };
 // Translation files for a catalog language id (not for the list index).
 TranslationFileNames translationFilesFor(int iLanguageId);
+
+// Where a translation was found.
+enum class TranslationSource { None, BesideProgram, Embedded, ToolkitFolder };
+struct InstalledTranslations {
+    TranslationSource toolkit = TranslationSource::None;
+    TranslationSource program = TranslationSource::None;
+};
+// Loads and installs the toolkit's and the program's translations for a
+// catalog language id. The translators become children of owner and leave the
+// application with it.
+InstalledTranslations installTranslations(int iLanguageId, const QString &appDir, QObject *owner);
+
+// What the command line asks for.
+enum class CommandLineAction { Run, Help, Version, Error };
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::Run;
+    QString layoutFile;   // absolute path of the layout to open, empty for none
+    QString message;      // the help text, or what is wrong with the command line
+};
+// Reads the arguments (program name first). Needs the application object.
+CommandLine parseCommandLine(const QStringList &arguments);
+// The text that --help or --version prints.
+QString commandLineAnswer(const CommandLine &commandLine);
 
 // Application identity; must precede the settings store.
 void setApplicationIdentity();

@@ -4,7 +4,9 @@
 #include "catalog/fieldcatalog.h"
 #include "mainwindow/mainwindow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +16,12 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void catalogPathPrefersHome();
+    void installedCatalogAfterTheOthers_data();
+    void installedCatalogAfterTheOthers();
+    void installedCatalogDirsStartBesideTheProgram();
+    void translationsInstalled_data();
+    void translationsInstalled();
+    void translationsBesideTheProgramWin();
     void languageIds_data();
     void languageIds();
     void translationFiles_data();
@@ -37,6 +45,122 @@ void TestStartup::catalogPathPrefersHome()
     QVERIFY(homeCopy.open(QIODevice::WriteOnly));
     homeCopy.close();
     QCOMPARE(chooseCatalogPath(home.path(), app.path()), home.path() + "/Kxstrings.sqlite");
+}
+
+static void touch(const QString &path)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void TestStartup::installedCatalogAfterTheOthers_data()
+{
+    // Which files exist (chosen = the home or program-folder name start-up chose,
+    // first / second = two installed data folders) and which one is opened.
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("chosen exists") << QStringList{"chosen", "first", "second"} << "chosen";
+    QTest::newRow("only installed") << QStringList{"first", "second"} << "first";
+    QTest::newRow("second data folder") << QStringList{"second"} << "second";
+    QTest::newRow("none: the chosen name") << QStringList{} << "chosen";
+}
+
+void TestStartup::installedCatalogAfterTheOthers()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const auto pathOf = [&root](const QString &name) {
+        return name == "chosen" ? root.path() + "/bin/Kxstrings.sqlite"
+                                : root.path() + "/" + name + "/kxdesigner/Kxstrings.sqlite";
+    };
+    for (const QString &name : existing)
+        touch(pathOf(name));
+    const QStringList dirs{root.path() + "/first/kxdesigner", root.path() + "/second/kxdesigner"};
+    QCOMPARE(withInstalledCatalog(pathOf("chosen"), dirs), pathOf(expected));
+}
+
+void TestStartup::installedCatalogDirsStartBesideTheProgram()
+{
+    // An installed program in PREFIX/bin finds PREFIX/share/kxdesigner first,
+    // then the desktop's data folders (XDG_DATA_DIRS).
+    QTemporaryDir root;
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QString(root.path() + "/xdg").toUtf8());
+    const QStringList dirs = installedCatalogDirs(root.path() + "/prefix/bin");
+    qputenv("XDG_DATA_DIRS", saved);
+    QVERIFY(dirs.size() >= 2);
+    QCOMPARE(dirs.first(), root.path() + "/prefix/share/kxdesigner");
+    QVERIFY2(dirs.contains(root.path() + "/xdg/kxdesigner"), qPrintable(dirs.join(' ')));
+
+    // The real thing: an installed layout, the catalog only in the data folder.
+    touch(root.path() + "/prefix/share/kxdesigner/Kxstrings.sqlite");
+    QCOMPARE(withInstalledCatalog(chooseCatalogPath(root.path() + "/home", root.path() + "/prefix/bin"),
+                                  installedCatalogDirs(root.path() + "/prefix/bin")),
+             root.path() + "/prefix/share/kxdesigner/Kxstrings.sqlite");
+}
+
+void TestStartup::translationsInstalled_data()
+{
+    // A text of the toolkit's and its translation in the file Debian ships
+    // (Portuguese has only the older file, with the older button texts).
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("toolkitContext");
+    QTest::addColumn<QString>("toolkitText");
+    QTest::addColumn<QString>("toolkitTranslated");
+    QTest::newRow("German") << 5 << "QPlatformTheme" << "Cancel" << "Abbrechen";
+    QTest::newRow("French") << 4 << "QPlatformTheme" << "Cancel" << "Annuler";
+    QTest::newRow("Italian") << 6 << "QPlatformTheme" << "Cancel" << "Annulla";
+    QTest::newRow("Spanish") << 3 << "QPlatformTheme" << "Cancel" << "Cancelar";
+    QTest::newRow("Portuguese") << 2 << "QDialogButtonBox" << "&Yes" << "&Sim";
+}
+
+void TestStartup::translationsInstalled()
+{
+    QFETCH(int, language);
+    QFETCH(QString, toolkitContext);
+    QFETCH(QString, toolkitText);
+    QFETCH(QString, toolkitTranslated);
+    // An empty program folder, as for an installed program: nothing lies beside it.
+    QTemporaryDir appDir;
+    QVERIFY(appDir.isValid());
+    const QByteArray context = toolkitContext.toLatin1();
+    const QByteArray text = toolkitText.toLatin1();
+    QCOMPARE(QCoreApplication::translate(context, text), toolkitText);
+    {
+        QObject owner;
+        const InstalledTranslations installed = installTranslations(language, appDir.path(), &owner);
+        QCOMPARE(installed.program, TranslationSource::Embedded);
+        QCOMPARE(installed.toolkit, TranslationSource::ToolkitFolder);
+        QCOMPARE(QCoreApplication::translate(context, text), toolkitTranslated);
+        const QString program = translationFilesFor(language).program;
+        QVERIFY2(QFile::exists(":/translations/" + program + ".qm"), qPrintable(program));
+    }
+    // The translators leave with their owner.
+    QCOMPARE(QCoreApplication::translate(context, text), toolkitText);
+}
+
+void TestStartup::translationsBesideTheProgramWin()
+{
+    // Copies beside the program are taken before the embedded and the toolkit's own.
+    QTemporaryDir appDir;
+    QVERIFY(appDir.isValid());
+    const QString toolkitDir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY(QFile::copy(toolkitDir + "/qtbase_de.qm", appDir.path() + "/qt_de.qm"));
+    QVERIFY(QFile::copy(":/translations/kxdesigner_de_DE.qm", appDir.path() + "/kxdesigner_de_DE.qm"));
+    QObject owner;
+    const InstalledTranslations installed = installTranslations(5, appDir.path(), &owner);
+    QCOMPARE(installed.toolkit, TranslationSource::BesideProgram);
+    QCOMPARE(installed.program, TranslationSource::BesideProgram);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+
+    // English loads nothing.
+    QObject englishOwner;
+    const InstalledTranslations english = installTranslations(1, appDir.path(), &englishOwner);
+    QCOMPARE(english.toolkit, TranslationSource::None);
+    QCOMPARE(english.program, TranslationSource::None);
 }
 
 void TestStartup::languageIds_data()
@@ -67,7 +191,7 @@ void TestStartup::translationFiles_data()
     QTest::addColumn<QString>("toolkit");
     QTest::addColumn<QString>("program");
     QTest::newRow("English") << 1 << QString() << QString();
-    QTest::newRow("Portuguese") << 2 << QString() << QString();
+    QTest::newRow("Portuguese") << 2 << "qt_pt_PT" << "kxdesigner_pt_PT";
     QTest::newRow("Spanish") << 3 << "qt_es" << "kxdesigner_es_ES";
     QTest::newRow("French") << 4 << "qt_fr" << "kxdesigner_fr_FR";
     QTest::newRow("German") << 5 << "qt_de.qm" << "kxdesigner_de_DE";

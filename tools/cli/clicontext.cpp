@@ -22,7 +22,8 @@ CliContext::CliContext()
     QSettings settings;
     modelId = settings.value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
     languageId = languageIdForIndex(settings.value(QStringLiteral("SelectedLanguage"), 0).toInt());
-    catalogFile = chooseCatalogPath(QDir::homePath(), QCoreApplication::applicationDirPath());
+    const QString appDir = QCoreApplication::applicationDirPath();
+    catalogFile = withInstalledCatalog(chooseCatalogPath(QDir::homePath(), appDir), installedCatalogDirs(appDir));
 }
 
 bool CliContext::takeFlag(QStringList &args, const QString &name)
