@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
         <source>Overflow!! %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherüberlauf! %1 %</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../src/airspace/aspacelist.cpp" line="+60"/>
         <source>Airspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftraum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Airspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufträume</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Memory used on instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher im Instrument.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -64,75 +64,52 @@
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+124"/>
         <source>R restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>R Flugbeschränkungsgebiet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Q Gefahrengebiet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P prohibited</source>
-        <translation type="unfinished"></translation>
+        <translation>P Luftsperrgebiet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A Class A</source>
-        <translation type="unfinished"></translation>
+        <translation>A Klasse A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B Class B</source>
-        <translation type="unfinished"></translation>
+        <translation>B Klasse B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C Class C</source>
-        <translation type="unfinished"></translation>
+        <translation>C Klasse C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D Class D</source>
-        <translation type="unfinished"></translation>
+        <translation>D Klasse D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GP glider prohibited</source>
-        <translation type="unfinished"></translation>
+        <translation>GP Für Segelflugzeuge gesperrt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CTR CTR</source>
-        <translation type="unfinished"></translation>
+        <translation>CTR Kontrollzone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W Wave Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <location filename="../src/app/startup.cpp" line="+109"/>
-        <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>W Wellenfenster</translation>
     </message>
 </context>
 <context>
@@ -140,165 +117,165 @@
     <message>
         <location filename="../src/canvas/kxelementprop.cpp" line="+38"/>
         <source>Element properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementeigenschaften</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfeld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Airspace map</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftraumkarte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Task map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenkarte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+7"/>
         <location line="+3"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Darunter</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>Field is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld ist ungültig.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +283,7 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+280"/>
         <source>no layout in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält kein Layout</translation>
     </message>
 </context>
 <context>
@@ -316,254 +293,254 @@
         <location line="+498"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="-420"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open an existing layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Layout öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>S&amp;end to device</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Gerät senden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste „Format“</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste „Datei“</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal join</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal aneinanderfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vertical join</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal aneinanderfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Höhe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Breite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Text linksbündig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zentriert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Text rechtsbündig</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Airspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufträume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+527"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
         <location line="-522"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F&amp;ormat</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Formating</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <location line="+303"/>
         <source>The layout has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout wurde geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+12"/>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout speichern</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Layout Files (*.ztl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layoutdateien (*.ztl)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Load Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout laden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Layouts(*.ztl *.xml);;Layout Files(*.ztl);;xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts (*.ztl *.xml);;Layoutdateien (*.ztl);;XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Zephrotec Designer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephrotec Designer %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page layouts, airspaces and firmware for Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Layout has no elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout enthält keine Elemente!</translation>
     </message>
 </context>
 <context>
@@ -571,52 +548,52 @@
     <message>
         <location filename="../src/app/preferencesdialog.cpp" line="+18"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Target Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielgerät</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
 </context>
 <context>
@@ -624,30 +601,30 @@
     <message>
         <location filename="../src/link/progress.cpp" line="+11"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden:</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+44"/>
+        <location filename="../src/app/startup.cpp" line="+79"/>
         <source>no sql driver!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein SQL-Treiber vorhanden!</translation>
     </message>
     <message>
         <location filename="../src/catalog/fieldcatalog.cpp" line="+56"/>
         <source>Kxdesigner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kxdesigner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>could not access DB!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf die Datenbank!</translation>
     </message>
 </context>
 <context>
@@ -655,7 +632,7 @@
     <message>
         <location filename="../src/canvas/screenlayout.cpp" line="+37"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -663,47 +640,47 @@
     <message>
         <location filename="../src/canvas/screenlayoutprops.cpp" line="+13"/>
         <source>Page properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneigenschaften</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenname</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Airspace warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftraumwarnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entering thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Einflug in die Thermik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transition (leaving thermal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorflug (Thermik verlassen)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Arriving at turnpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankunft am Wendepunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Abflug geöffnet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Power up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
 </context>
 <context>
@@ -712,36 +689,36 @@
         <location filename="../src/link/ztcommandsender.cpp" line="+29"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+80"/>
         <source>Could not connect to device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Gerät möglich.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+7"/>
         <source>%1 not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../tools/cli/linkcommands.cpp" line="-5"/>
         <source>Time out while sending to device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Senden an das Gerät.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+2"/>
         <source>Device did not confirm final message!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat die letzte Nachricht nicht bestätigt!</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../tools/cli/linkcommands.cpp" line="-6"/>
         <source>All data sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten gesendet.</translation>
     </message>
 </context>
 <context>
@@ -749,37 +726,37 @@
     <message>
         <location filename="../src/firmware/firmwaresender.cpp" line="+91"/>
         <source>Firmware upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware übertragen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Firmware file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei:</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Send to Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>An Instrument senden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>firmware files (*.ztf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Dateien (*.ztf)</translation>
     </message>
 </context>
 </TS>

@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
         <source>Overflow!! %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade excedida!! %1%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../src/airspace/aspacelist.cpp" line="+60"/>
         <source>Airspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço aéreo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Airspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços aéreos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Memory used on instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória usada no instrumento.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros txt (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -64,75 +64,52 @@
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+124"/>
         <source>R restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>R área restrita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Q área perigosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P prohibited</source>
-        <translation type="unfinished"></translation>
+        <translation>P área proibida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A Class A</source>
-        <translation type="unfinished"></translation>
+        <translation>A Classe A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B Class B</source>
-        <translation type="unfinished"></translation>
+        <translation>B Classe B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C Class C</source>
-        <translation type="unfinished"></translation>
+        <translation>C Classe C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D Class D</source>
-        <translation type="unfinished"></translation>
+        <translation>D Classe D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GP glider prohibited</source>
-        <translation type="unfinished"></translation>
+        <translation>GP proibido a planadores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CTR CTR</source>
-        <translation type="unfinished"></translation>
+        <translation>CTR CTR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W Wave Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <location filename="../src/app/startup.cpp" line="+109"/>
-        <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>W janela de onda</translation>
     </message>
 </context>
 <context>
@@ -140,165 +117,165 @@
     <message>
         <location filename="../src/canvas/kxelementprop.cpp" line="+38"/>
         <source>Element properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do elemento</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de dados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Airspace map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de espaços aéreos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Task map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa da tarefa</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+7"/>
         <location line="+3"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Por baixo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito pequeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>Field is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo não é válido.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +283,7 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+280"/>
         <source>no layout in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>o ficheiro não contém nenhum esquema</translation>
     </message>
 </context>
 <context>
@@ -316,254 +293,254 @@
         <location line="+498"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="-420"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open an existing layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um esquema existente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>S&amp;end to device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar para o instrumento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas Formatação</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas Ficheiro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar acima</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar abaixo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal join</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar horizontalmente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vertical join</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar verticalmente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar horizontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align height</source>
-        <translation type="unfinished"></translation>
+        <translation>Igualar altura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align width</source>
-        <translation type="unfinished"></translation>
+        <translation>Igualar largura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar texto à esquerda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar texto à direita</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Airspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços aéreos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+527"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="-522"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F&amp;ormat</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormatar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramen&amp;tas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Formating</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatação</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição</translation>
     </message>
     <message>
         <location line="+303"/>
         <source>The layout has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>O esquema foi modificado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja guardar as alterações?</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+12"/>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esquema</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Layout Files (*.ztl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de esquema (*.ztl)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Load Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar esquema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Layouts(*.ztl *.xml);;Layout Files(*.ztl);;xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas (*.ztl *.xml);;Ficheiros de esquema (*.ztl);;Ficheiros xml (*.xml)</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Zephrotec Designer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephrotec Designer %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page layouts, airspaces and firmware for Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas de página, espaços aéreos e firmware para os instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Layout has no elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>O esquema não tem elementos!</translation>
     </message>
 </context>
 <context>
@@ -571,52 +548,52 @@
     <message>
         <location filename="../src/app/preferencesdialog.cpp" line="+18"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Target Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento de destino</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
 </context>
 <context>
@@ -624,30 +601,30 @@
     <message>
         <location filename="../src/link/progress.cpp" line="+11"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar:</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+44"/>
+        <location filename="../src/app/startup.cpp" line="+79"/>
         <source>no sql driver!</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum controlador SQL!</translation>
     </message>
     <message>
         <location filename="../src/catalog/fieldcatalog.cpp" line="+56"/>
         <source>Kxdesigner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kxdesigner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>could not access DB!</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível aceder à base de dados!</translation>
     </message>
 </context>
 <context>
@@ -655,7 +632,7 @@
     <message>
         <location filename="../src/canvas/screenlayout.cpp" line="+37"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
@@ -663,47 +640,47 @@
     <message>
         <location filename="../src/canvas/screenlayoutprops.cpp" line="+13"/>
         <source>Page properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da página</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da página</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Airspace warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de espaço aéreo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entering thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada em térmica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transition (leaving thermal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transição (saída da térmica)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Arriving at turnpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegada ao ponto de viragem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida aberta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Power up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque</translation>
     </message>
 </context>
 <context>
@@ -712,36 +689,36 @@
         <location filename="../src/link/ztcommandsender.cpp" line="+29"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+80"/>
         <source>Could not connect to device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar ao instrumento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+7"/>
         <source>%1 not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é suportado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado a %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../tools/cli/linkcommands.cpp" line="-5"/>
         <source>Time out while sending to device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado ao enviar para o instrumento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../tools/cli/linkcommands.cpp" line="+2"/>
         <source>Device did not confirm final message!</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento não confirmou a mensagem final!</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../tools/cli/linkcommands.cpp" line="-6"/>
         <source>All data sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dados enviados.</translation>
     </message>
 </context>
 <context>
@@ -749,37 +726,37 @@
     <message>
         <location filename="../src/firmware/firmwaresender.cpp" line="+91"/>
         <source>Firmware upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio de firmware</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Firmware file name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro de firmware:</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Send to Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para o instrumento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>firmware files (*.ztf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ficheiros de firmware (*.ztf)</translation>
     </message>
 </context>
 </TS>
