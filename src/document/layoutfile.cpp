@@ -25,10 +25,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LayoutFile", text);
-}
+// The file's messages share one translation context.
+struct LayoutFile {
+    Q_DECLARE_TR_FUNCTIONS(LayoutFile)
+};
 
 // A reason from the system or the parser goes into a sentence that ends in
 // its own full stop: one of its own would make two.
@@ -289,7 +289,7 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     bool bWritten = false;
     QString reason;
     if (bytes.isEmpty()) {
-        reason = tr("the layout could not be encoded");
+        reason = LayoutFile::tr("the layout could not be encoded");
     } else {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -309,7 +309,7 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     }
     if (!bWritten) {
         if (errorMessage)
-            *errorMessage = tr("Cannot write the layout file %1:\n%2.")
+            *errorMessage = LayoutFile::tr("Cannot write the layout file %1:\n%2.")
                                 .arg(QDir::toNativeSeparators(path), reasonText(reason));
         return false;
     }
@@ -324,7 +324,7 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
-            *errorMessage = tr("Cannot read the layout file %1:\n%2.")
+            *errorMessage = LayoutFile::tr("Cannot read the layout file %1:\n%2.")
                                 .arg(QDir::toNativeSeparators(path), reasonText(file.errorString()));
         return false;
     }
@@ -376,7 +376,7 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         xml.raiseError(QCoreApplication::translate("LayoutFile", "no layout in the file"));
     if (xml.hasError()) {
         if (errorMessage)
-            *errorMessage = tr("The layout file %1 is damaged at line %2: %3.\n"
+            *errorMessage = LayoutFile::tr("The layout file %1 is damaged at line %2: %3.\n"
                                "Only the part before that line was loaded.")
                                 .arg(QDir::toNativeSeparators(path))
                                 .arg(xml.lineNumber())
