@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -29,7 +30,16 @@ private slots:
     void settingsChooseModelAndLanguage_data();
     void settingsChooseModelAndLanguage();
     void windowOpensWithoutACatalog();
+    // Start-up installs its translators for the life of the program; every
+    // test begins in English again.
+    void cleanup();
 };
+
+void TestStartup::cleanup()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly))
+        delete translator;
+}
 
 void TestStartup::catalogPathPrefersHome()
 {
