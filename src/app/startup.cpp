@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/usermessage.h"
+#include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 #include "mainwindow/mainwindow.h"
 
@@ -9,9 +10,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+
+// Said once per start, on the terminal: the pilot keeps a working field list either way.
+Q_LOGGING_CATEGORY(lcStartupCatalog, "kx.catalog.startup", QtInfoMsg)
 
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
 {
@@ -19,6 +24,18 @@ QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
     if (QFileInfo::exists(home))
         return home;
     return appDir + QStringLiteral("/Kxstrings.sqlite");
+}
+
+QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice)
+{
+    const QString chosen = chooseCatalogPath(homeDir, appDir);
+    const QString installed = appDir + QStringLiteral("/Kxstrings.sqlite");
+    QString why;
+    if (chosen == installed || catalogFileHasFields(chosen, &why) || !catalogFileHasFields(installed))
+        return chosen;
+    if (notice)
+        *notice = QStringLiteral("%1 is not used (%2); reading %3").arg(chosen, why, installed);
+    return installed;
 }
 
 TranslationFileNames translationFilesFor(int iLanguageId)
@@ -46,7 +63,10 @@ bool prepareEditor()
     const QString home = QDir::homePath();
     qDebug() << QStringLiteral("home:%1").arg(home);
     const QString appDir = QCoreApplication::applicationDirPath();
-    catalogPath = chooseCatalogPath(home, appDir);
+    QString notice;
+    catalogPath = chooseUsableCatalogPath(home, appDir, &notice);
+    if (!notice.isEmpty())
+        qCWarning(lcStartupCatalog).noquote() << notice;
 
     // The process-wide translators live as long as the application object.
     auto *toolkitTranslator = new QTranslator(qApp);

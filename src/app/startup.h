@@ -7,6 +7,9 @@ class QTranslator;
 
 // Home copy first (the downloaded one), else the copy beside the program, existing or not.
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir);
+// The same, but a home copy without fields (empty, broken, not a catalog) gives way
+// to the installed copy when that one has fields; notice then says why.
+QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice = nullptr);
 
 struct TranslationFileNames {
     QString toolkit;   // the toolkit's own translation, empty when none
