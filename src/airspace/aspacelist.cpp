@@ -157,7 +157,7 @@ void ASpaceList::LoadData(const QString &strPath)
             if (isSetAside(file->child(i)))
                 file->child(i)->setIcon(0, warning);
         }
-        const QString note = tr("%n airspace(s) set aside: faulty records", nullptr, setAside);
+        const QString note = tr("%1 set aside (faulty records)").arg(setAside);
         file->setText(1, note);
         file->setToolTip(0, QStringLiteral("%1<br>%2").arg(strPath.toHtmlEscaped(), note.toHtmlEscaped()));
         file->setIcon(0, warning);
