@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QTextCodec>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTreeWidgetItem>
@@ -359,42 +358,68 @@ AirspaceProblem centreProblem(const _GEO_COORDS &read)
     return NoProblem;
 }
 
-// Valid UTF-8 holding at least one byte beyond ASCII; pure ASCII reads the same either way.
-bool isUtf8BeyondAscii(const QByteArray &data)
-{
+// Checks UTF-8 as it is fed, piece by piece, without decoding: strict (no
+// overlong forms, no surrogates, nothing beyond U+10FFFF) and without allocating.
+struct Utf8Check {
+    int need = 0;                 // continuation bytes still to come
+    unsigned char lo = 0x80, hi = 0xBF;   // allowed range of the next one
+    bool bad = false;
     bool beyondAscii = false;
-    for (const char c : data) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
+
+    void feed(const char *data, qint64 size)
+    {
+        for (qint64 i = 0; i < size && !bad; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (need > 0) {
+                if (c < lo || c > hi)
+                    bad = true;
+                lo = 0x80;
+                hi = 0xBF;
+                --need;
+                continue;
+            }
+            if (c < 0x80)
+                continue;
             beyondAscii = true;
-            break;
+            if (c >= 0xC2 && c <= 0xDF)
+                need = 1;
+            else if (c == 0xE0)
+                need = 2, lo = 0xA0;
+            else if (c == 0xED)
+                need = 2, hi = 0x9F;
+            else if (c >= 0xE1 && c <= 0xEF)
+                need = 2;
+            else if (c == 0xF0)
+                need = 3, lo = 0x90;
+            else if (c == 0xF4)
+                need = 3, hi = 0x8F;
+            else if (c >= 0xF1 && c <= 0xF3)
+                need = 3;
+            else
+                bad = true;
         }
     }
-    if (!beyondAscii)
-        return false;
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForMib(106)->toUnicode(data.constData(), data.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
+    // Valid UTF-8 holding at least one byte beyond ASCII; pure ASCII reads the same either way.
+    bool isUtf8BeyondAscii() const { return beyondAscii && !bad && need == 0; }
+};
+
+bool isUtf8BeyondAscii(const QByteArray &data)
+{
+    Utf8Check check;
+    check.feed(data.constData(), data.size());
+    return check.isUtf8BeyondAscii();
 }
 
-// The same for everything the device holds from its position on, read in pieces.
+// The same for everything the device holds from its position on, read in pieces
+// into one buffer, so that a huge file costs no memory.
 bool isUtf8BeyondAscii(QIODevice *device)
 {
-    QTextCodec::ConverterState state;
-    const QTextCodec *codec = QTextCodec::codecForMib(106);
-    bool beyondAscii = false;
-    QByteArray piece;
-    while (!(piece = device->read(64 * 1024)).isEmpty()) {
-        bool pieceBeyond = beyondAscii;
-        for (int i = 0; !pieceBeyond && i < piece.size(); ++i)
-            pieceBeyond = static_cast<unsigned char>(piece.at(i)) >= 0x80;
-        if (!pieceBeyond && state.remainingChars == 0)
-            continue;   // ASCII only: nothing to decode
-        beyondAscii = true;
-        codec->toUnicode(piece.constData(), piece.size(), &state);
-        if (state.invalidChars > 0)
-            return false;
-    }
-    return beyondAscii && state.remainingChars == 0;
+    Utf8Check check;
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 got;
+    while (!check.bad && (got = device->read(piece.data(), piece.size())) > 0)
+        check.feed(piece.constData(), got);
+    return check.isUtf8BeyondAscii();
 }
 
 // What the reader knows while it walks one file.
