@@ -15,6 +15,7 @@
 // Per-record traces; off unless QT_LOGGING_RULES enables them, since a national
 // file has tens of thousands of records.
 Q_LOGGING_CATEGORY(lcAirspaceReader, "kx.airspace.reader", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcAirspaceFile, "kx.airspace.file", QtInfoMsg)
 
 namespace {
 
@@ -104,18 +105,25 @@ AirspaceByteReader::AirspaceByteReader(QIODevice *device)
     buffer.resize(64 * 1024);
 }
 
-int AirspaceByteReader::refill()
+bool AirspaceByteReader::fill()
 {
     if (atEnd || !device)
-        return -1;
+        return false;
     const qint64 got = device->read(buffer.data(), buffer.size());
     if (got <= 0) {
         atEnd = true;
-        return -1;
+        return false;
     }
     len = int(got);
-    pos = 1;
-    return static_cast<unsigned char>(buffer[0]);
+    pos = 0;
+    return true;
+}
+
+int AirspaceByteReader::refill()
+{
+    if (!fill())
+        return -1;
+    return static_cast<unsigned char>(buffer[pos++]);
 }
 
 AirSpace::AirSpace()
@@ -148,9 +156,10 @@ int AirSpace::ReadToken(AirspaceByteReader *file, char *buffer, int capacity, bo
         const int c = file->next();
         if (c < 0)
             break;
-        if (c == '\r')
-            continue;
-        if (c == '\n') {
+        // CR, LF and CR LF all end a line: files from every system are read alike.
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && file->peek() == '\n')
+                file->next();
             result = LineEnded;
             break;
         }
@@ -319,13 +328,99 @@ int AirSpace::LoadFromFile(QTreeWidgetItem *parentRow, const QString &strPath)
 
 int AirSpace::LoadFromData(QTreeWidgetItem *parentRow, const QByteArray &data)
 {
-    QByteArray copy(data);
+    QByteArray copy(data);   // shared, not copied: the buffer only reads
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return LoadFromDevice(parentRow, &buffer);
 }
 
 namespace {
+
+// Beyond these no airspace exists: values past them come from broken files.
+constexpr float MaxAltitudeMetres = 100000.0f;
+constexpr float MaxRadiusKm = 1000.0f;
+constexpr double kUnset = 1e300;   // a coordinate half that GetCoordinates did not write
+
+_GEO_COORDS unsetCoords()
+{
+    _GEO_COORDS c;
+    c.lat = kUnset;
+    c.lon = kUnset;
+    return c;
+}
+
+AirspaceProblem centreProblem(const _GEO_COORDS &read)
+{
+    if (read.lat == kUnset || read.lon == kUnset)
+        return PointWithoutHemisphere;
+    if (!(std::fabs(read.lat) <= 90.0 && std::fabs(read.lon) <= 180.0))
+        return CoordinateOutOfRange;
+    return NoProblem;
+}
+
+// Checks UTF-8 as it is fed, piece by piece, without decoding: strict (no
+// overlong forms, no surrogates, nothing beyond U+10FFFF) and without allocating.
+struct Utf8Check {
+    int need = 0;                 // continuation bytes still to come
+    unsigned char lo = 0x80, hi = 0xBF;   // allowed range of the next one
+    bool bad = false;
+    bool beyondAscii = false;
+
+    void feed(const char *data, qint64 size)
+    {
+        for (qint64 i = 0; i < size && !bad; ++i) {
+            const unsigned char c = static_cast<unsigned char>(data[i]);
+            if (need > 0) {
+                if (c < lo || c > hi)
+                    bad = true;
+                lo = 0x80;
+                hi = 0xBF;
+                --need;
+                continue;
+            }
+            if (c < 0x80)
+                continue;
+            beyondAscii = true;
+            if (c >= 0xC2 && c <= 0xDF)
+                need = 1;
+            else if (c == 0xE0)
+                need = 2, lo = 0xA0;
+            else if (c == 0xED)
+                need = 2, hi = 0x9F;
+            else if (c >= 0xE1 && c <= 0xEF)
+                need = 2;
+            else if (c == 0xF0)
+                need = 3, lo = 0x90;
+            else if (c == 0xF4)
+                need = 3, hi = 0x8F;
+            else if (c >= 0xF1 && c <= 0xF3)
+                need = 3;
+            else
+                bad = true;
+        }
+    }
+    // Valid UTF-8 holding at least one byte beyond ASCII; pure ASCII reads the same either way.
+    bool isUtf8BeyondAscii() const { return beyondAscii && !bad && need == 0; }
+};
+
+bool isUtf8BeyondAscii(const QByteArray &data)
+{
+    Utf8Check check;
+    check.feed(data.constData(), data.size());
+    return check.isUtf8BeyondAscii();
+}
+
+// The same for everything the device holds from its position on, read in pieces
+// into one buffer, so that a huge file costs no memory.
+bool isUtf8BeyondAscii(QIODevice *device)
+{
+    Utf8Check check;
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 got;
+    while (!check.bad && (got = device->read(piece.data(), piece.size())) > 0)
+        check.feed(piece.constData(), got);
+    return check.isUtf8BeyondAscii();
+}
 
 // What the reader knows while it walks one file.
 struct ReaderState {
@@ -339,6 +434,19 @@ struct ReaderState {
     bool bClockwise = true;
     _GEO_COORDS lastPoint;                 // last DP position, kept across airspaces
     int total = 0;
+    AirspaceProblem centreFault = NoProblem;   // of the last V X=
+    int centreLine = 0;
+
+    // Notes the first fault of the current airspace.
+    void fault(AirspaceProblem problem, int line)
+    {
+        if (!airspace || problem == NoProblem || airspace->data(0, ProblemRole).isValid())
+            return;
+        airspace->setData(0, ProblemRole, int(problem));
+        airspace->setData(0, ProblemLineRole, line);
+    }
+    void check(const _GEO_COORDS &read, int line) { fault(centreProblem(read), line); }
+    void checkCentre() { fault(centreFault, centreLine); }
 
     QTreeWidgetItem *addGeometry(const QString &label, int kind, double lat, double lon, int cost)
     {
@@ -364,11 +472,23 @@ struct ReaderState {
         airspace->setData(0, LonMaxRole, lonMax);
         const float floor = airspace->data(0, FloorRole).toFloat();
         const float ceiling = airspace->data(0, CeilingRole).toFloat();
-        airspace->setToolTip(0, QStringLiteral("Name:<b>%1</b><br>Class:<b>%2</b><br>Floor:%3<br>Ceiling:%4<br>")
-                                    .arg(airspace->text(0).toHtmlEscaped(),
-                                         airspace->data(0, ClassRole).toString().toHtmlEscaped(),
-                                         QString::number(double(floor), 'g', 6),
-                                         QString::number(double(ceiling), 'g', 6)));
+        QString tip = QStringLiteral("Name:<b>%1</b><br>Class:<b>%2</b><br>Floor:%3<br>Ceiling:%4<br>")
+                          .arg(airspace->text(0).toHtmlEscaped(),
+                               airspace->data(0, ClassRole).toString().toHtmlEscaped(),
+                               QString::number(double(floor), 'g', 6),
+                               QString::number(double(ceiling), 'g', 6));
+        const QVariant problem = airspace->data(0, ProblemRole);
+        if (problem.isValid()) {
+            // Never ticked and never tickable: the reader cannot say where it really lies.
+            airspace->setCheckState(0, Qt::Unchecked);
+            airspace->setFlags(airspace->flags() & ~Qt::ItemIsUserCheckable);
+            for (int i = 0; i < airspace->childCount(); ++i)
+                airspace->child(i)->setFlags(airspace->child(i)->flags() & ~Qt::ItemIsUserCheckable);
+            tip.prepend(QCoreApplication::translate("AirSpace", "<b>Set aside, not sent.</b> Line %1: %2<br>")
+                            .arg(airspace->data(0, ProblemLineRole).toInt())
+                            .arg(airspaceProblemText(AirspaceProblem(problem.toInt())).toHtmlEscaped()));
+        }
+        airspace->setToolTip(0, tip);
         airspace = nullptr;
     }
 };
@@ -396,14 +516,46 @@ _GEO_COORDS toRadians(const _GEO_COORDS &deg)
 int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
 {
     const RowLabels labels;
+    bUtf8 = false;
     if (!parentRow || !device || !device->isReadable())
         return 0;
+    // Whether the file is UTF-8 is known only once every byte has been seen: a
+    // first pass decides, in pieces, so that a huge file never sits in memory whole.
+    QByteArray whole;
+    QBuffer wholeDevice(&whole);
+    if (device->isSequential()) {
+        whole = device->readAll();
+        wholeDevice.open(QIODevice::ReadOnly);
+        device = &wholeDevice;
+    }
+    const qint64 start = device->pos();
+    bUtf8 = isUtf8BeyondAscii(device);
+    device->seek(start);
+    if (device->peek(3) == "\xEF\xBB\xBF")
+        device->read(3);
+    const auto decode = [this](const char *bytes) {
+        if (!bUtf8)
+            return QString::fromLatin1(bytes);
+        const QString text = QString::fromUtf8(bytes);
+        // Text encoded twice by its source ("CHÃ¢TEAUDUN") is UTF-8 again once
+        // taken back to Latin-1: then that is what its author wrote.
+        bool latin1 = true;
+        for (const QChar c : text)
+            latin1 = latin1 && c.unicode() <= 0xFF;
+        if (latin1) {
+            const QByteArray again = text.toLatin1();
+            if (isUtf8BeyondAscii(again))
+                return QString::fromUtf8(again);
+        }
+        return text;
+    };
     AirspaceByteReader reader(device);
     ReaderState st;
     st.parent = parentRow;
     char token[MaxToken + 1];
     char value[MaxToken + 1];
     int index = 0;
+    int line = 1;
 
     for (;;) {
         int result = ReadToken(&reader, token, sizeof token, false);
@@ -423,7 +575,7 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     if (cls >= 0 && cls < classNames.size())
                         row->setText(1, classNames.at(cls));
                     row->setData(0, KindRole, int(ItemAirspace));
-                    row->setData(0, ClassRole, QString::fromLatin1(value));
+                    row->setData(0, ClassRole, decode(value));
                     parentRow->addChild(row);
                     st.airspace = row;
                     st.airspaceBytes = AirspaceHeaderCost;
@@ -436,12 +588,14 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                 }
                 case CmdAN:
                     if (st.airspace)
-                        st.airspace->setText(0, QString::fromLatin1(value));
+                        st.airspace->setText(0, decode(value));
                     break;
                 case CmdAL:
                 case CmdAH: {
                     const float alt = GetAltitude(value);
                     if (st.airspace) {
+                        if (!(std::fabs(alt) <= MaxAltitudeMetres))
+                            st.fault(AltitudeOutOfRange, line);
                         st.airspace->setData(0, code == CmdAL ? FloorRole : CeilingRole, alt);
                         qCDebug(lcAirspaceReader) << QStringLiteral("space: %1 alt: %2  ").arg(st.airspace->text(0)).arg(alt);
                     }
@@ -449,7 +603,14 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                 }
                 case CmdDP:
                     if (st.airspace) {
-                        GetCoordinates(value, &st.lastPoint, 1);
+                        _GEO_COORDS read = unsetCoords();
+                        GetCoordinates(value, &read, 1);
+                        st.check(read, line);
+                        // Unset halves keep the previous point's value, as they always have.
+                        if (read.lat != kUnset)
+                            st.lastPoint.lat = read.lat;
+                        if (read.lon != kUnset)
+                            st.lastPoint.lon = read.lon;
                         const _GEO_COORDS r = toRadians(st.lastPoint);
                         st.addGeometry(labels.point, ItemPoint, r.lat, r.lon, AirspacePointCost);
                     }
@@ -457,7 +618,14 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                 case CmdV:
                     TrimSpaces(value);
                     if (value[0] == 'X' && value[1] == '=') {
-                        GetCoordinates(value + 2, &st.centre, 1);
+                        _GEO_COORDS read = unsetCoords();
+                        GetCoordinates(value + 2, &read, 1);
+                        st.centreFault = centreProblem(read);
+                        st.centreLine = line;
+                        if (read.lat != kUnset)
+                            st.centre.lat = read.lat;
+                        if (read.lon != kUnset)
+                            st.centre.lon = read.lon;
                         st.bCentre = true;
                     } else if (value[0] == 'D' && value[1] == '=') {
                         char *dir = value + 2;
@@ -472,6 +640,9 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     TrimSpaces(value);
                     if (st.airspace && st.bCentre) {
                         const float radius = toFloat(leadingNumber(value) * kKmPerNm);
+                        st.checkCentre();
+                        if (!(radius > 0.0f && radius <= MaxRadiusKm))
+                            st.fault(RadiusOutOfRange, line);
                         const _GEO_COORDS c = toRadians(st.centre);
                         QTreeWidgetItem *row = st.addGeometry(labels.circle, ItemCircle, c.lat, c.lon, AirspaceCircleCost);
                         row->setData(0, RadiusRole, radius);
@@ -481,6 +652,9 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     if (st.airspace && st.bCentre) {
                         float f[3] = {0.0f, 0.0f, 0.0f};
                         GetFloats(value, f, 3);
+                        st.checkCentre();
+                        if (!(f[0] > 0.0f && double(f[0]) * kKmPerNm <= MaxRadiusKm))
+                            st.fault(RadiusOutOfRange, line);
                         const _GEO_COORDS c = toRadians(st.centre);
                         QTreeWidgetItem *row = st.addGeometry(labels.arc, ItemArc, c.lat, c.lon, AirspaceArcCost);
                         row->setData(0, RadiusRole, toFloat(double(f[0]) * kKmPerNm));
@@ -490,8 +664,19 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     break;
                 case CmdDB:
                     if (st.airspace && st.bCentre) {
-                        _GEO_COORDS ends[2];
+                        _GEO_COORDS ends[2] = {unsetCoords(), unsetCoords()};
                         GetCoordinates(value, ends, 2);
+                        st.checkCentre();
+                        if (ends[0].lat == kUnset || ends[0].lon == kUnset || ends[1].lat == kUnset || ends[1].lon == kUnset)
+                            st.fault(ArcWithoutEnds, line);
+                        st.check(ends[0], line);
+                        st.check(ends[1], line);
+                        for (_GEO_COORDS &e : ends) {
+                            if (e.lat == kUnset)
+                                e.lat = 0.0;
+                            if (e.lon == kUnset)
+                                e.lon = 0.0;
+                        }
                         const _GEO_COORDS e1 = toRadians(ends[0]);
                         const _GEO_COORDS e2 = toRadians(ends[1]);
                         CGeo geo;
@@ -535,8 +720,10 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
             }
             ++index;
         }
-        if (result == LineEnded)
+        if (result == LineEnded) {
             index = 0;
+            ++line;
+        }
         if (result == FileEnded || result == NoInput)
             break;
     }
@@ -552,6 +739,38 @@ QTreeWidgetItem *loadAirspaceFileRow(const QString &strPath)
     file->setCheckState(0, Qt::Checked);
     AirSpace reader;
     const int total = reader.LoadFromFile(file, strPath);
-    qDebug() << "airspace file" << strPath << "bytes" << total;
+    qCDebug(lcAirspaceFile) << "airspace file" << strPath << "bytes" << total << "utf-8" << reader.bUtf8;
     return file;
+}
+
+QString airspaceProblemText(AirspaceProblem problem)
+{
+    switch (problem) {
+    case PointWithoutHemisphere:
+        return QCoreApplication::translate("AirSpace", "coordinate without N/S or E/W letter");
+    case ArcWithoutEnds:
+        return QCoreApplication::translate("AirSpace", "arc (DB) without two end points");
+    case CoordinateOutOfRange:
+        return QCoreApplication::translate("AirSpace", "coordinate out of range");
+    case RadiusOutOfRange:
+        return QCoreApplication::translate("AirSpace", "radius not positive or too large");
+    case AltitudeOutOfRange:
+        return QCoreApplication::translate("AirSpace", "altitude out of range");
+    case NoProblem:
+        break;
+    }
+    return QString();
+}
+
+bool isSetAside(const QTreeWidgetItem *space)
+{
+    return space && space->data(0, ProblemRole).isValid();
+}
+
+int setAsideCount(const QTreeWidgetItem *fileRow)
+{
+    int n = 0;
+    for (int i = 0; fileRow && i < fileRow->childCount(); ++i)
+        n += isSetAside(fileRow->child(i)) ? 1 : 0;
+    return n;
 }

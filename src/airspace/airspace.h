@@ -7,6 +7,7 @@
 #include "airspace/cgeo.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <Qt>
 #include <QtGlobal>
@@ -26,8 +27,28 @@ enum AirspaceDataRole {
     StartAngleRole,                // double radians clockwise from north (arc)
     EndAngleRole,                  // double radians (arc)
     LonMinRole,                    // float radians, smallest LonRole of the airspace's rows
-    LonMaxRole                     // float radians, largest LonRole
+    LonMaxRole,                    // float radians, largest LonRole
+    ProblemRole,                   // int AirspaceProblem (airspace set aside), absent when sound
+    ProblemLineRole                // int, the file's line (from 1) of the record at fault
 };
+
+// Why an airspace is set aside rather than sent: each would draw a polygon
+// across continents on the instrument.
+enum AirspaceProblem {
+    NoProblem = 0,
+    PointWithoutHemisphere,   // a DP (or centre) without N/S and E/W letters
+    ArcWithoutEnds,           // a DB without two complete end points
+    CoordinateOutOfRange,     // latitude beyond 90 or longitude beyond 180 degrees
+    RadiusOutOfRange,         // a DC or DA radius that is not positive or absurdly large
+    AltitudeOutOfRange        // a floor or ceiling beyond any airspace
+};
+
+// The pilot's words for a problem (translated).
+QString airspaceProblemText(AirspaceProblem problem);
+// True for an airspace row that the reader set aside: never ticked, counted or sent.
+bool isSetAside(const QTreeWidgetItem *space);
+// How many airspaces of a file row are set aside.
+int setAsideCount(const QTreeWidgetItem *fileRow);
 
 enum ItemKind {
     ItemAirspace = 1,
@@ -61,9 +82,17 @@ public:
             return static_cast<unsigned char>(buffer[pos++]);
         return refill();
     }
+    // The next byte without taking it, or -1 at the end.
+    int peek()
+    {
+        if (pos < len || fill())
+            return static_cast<unsigned char>(buffer[pos]);
+        return -1;
+    }
 
 private:
     int refill();
+    bool fill();
     QIODevice *device;
     QByteArray buffer;
     int pos = 0;
@@ -83,6 +112,10 @@ public:
     // The same for data already in memory or any readable device.
     int LoadFromData(QTreeWidgetItem *parentRow, const QByteArray &data);
     int LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device);
+
+    // Whether the last file read was taken as UTF-8 (valid UTF-8 with bytes
+    // beyond ASCII); otherwise each byte is one Latin-1 character.
+    bool bUtf8 = false;
 
     // Display texts of the class codes, indexed by the class code.
     QStringList classNames;

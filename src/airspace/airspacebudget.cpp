@@ -14,7 +14,7 @@ int airspaceMemoryUsed(const QTreeWidgetItem *root)
         const QTreeWidgetItem *file = root->child(f);
         for (int a = 0; a < file->childCount(); ++a) {
             const QTreeWidgetItem *space = file->child(a);
-            if (space->checkState(0) != Qt::Checked || space->childCount() == 0)
+            if (space->checkState(0) != Qt::Checked || space->childCount() == 0 || isSetAside(space))
                 continue;
             used += AirspaceHeaderCost;
             for (int g = 0; g < space->childCount(); ++g) {

@@ -7,7 +7,6 @@
 #include "link/progress.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -29,6 +29,9 @@ bool isGeometry(const QTreeWidgetItem *item)
 // is a model notification, and a file can hold tens of thousands of rows.
 void setState(QTreeWidgetItem *item, Qt::CheckState state)
 {
+    // A set-aside airspace and its rows stay unticked whatever the pilot ticks around them.
+    if (isSetAside(item) || (item->parent() && isSetAside(item->parent())))
+        return;
     const QVariant current = item->data(0, Qt::CheckStateRole);
     if (!current.isValid() || current.toInt() != int(state))
         item->setCheckState(0, state);
@@ -147,6 +150,18 @@ void ASpaceList::onOpenFile()
 void ASpaceList::LoadData(const QString &strPath)
 {
     QTreeWidgetItem *file = loadAirspaceFileRow(strPath);
+    const int setAside = setAsideCount(file);
+    if (setAside > 0) {
+        const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        for (int i = 0; i < file->childCount(); ++i) {
+            if (isSetAside(file->child(i)))
+                file->child(i)->setIcon(0, warning);
+        }
+        const QString note = tr("%1 set aside (faulty records)").arg(setAside);
+        file->setText(1, note);
+        file->setToolTip(0, QStringLiteral("%1<br>%2").arg(strPath.toHtmlEscaped(), note.toHtmlEscaped()));
+        file->setIcon(0, warning);
+    }
     // Filled before it joins the tree, so the view sees one insertion.
     treeWidget->addTopLevelItem(file);
     memoryUsed = GetMemoryUsed();
@@ -188,7 +203,6 @@ void ASpaceList::onTreeItemChange(QTreeWidgetItem *item, int iNdx)
     if (iNdx != 0 || !item)
         return;
     const QVariant value = item->data(0, Qt::CheckStateRole);
-    qDebug() << "itm change!" << value;
     if (!value.isValid())
         return;   // a text change, not a tick
     disconnectTree();

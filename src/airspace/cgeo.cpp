@@ -1,7 +1,12 @@
 #include "airspace/cgeo.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
-#include <cstdio>
+
+// Diagnostics of the geodesy: never on standard output, where the command-line
+// tool prints sentence bodies.
+Q_LOGGING_CATEGORY(lcGeodesy, "kx.airspace.geodesy", QtInfoMsg)
 
 namespace {
 
@@ -24,8 +29,7 @@ constexpr int kDirectLimit = 1000;
 
 void printLine(const char *text)
 {
-    std::fputs(text, stdout);
-    std::fflush(stdout);
+    qCDebug(lcGeodesy, "%s", text);
 }
 
 } // namespace
@@ -53,7 +57,7 @@ double CGeo::GeoAtan2(double y, double x)
     if (y < 0)
         return 3 * kPi / 2;
     if (x == 0 && y == 0)
-        printLine("atan2(0,0) undefined\n");
+        printLine("atan2(0,0) undefined");
     return 0.0;   // also NaN input
 }
 
@@ -61,7 +65,7 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
 {
     const double s = dDistance / kKmPerNm;
     if (std::fabs(std::cos(lat1)) < kEps && !(std::fabs(std::sin(dAzimuth)) < kEps))
-        printLine("Only N-S courses are meaningful, starting at a pole!\n");
+        printLine("Only N-S courses are meaningful, starting at a pole!");
 
     const double tu = kR * std::tan(lat1);
     const double sf = std::sin(dAzimuth);

@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/usermessage.h"
+#include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 #include "mainwindow/mainwindow.h"
 
@@ -24,6 +25,9 @@
 
 // Start-up's diagnostics; silent unless QT_LOGGING_RULES enables "kx.app.debug".
 Q_LOGGING_CATEGORY(lcApp, "kx.app", QtInfoMsg)
+
+// Said once per start, on the terminal: the pilot keeps a working field list either way.
+Q_LOGGING_CATEGORY(lcStartupCatalog, "kx.catalog.startup", QtInfoMsg)
 
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
 {
@@ -54,6 +58,18 @@ QString withInstalledCatalog(const QString &chosen, const QStringList &installed
             return installed;
     }
     return chosen;
+QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice)
+{
+    // An installed program has its catalog in the data folder, not beside it.
+    const QString installed = withInstalledCatalog(appDir + QStringLiteral("/Kxstrings.sqlite"),
+                                                   installedCatalogDirs(appDir));
+    const QString chosen = withInstalledCatalog(chooseCatalogPath(homeDir, appDir), installedCatalogDirs(appDir));
+    QString why;
+    if (chosen == installed || catalogFileHasFields(chosen, &why) || !catalogFileHasFields(installed))
+        return chosen;
+    if (notice)
+        *notice = QStringLiteral("%1 is not used (%2); reading %3").arg(chosen, why, installed);
+    return installed;
 }
 
 TranslationFileNames translationFilesFor(int iLanguageId)
@@ -173,9 +189,10 @@ bool prepareEditor()
     const QString home = QDir::homePath();
     qCDebug(lcApp) << QStringLiteral("home:%1").arg(home);
     const QString appDir = QCoreApplication::applicationDirPath();
-    catalogPath = chooseCatalogPath(home, appDir);
-    // An installed program has its catalog in the data folder, not beside it.
-    catalogPath = withInstalledCatalog(catalogPath, installedCatalogDirs(appDir));
+    QString notice;
+    catalogPath = chooseUsableCatalogPath(home, appDir, &notice);
+    if (!notice.isEmpty())
+        qCWarning(lcStartupCatalog).noquote() << notice;
     qCDebug(lcApp) << QStringLiteral("catalog:%1").arg(catalogPath);
 
     // The process-wide translators live as long as the application object.

@@ -8,6 +8,9 @@ class QObject;
 
 // Home copy first (the downloaded one), else the copy beside the program, existing or not.
 QString chooseCatalogPath(const QString &homeDir, const QString &appDir);
+// The same, but a home copy without fields (empty, broken, not a catalog) gives way
+// to the installed copy when that one has fields; notice then says why.
+QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice = nullptr);
 
 // Where the installed catalog lies, relative to the program's folder (from the
 // install layout), then the data folders of the desktop.

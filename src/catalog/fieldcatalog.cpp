@@ -3,13 +3,34 @@
 #include "app/appstate.h"
 #include "app/usermessage.h"
 
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+Q_LOGGING_CATEGORY(lcFieldCatalog, "kx.catalog", QtInfoMsg)
+
 namespace {
+void keepInFrontOfMainWindow(const QString &text)
+{
+    if (!theMainWindow)
+        return;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && !box->parentWidget() && box->isVisible() && box->text() == text) {
+            box->setParent(theMainWindow, box->windowFlags());
+            box->show();
+            box->raise();
+        }
+    }
+}
+
 // The ids are integers of ours, never outside text, so they are written into the SQL as numbers.
 const char *const catalogQuery =
     "SELECT coalesce(LanguageStrings.String,BaseStrings.String) as FieldName,BaseStrings.stringID,Sequence,"
@@ -50,22 +71,37 @@ void FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
     if (!db)
         return;
     if (!db->open()) {
-        qDebug() << "catalog open failed:" << db->databaseName() << db->lastError().text();
+        qCDebug(lcFieldCatalog) << "catalog open failed:" << db->databaseName() << db->lastError().text();
         UserMessage message;
         message.icon = QMessageBox::Warning;
         message.title = QObject::tr("Kxdesigner");
         message.text = QObject::tr("could not access DB!");
         message.modal = false;
-        showUserMessage(nullptr, message);
+        showUserMessage(theMainWindow, message);
+        // At start-up the main window does not exist yet and the box would end up
+        // behind it: once the window is there, the box becomes its child, in front.
+        if (!theMainWindow && qobject_cast<QApplication *>(QCoreApplication::instance()))
+            QTimer::singleShot(0, qApp, [text = message.text] { keepInFrontOfMainWindow(text); });
         return;
     }
+    QString failure;
+    if (!Query(db, iModelId, iLanguageId, &failure))
+        qCDebug(lcFieldCatalog) << "catalog query failed:" << failure;
+    db->close();
+}
+
+bool FieldCatalog::Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure)
+{
     fields.clear();
+    bool ok = false;
     {
         QSqlQuery query(*db);
         query.setForwardOnly(true);
         if (!query.exec(QString::fromLatin1(catalogQuery).arg(iLanguageId).arg(iModelId))) {
-            qDebug() << "catalog query failed:" << query.lastError().text();
+            if (failure)
+                *failure = query.lastError().text();
         } else {
+            ok = true;
             while (query.next()) {
                 FieldRecord record;
                 record.FieldName = query.value(0).toString();
@@ -81,7 +117,7 @@ void FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
             }
         }
     }
-    db->close();
+    return ok;
 }
 
 const FieldRecord *FieldCatalog::FindById(int id) const

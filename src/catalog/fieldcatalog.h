@@ -24,11 +24,14 @@ class FieldCatalog
 {
 public:
     // Reads the fields of targetModelId in languageId. A database that cannot be
-    // opened keeps the previous records and says "could not access DB!"; a query
-    // that fails leaves the catalog empty.
+    // opened keeps the previous records and says "could not access DB!" in front
+    // of the main window (once it is shown); a query that fails leaves the catalog empty.
     void LoadCatalog(QSqlDatabase *db);
     // The same with explicit ids, for callers that do not use the process-wide choice.
     void LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId);
+    // Runs the catalog query on an open database and keeps its rows (none when
+    // it fails, and then failure says why). Leaves the database open.
+    bool Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure = nullptr);
 
     const FieldRecord *FindById(int id) const;
     int IdForSequence(int sequence) const;

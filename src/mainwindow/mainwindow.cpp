@@ -125,7 +125,7 @@ MainWindow::MainWindow(QWidget *parent)
     // 6: the catalog download runs in the background; nothing waits for it.
     pNetwork = new QNetworkAccessManager(this);
     connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
-    pNetwork->get(catalogUpdateRequest());
+    startCatalogUpdate(pNetwork);
 
     // 7: the work area.
     pWorkArea = new WorkArea(this);

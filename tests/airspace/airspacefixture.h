@@ -4,6 +4,7 @@
 
 #include "airspace/airspace.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <memory>
@@ -41,3 +42,24 @@ inline QString describeAirspaces(const QTreeWidgetItem *file)
     }
     return lines.join('\n');
 }
+
+// The folder of the national OpenAir files written by others: KX_OPENAIR_DIR when
+// set, else ../shared/openair beside the clone. A clone alone has no such folder;
+// the tests that need it then skip.
+inline QString nationalOpenAirDir()
+{
+    const QString custom = qEnvironmentVariable("KX_OPENAIR_DIR");
+    return custom.isEmpty() ? QDir::cleanPath(QStringLiteral(KX_SOURCE_DIR "/../shared/openair")) : custom;
+}
+
+inline bool haveNationalOpenAirFiles()
+{
+    return QDir(nationalOpenAirDir()).exists(QStringLiteral("Germany.txt"));
+}
+
+#define KX_SKIP_WITHOUT_NATIONAL_FILES()                                                                      \
+    do {                                                                                                     \
+        if (!haveNationalOpenAirFiles())                                                                     \
+            QSKIP(qPrintable(QStringLiteral("national OpenAir files not found in %1 (set KX_OPENAIR_DIR)") \
+                                 .arg(nationalOpenAirDir())));                                               \
+    } while (false)

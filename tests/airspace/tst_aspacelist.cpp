@@ -44,6 +44,7 @@ private slots:
     void unreadableFileGetsEmptyRow();
     void checkPropagation_data();
     void checkPropagation();
+    void setAsideAirspacesStayOut();
     void uploadToInstrument();
     void emptyTreeSendsFraming();
     void unsupportedModelRefused();
@@ -220,6 +221,36 @@ void TestASpaceList::checkPropagation()
     QCOMPARE(shown.join(' '), states);
     QCOMPARE(dialog.GetMemoryUsed(), used);
     QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), used);
+}
+
+void TestASpaceList::setAsideAirspacesStayOut()
+{
+    ASpaceList dialog;
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    dialog.LoadData(QStringLiteral(KX_TEST_DATA_DIR "/malformed.txt"));
+    QTreeWidgetItem *file = tree->topLevelItem(0);
+    QCOMPARE(file->childCount(), 4);
+    // The dialog says how many were set aside, and marks each.
+    QCOMPARE(file->text(1), QString("3 set aside (faulty records)"));
+    QVERIFY(!file->icon(0).isNull());
+    QVERIFY(file->child(0)->icon(0).isNull());
+    for (int a = 1; a < 4; ++a) {
+        QVERIFY(!file->child(a)->icon(0).isNull());
+        QVERIFY(file->child(a)->toolTip(0).contains("Line "));
+    }
+    const int sound = 32 + 3 * 10;
+    QCOMPARE(dialog.GetMemoryUsed(), sound);
+    // Unticking and ticking the file again leaves them out all the same.
+    file->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(dialog.GetMemoryUsed(), 0);
+    file->setCheckState(0, Qt::Checked);
+    for (int a = 1; a < 4; ++a)
+        QCOMPARE(file->child(a)->checkState(0), Qt::Unchecked);
+    QCOMPARE(dialog.GetMemoryUsed(), sound);
+    int headers = 0;
+    for (const QString &body : airspaceUploadBodies(tree->invisibleRootItem()))
+        headers += body.startsWith("PZTCTD,");
+    QCOMPARE(headers, 1);
 }
 
 void TestASpaceList::uploadToInstrument()

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryFile>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <cmath>
@@ -70,7 +71,7 @@ private slots:
     void inverseRefusesDegeneratePoints_data();
     void inverseRefusesDegeneratePoints();
     void directAlongEquator();
-    void directFromPolePrintsWarning();
+    void directFromPoleLogsWarning();
     void randomPairsAgainstReference();
 };
 
@@ -79,14 +80,14 @@ void TestGeodesy::geoAtan2_data()
     QTest::addColumn<double>("y");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected");
-    QTest::addColumn<QByteArray>("printed");
+    QTest::addColumn<QByteArray>("logged");   // to the geodesy log, never to stdout
     QTest::newRow("x<0") << 0.0 << -1.0 << kPi << QByteArray();
     QTest::newRow("x<0,y<0") << -1.0 << -1.0 << 5 * kPi / 4 << QByteArray();
     QTest::newRow("x>0,y>=0") << 1.0 << 1.0 << kPi / 4 << QByteArray();
     QTest::newRow("x>0,y<0") << -1.0 << 1.0 << 7 * kPi / 4 << QByteArray();
     QTest::newRow("x=0,y>0") << 2.0 << 0.0 << kPi / 2 << QByteArray();
     QTest::newRow("x=0,y<0") << -2.0 << 0.0 << 3 * kPi / 2 << QByteArray();
-    QTest::newRow("origin") << 0.0 << 0.0 << 0.0 << QByteArray("atan2(0,0) undefined\n");
+    QTest::newRow("origin") << 0.0 << 0.0 << 0.0 << QByteArray("atan2(0,0) undefined");
 }
 
 void TestGeodesy::geoAtan2()
@@ -94,12 +95,16 @@ void TestGeodesy::geoAtan2()
     QFETCH(double, y);
     QFETCH(double, x);
     QFETCH(double, expected);
-    QFETCH(QByteArray, printed);
+    QFETCH(QByteArray, logged);
+    QLoggingCategory::setFilterRules(QStringLiteral("kx.airspace.geodesy.debug=true"));
+    if (!logged.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, logged.constData());
     double result = -1;
     const QByteArray out = captureStdout([&] { result = CGeo::GeoAtan2(y, x); });
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY2(std::fabs(result - expected) < 1e-15, qPrintable(QString::number(result, 'g', 17)));
     QVERIFY(result >= 0 && result < 2 * kPi);
-    QCOMPARE(out, printed);
+    QCOMPARE(out, QByteArray());
 }
 
 void TestGeodesy::inverseCases_data()
@@ -186,14 +191,18 @@ void TestGeodesy::directAlongEquator()
     QVERIFY2(std::fabs(p.lat) < 1e-9, qPrintable(QString::number(p.lat, 'g', 12)));
 }
 
-void TestGeodesy::directFromPolePrintsWarning()
+void TestGeodesy::directFromPoleLogsWarning()
 {
     CGeo geo;
     geo.SetPoint1Deg(deg(90, 0));
     bool ok = false;
+    // Told to the geodesy log only: stdout carries the command-line tool's sentences.
+    QLoggingCategory::setFilterRules(QStringLiteral("kx.airspace.geodesy.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "Only N-S courses are meaningful, starting at a pole!");
     const QByteArray out = captureStdout([&] { ok = geo.Direct(kPi / 2, 100.0); });
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(ok);
-    QCOMPARE(out, QByteArray("Only N-S courses are meaningful, starting at a pole!\n"));
+    QCOMPARE(out, QByteArray());
     const _GEO_COORDS p = geo.Point2();
     QVERIFY(std::isfinite(p.lat) && std::isfinite(p.lon));
     // 100 km from the pole in any direction is about 0.9 degrees of latitude.

@@ -3,6 +3,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
 #include "airspace/airspacesentences.h"
+#include "airspacefixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ constexpr double kDeg = 57.29577951308232;
 
 QString openAirPath(const QString &name)
 {
-    return QStringLiteral(KX_SHARED_DIR "/openair/") + name;
+    return nationalOpenAirDir() + QLatin1Char('/') + name;
 }
 
 // Counts of record lines, read with a plain line scan independent of the reader.
@@ -80,10 +81,16 @@ class TestOpenAirFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void nationalFiles_data();
     void nationalFiles();
     void germanArcsLieOnTheirArcs();
 };
+
+void TestOpenAirFiles::initTestCase()
+{
+    KX_SKIP_WITHOUT_NATIONAL_FILES();
+}
 
 void TestOpenAirFiles::nationalFiles_data()
 {
@@ -92,10 +99,14 @@ void TestOpenAirFiles::nationalFiles_data()
     QTest::addColumn<double>("latMax");
     QTest::addColumn<double>("lonMin");
     QTest::addColumn<double>("lonMax");
-    QTest::newRow("France") << "France.txt" << 38.0 << 52.0 << -10.0 << 12.0;   // sea areas reach far out
-    QTest::newRow("Germany") << "Germany.txt" << 46.0 << 56.0 << 3.0 << 16.0;
-    QTest::newRow("German border") << "Germany_Border.txt" << 46.0 << 56.0 << 5.0 << 16.0;
-    QTest::newRow("Switzerland") << "Switzerland.txt" << 45.0 << 48.5 << 5.0 << 11.5;
+    QTest::addColumn<QStringList>("names");   // names beyond ASCII, as the pilot should see them
+    // France.txt is UTF-8 and its source encoded these two names twice.
+    QTest::newRow("France") << "France.txt" << 38.0 << 52.0 << -10.0 << 12.0   // sea areas reach far out
+                            << QStringList{QString::fromUtf8("ZRT PUITS CH\u00e2TEAUDUN"),
+                                           QString::fromUtf8("ZRT AUTRANS-CORREN\u00c7ON")};
+    QTest::newRow("Germany") << "Germany.txt" << 46.0 << 56.0 << 3.0 << 16.0 << QStringList();
+    QTest::newRow("German border") << "Germany_Border.txt" << 46.0 << 56.0 << 5.0 << 16.0 << QStringList();
+    QTest::newRow("Switzerland") << "Switzerland.txt" << 45.0 << 48.5 << 5.0 << 11.5 << QStringList();
 }
 
 void TestOpenAirFiles::nationalFiles()
@@ -105,6 +116,7 @@ void TestOpenAirFiles::nationalFiles()
     QFETCH(double, latMax);
     QFETCH(double, lonMin);
     QFETCH(double, lonMax);
+    QFETCH(QStringList, names);
     const QString path = openAirPath(name);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     const LineCounts lines = countLines(path);
@@ -138,6 +150,18 @@ void TestOpenAirFiles::nationalFiles()
     }
     QCOMPARE(columnSum, total);
     QCOMPARE(unnamed, 0);
+    QCOMPARE(setAsideCount(file), 0);   // sound files lose nothing to the checks
+    QStringList beyondAscii;
+    for (int a = 0; a < file->childCount(); ++a) {
+        const QString text = file->child(a)->text(0);
+        for (const QChar c : text) {
+            if (c.unicode() > 0x7F) {
+                beyondAscii << text;
+                break;
+            }
+        }
+    }
+    QCOMPARE(beyondAscii, names);
 
     // Everything ticked: the budget counts every airspace with rows, and the
     // upload list is well-formed sentence material.

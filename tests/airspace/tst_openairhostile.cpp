@@ -153,24 +153,30 @@ void TestOpenAirHostile::hugeInputFromDisk()
 void TestOpenAirHostile::absurdNumbers_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("setAside");   // reported and kept from the instrument
     QTest::newRow("huge coordinates") << QByteArray("AC R\nAN x\nDP 1e300:1e300:1e300 N 99999999999999999999 W\n"
                                                     "V X=-1e39 N 1e39 E\nDC 1e300\nDA 1e300,-1e300,1e300\n"
-                                                    "DB 1e300 N 1e300 E, -1e300 S -1e300 W\n");
-    QTest::newRow("pole centre") << QByteArray("AC R\nAN p\nV X=90:00:00 N 000:00:00 E\nDB 89:00:00 N 000:00:00 E, 89:00:00 N 090:00:00 E\n");
-    QTest::newRow("antipodal ends") << QByteArray("AC R\nAN a\nV X=0:00:00 N 000:00:00 E\nDB 0:00:00 N 180:00:00 E, 0:00:00 N 090:00:00 W\n");
-    QTest::newRow("altitudes") << QByteArray("AC R\nAN h\nAL FL1e400\nAH 1e39 M\nDP 1:00:00 N 1:00:00 E\n");
-    QTest::newRow("long parts") << "AC R\nAN l\nDP " + QByteArray(200, '9') + ":" + QByteArray(40, '5') + " N 1 E\n";
+                                                    "DB 1e300 N 1e300 E, -1e300 S -1e300 W\n") << true;
+    QTest::newRow("pole centre") << QByteArray("AC R\nAN p\nV X=90:00:00 N 000:00:00 E\nDB 89:00:00 N 000:00:00 E, 89:00:00 N 090:00:00 E\n") << false;
+    QTest::newRow("antipodal ends") << QByteArray("AC R\nAN a\nV X=0:00:00 N 000:00:00 E\nDB 0:00:00 N 180:00:00 E, 0:00:00 N 090:00:00 W\n") << false;
+    QTest::newRow("altitudes") << QByteArray("AC R\nAN h\nAL FL1e400\nAH 1e39 M\nDP 1:00:00 N 1:00:00 E\n") << true;
+    QTest::newRow("long parts") << "AC R\nAN l\nDP " + QByteArray(200, '9') + ":" + QByteArray(40, '5') + " N 1 E\n" << true;
 }
 
 void TestOpenAirHostile::absurdNumbers()
 {
     QFETCH(QByteArray, text);
+    QFETCH(bool, setAside);
     AirspaceTree tree;
     const int total = tree.addFile(text);
     QCOMPARE(columnSum(tree.file(0)), total);
     QVERIFY(tree.file(0)->childCount() == 1);
+    QCOMPARE(isSetAside(tree.airspace(0, 0)), setAside);
     const QStringList bodies = airspaceUploadBodies(tree.root.get());
-    QVERIFY(bodies.size() >= 3);
+    if (setAside)
+        QCOMPARE(bodies, (QStringList{"PZTCTR,", "PZTCTT,"}));
+    else
+        QVERIFY(bodies.size() >= 3);
     for (const QString &body : bodies)
         QVERIFY2(body.size() <= 255 && !body.contains("nan", Qt::CaseInsensitive), qPrintable(body));
 }

@@ -1,10 +1,13 @@
 // The OpenAir reader on small fixtures: tokens, numbers, coordinates, records,
 // the rows and data roles it builds, and end-point arcs turned into points.
 #include "airspace/airspace.h"
+#include "airspace/airspacebudget.h"
+#include "airspace/airspacesentences.h"
 #include "airspace/cgeo.h"
 #include "airspacefixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +71,12 @@ private slots:
     void degenerateEndPointArc();
     void unreadablePath();
     void readsFileFromDisk();
+    void lineEndsAndByteOrderMark_data();
+    void lineEndsAndByteOrderMark();
+    void namesInUtf8AndLatin1_data();
+    void namesInUtf8AndLatin1();
+    void malformedAirspacesAreSetAside_data();
+    void malformedAirspacesAreSetAside();
 };
 
 void TestOpenAirReader::readToken_data()
@@ -77,8 +86,8 @@ void TestOpenAirReader::readToken_data()
     QTest::addColumn<QStringList>("reads");
     QTest::newRow("blank and comma end tokens") << QByteArray("AC R,x\n") << false
         << QStringList{"AC:1", "R:1", "x:2", ":3"};
-    QTest::newRow("carriage returns skipped") << QByteArray("A\rB C\r\n") << false
-        << QStringList{"AB:1", "C:2", ":3"};
+    QTest::newRow("CR, CR LF and LF each end one line") << QByteArray("A\rB C\r\nD\n\rE") << false
+        << QStringList{"A:2", "B:1", "C:2", "D:2", ":2", "E:3"};
     QTest::newRow("quotes keep blanks and commas") << QByteArray("'a b,\"c' d\n") << false
         << QStringList{"a b,\"c:1", "d:2", ":3"};
     QTest::newRow("line feed ends an open quote") << QByteArray("\"a b\nc") << false
@@ -440,6 +449,138 @@ void TestOpenAirReader::readsFileFromDisk()
     AirSpace reader;
     QCOMPARE(reader.LoadFromFile(&file, path), 42);
     QCOMPARE(file.child(0)->text(0), QString::fromUtf8("Café"));
+}
+
+void TestOpenAirReader::lineEndsAndByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::newRow("LF") << QByteArray("\n") << false;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << false;
+    QTest::newRow("CR") << QByteArray("\r") << false;
+    QTest::newRow("mark, LF") << QByteArray("\n") << true;
+    QTest::newRow("mark, CR LF") << QByteArray("\r\n") << true;
+    QTest::newRow("mark, CR") << QByteArray("\r") << true;
+}
+
+void TestOpenAirReader::lineEndsAndByteOrderMark()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, byteOrderMark);
+    QFile fixture(QStringLiteral(KX_TEST_DATA_DIR "/mixed.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray lf = fixture.readAll();
+    QByteArray text = lf;
+    text.replace("\n", lineEnd);
+    if (byteOrderMark)
+        text.prepend("\xEF\xBB\xBF");   // right before the first AC
+    QTemporaryDir dir;
+    QFile file(dir.filePath("pilot.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+
+    QTreeWidgetItem expected, read;
+    const int expectedTotal = AirSpace().LoadFromData(&expected, lf);
+    const int total = AirSpace().LoadFromFile(&read, file.fileName());
+    QCOMPARE(read.childCount(), 3);
+    QCOMPARE(describeAirspaces(&read), describeAirspaces(&expected));
+    QCOMPARE(total, expectedTotal);
+    QCOMPARE(read.child(0)->text(0), QString("POLYGON ONE"));
+}
+
+void TestOpenAirReader::namesInUtf8AndLatin1_data()
+{
+    QTest::addColumn<QByteArray>("name");       // the AN text as written in the file
+    QTest::addColumn<QString>("shown");         // in the tree
+    QTest::addColumn<QByteArray>("sent");       // in the header sentence, Latin-1
+    QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCnchen \xC3\xA9t\xC3\xA9") << QString::fromUtf8("M\u00fcnchen \u00e9t\u00e9")
+                           << QByteArray("M\xFCnchen \xE9t\xE9");
+    QTest::newRow("UTF-8 beyond Latin-1") << QByteArray("\xC5\xBDilina \xE2\x80\x93 \xC4\x8Cierna \xC5\x81\xC3\xB3" "d\xC5\xBA")
+                                          << QString::fromUtf8("\u017dilina \u2013 \u010cierna \u0141\u00f3d\u017a")
+                                          << QByteArray("Zilina - Cierna L\xF3" "dz");
+    QTest::newRow("UTF-8 encoded twice") << QByteArray("CH\xC3\x83\xC2\xA2TEAUDUN") << QString::fromUtf8("CH\u00e2TEAUDUN")
+                                         << QByteArray("CH\xE2TEAUDUN");
+    QTest::newRow("Latin-1 as ever") << QByteArray("M\xFCnchen \xE9t\xE9") << QString::fromUtf8("M\u00fcnchen \u00e9t\u00e9")
+                                     << QByteArray("M\xFCnchen \xE9t\xE9");
+    QTest::newRow("not UTF-8, C1 byte blanked") << QByteArray("A\x85" "B \xC3") << QString::fromLatin1("A\x85" "B \xC3")
+                                                << QByteArray("A B \xC3");
+}
+
+void TestOpenAirReader::namesInUtf8AndLatin1()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, sent);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("names.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("AC R\nAN " + name + "\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n");
+    file.close();
+    QTreeWidgetItem root;
+    root.addChild(loadAirspaceFileRow(file.fileName()));
+    QCOMPARE(root.child(0)->child(0)->text(0), shown);
+    const QStringList bodies = airspaceUploadBodies(&root);
+    QCOMPARE(bodies.size(), 5);
+    QVERIFY2(bodies.at(1).startsWith("PZTCTD,"), qPrintable(bodies.at(1)));
+    QCOMPARE(bodies.at(1).toLatin1().mid(bodies.at(1).lastIndexOf(',') + 1), sent);
+}
+
+void TestOpenAirReader::malformedAirspacesAreSetAside_data()
+{
+    // Each fault sits in the second airspace, whose records start on line 9.
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("line");
+    QTest::newRow("point without hemispheres") << QByteArray("AL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 008:00:00\n")
+                                               << int(PointWithoutHemisphere) << 12;
+    QTest::newRow("arc with one end point") << QByteArray("AL SFC\nAH FL100\nV X=47:00:00 N 008:00:00 E\nDB 47:05:00 N 008:00:00 E\n")
+                                            << int(ArcWithoutEnds) << 12;
+    QTest::newRow("latitude 999") << QByteArray("AL SFC\nAH FL100\nDP 999:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n")
+                                  << int(CoordinateOutOfRange) << 11;
+    QTest::newRow("centre beyond 180 E") << QByteArray("AL SFC\nAH FL100\nV X=47:00:00 N 200:00:00 E\nDC 5\n")
+                                         << int(CoordinateOutOfRange) << 11;
+    QTest::newRow("radius 1.85e30 km") << QByteArray("AL SFC\nAH FL100\nV X=47:00:00 N 008:00:00 E\nDC 1e30\n")
+                                       << int(RadiusOutOfRange) << 12;
+    QTest::newRow("negative radius") << QByteArray("AL SFC\nAH FL100\nV X=47:00:00 N 008:00:00 E\nDC -5\n")
+                                     << int(RadiusOutOfRange) << 12;
+    QTest::newRow("negative arc radius") << QByteArray("AL SFC\nAH FL100\nV X=47:00:00 N 008:00:00 E\nDA -5,0,90\n")
+                                         << int(RadiusOutOfRange) << 12;
+    QTest::newRow("floor 1e35 m") << QByteArray("AL 1e35M\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n")
+                                  << int(AltitudeOutOfRange) << 9;
+    QTest::newRow("CR line ends count too") << QByteArray("AL SFC\rAH FL100\rDP 47:00:00 N 008:00:00 E\rDP 47:10:00 008:00:00\r")
+                                            << int(PointWithoutHemisphere) << 12;
+}
+
+void TestOpenAirReader::malformedAirspacesAreSetAside()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(int, problem);
+    QFETCH(int, line);
+    const QByteArray sound = "AC R\nAN SOUND\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n";
+    AirspaceTree tree;
+    tree.addFile(sound + "AC R\nAN BAD\n" + records + "AC R\nAN AFTER\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\n");
+    QTreeWidgetItem *file = tree.file(0);
+    QCOMPARE(file->childCount(), 3);
+    const QTreeWidgetItem *bad = file->child(1);
+    QVERIFY(!isSetAside(file->child(0)));
+    QVERIFY(!isSetAside(file->child(2)));
+    QVERIFY(isSetAside(bad));
+    QCOMPARE(setAsideCount(file), 1);
+    QCOMPARE(bad->data(0, ProblemRole).toInt(), problem);
+    QCOMPARE(bad->data(0, ProblemLineRole).toInt(), line);
+    QCOMPARE(bad->checkState(0), Qt::Unchecked);
+    QVERIFY(!(bad->flags() & Qt::ItemIsUserCheckable));
+    QVERIFY2(bad->toolTip(0).contains(QStringLiteral("Line %1: %2").arg(line).arg(airspaceProblemText(AirspaceProblem(problem)))),
+             qPrintable(bad->toolTip(0)));
+
+    // Neither sent nor counted, even when ticked by other means; the others are.
+    const_cast<QTreeWidgetItem *>(bad)->setCheckState(0, Qt::Checked);
+    QStringList headers;
+    for (const QString &body : airspaceUploadBodies(tree.root.get()))
+        if (body.startsWith("PZTCTD,"))
+            headers << body.mid(body.lastIndexOf(',') + 1);
+    QCOMPARE(headers, (QStringList{"SOUND", "AFTER"}));
+    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 32 + 2 * 10 + 32 + 10);
 }
 
 QTEST_MAIN(TestOpenAirReader)

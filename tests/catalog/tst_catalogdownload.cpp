@@ -54,17 +54,29 @@ private:
     QTcpServer server;
 };
 
-// A small catalog with one model-1 data field named fieldName, padded with many
-// other texts so that the file spans enough pages for truncation to damage it.
-QByteArray makeCatalog(const QString &dir, const QString &fieldName, bool withTables = true)
+// What a fixture catalog holds.
+enum CatalogKind {
+    Full,         // one data field for each of the four models
+    NoTables,     // a database, but not a catalog
+    NoRows,       // the three tables, empty
+    Model1Only    // fields for the first model only
+};
+
+// A small catalog with one data field named fieldName for each model, padded with
+// many other texts so that the file spans enough pages for truncation to damage it.
+// In WAL mode the file is left as SQLite leaves such a database.
+QByteArray makeCatalog(const QString &dir, const QString &fieldName, CatalogKind kind = Full, bool wal = false)
 {
-    const QString path = dir + "/fixture-" + fieldName + (withTables ? "" : "-bare") + ".sqlite";
+    const QString path = dir + "/fixture-" + fieldName + QString::number(int(kind)) + (wal ? "-wal" : "") + ".sqlite";
+    const bool withTables = kind != NoTables;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(path);
         if (!db.open())
             return {};
         QSqlQuery q(db);
+        if (wal)
+            q.exec("PRAGMA journal_mode=WAL");
         if (withTables) {
             q.exec("CREATE TABLE BaseStrings (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, String VARCHAR, stringID VARCHAR,"
                    " DataField BOOL, DataType INTEGER, Availability INTEGER, Description VARCHAR, NoLargeFont BOOL,"
@@ -73,13 +85,16 @@ QByteArray makeCatalog(const QString &dir, const QString &fieldName, bool withTa
                    " FromVersion INTEGER, ToVersion INTEGER, ModelId INTEGER)");
             q.exec("CREATE TABLE LanguageStrings (Id INTEGER PRIMARY KEY NOT NULL, BaseId INTEGER, LanguageId INTEGER,"
                    " String VARCHAR, Description VARCHAR)");
-            q.prepare("INSERT INTO BaseStrings (Id, String, stringID, DataField, DataType, Description) VALUES (?, ?, 'strid_x', 'true', 1, 'help')");
-            q.addBindValue(1);
-            q.addBindValue(fieldName);
-            q.exec();
-            q.exec("INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId) VALUES (1, 10, 100, 999, 1)");
+            if (kind != NoRows) {
+                q.prepare("INSERT INTO BaseStrings (Id, String, stringID, DataField, DataType, Description) VALUES (?, ?, 'strid_x', 'true', 1, 'help')");
+                q.addBindValue(1);
+                q.addBindValue(fieldName);
+                q.exec();
+                for (int model = 1; model <= (kind == Model1Only ? 1 : 4); ++model)
+                    q.exec(QString("INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId) VALUES (1, 10, 100, 999, %1)").arg(model));
+            }
             db.transaction();
-            for (int i = 2; i < 600; ++i) {
+            for (int i = 2; kind != NoRows && i < 600; ++i) {
                 q.prepare("INSERT INTO BaseStrings (Id, String, Description) VALUES (?, ?, ?)");
                 q.addBindValue(i);
                 q.addBindValue(QString("menu text %1").arg(i));
@@ -125,10 +140,15 @@ private slots:
     void badBodiesLeaveTheOldFile_data();
     void badBodiesLeaveTheOldFile();
     void firstStartWritesTheHomeCopy();
+    void homeCopyIsReplacedAndFieldsFollow_data();
     void homeCopyIsReplacedAndFieldsFollow();
+    void endlessBodyStopsAtTheCap_data();
+    void endlessBodyStopsAtTheCap();
     void failedDownloadsLeaveEverything_data();
     void failedDownloadsLeaveEverything();
     void stallingServerBlocksNothing();
+    void unusableHomeCopyGivesWay_data();
+    void unusableHomeCopyGivesWay();
 
 private:
     QNetworkReply *fetch(TinyHttpServer &server, int timeoutMs = 5000);
@@ -208,7 +228,13 @@ void TestCatalogDownload::badBodiesLeaveTheOldFile_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>Portal maintenance</body></html>");
     QTest::newRow("truncated database") << goodNew.left(goodNew.size() / 2);
-    QTest::newRow("database without the tables") << makeCatalog(fixtures->path(), "x", false);
+    QTest::newRow("database without the tables") << makeCatalog(fixtures->path(), "x", NoTables);
+    QTest::newRow("the three tables without rows") << makeCatalog(fixtures->path(), "x", NoRows);
+    QTest::newRow("fields of one model only") << makeCatalog(fixtures->path(), "x", Model1Only);
+    QTest::newRow("WAL database without the tables") << makeCatalog(fixtures->path(), "x", NoTables, true);
+    QTest::newRow("WAL database without rows") << makeCatalog(fixtures->path(), "x", NoRows, true);
+    QTest::newRow("WAL database, truncated") << makeCatalog(fixtures->path(), "w", Full, true).left(5000);
+    QTest::newRow("beyond the size cap") << goodNew + QByteArray(int(CatalogMaxBytes), '\0');
 }
 
 void TestCatalogDownload::badBodiesLeaveTheOldFile()
@@ -247,18 +273,95 @@ void TestCatalogDownload::firstStartWritesTheHomeCopy()
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Hoehe"));
 }
 
+void TestCatalogDownload::homeCopyIsReplacedAndFieldsFollow_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback journal") << false;
+    QTest::newRow("WAL mode") << true;
+}
+
 void TestCatalogDownload::homeCopyIsReplacedAndFieldsFollow()
 {
+    QFETCH(bool, wal);
+    const QByteArray fresh = wal ? makeCatalog(fixtures->path(), "Hoehe", Full, true) : goodNew;
+    QCOMPARE(fresh.at(18), char(wal ? 2 : 1));   // the header's journal mode
     const QString target = home->path() + "/Kxstrings.sqlite";
     QVERIFY(writeFile(target, goodOld));
     catalogDatabase.setDatabaseName(target);
     fieldCatalog.LoadCatalog(&catalogDatabase);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
 
-    QVERIFY(downloadAndHandle(goodNew));
+    QVERIFY(downloadAndHandle(fresh));
     QCOMPARE(catalogPath, target);
     QCOMPARE(fieldCatalog.count(), 1);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Hoehe"));
+    // Read again as every start reads it: still nothing but the catalog in HOME.
+    catalogDatabase.setDatabaseName(target);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.count(), 1);
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
+}
+
+void TestCatalogDownload::endlessBodyStopsAtTheCap_data()
+{
+    QTest::addColumn<bool>("announced");   // a Content-Length of 400 MB, or none at all
+    QTest::newRow("no length, never ends") << false;
+    QTest::newRow("400 MB announced") << true;
+}
+
+// A server that never stops sending: the editor must stop reading at the cap,
+// keep the old catalog and write nothing.
+void TestCatalogDownload::endlessBodyStopsAtTheCap()
+{
+    QFETCH(bool, announced);
+    const QString target = home->path() + "/Kxstrings.sqlite";
+    QVERIFY(writeFile(target, goodOld));
+    catalogPath = target;
+    catalogDatabase.setDatabaseName(target);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+
+    // Sends the next chunk whenever the last one has left, until the test ends
+    // or (should the editor never stop) a guard far beyond the cap protects the machine.
+    const qint64 guard = 8 * CatalogMaxBytes;
+    qint64 sent = 0;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QByteArray chunk(64 * 1024, 'S');
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+            if (!socket->readAll().contains("\r\n\r\n") || sent > 0)
+                return;
+            socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n")
+                          + (announced ? "Content-Length: 400000000\r\n" : "") + "Connection: close\r\n\r\n");
+            socket->write(chunk);
+            sent += chunk.size();
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, [&, socket] {
+            if (socket->bytesToWrite() == 0 && sent < guard && socket->state() == QAbstractSocket::ConnectedState) {
+                socket->write(chunk);
+                sent += chunk.size();
+            }
+        });
+    });
+    qputenv("KXDESIGNER_CATALOG_URL", QString("http://127.0.0.1:%1/Portals/0/Downloads/Kxstrings.sqlite")
+                                          .arg(server.serverPort()).toUtf8());
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = startCatalogUpdate(&manager);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    qint64 received = 0;
+    connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 bytes, qint64) { received = qMax(received, bytes); });
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1 || sent >= guard, 30000);
+    QVERIFY2(finished.count() == 1, qPrintable(QString("still reading after %1 bytes").arg(sent)));
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    // Memory stays bounded: the reply never holds much beyond the cap (the network
+    // layer hands data over in large pieces, hence the margin).
+    QVERIFY2(received <= 2 * CatalogMaxBytes, qPrintable(QString::number(received)));
+    QVERIFY2(reply->bytesAvailable() <= 2 * CatalogMaxBytes, qPrintable(QString::number(reply->bytesAvailable())));
+    QVERIFY(!handleCatalogReply(reply));
+    QCOMPARE(readFile(target), goodOld);
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
 }
 
 void TestCatalogDownload::failedDownloadsLeaveEverything_data()
@@ -271,7 +374,8 @@ void TestCatalogDownload::failedDownloadsLeaveEverything_data()
     QTest::newRow("500") << 500 << QByteArray("oops") << true;
     QTest::newRow("html page") << 200 << QByteArray("<html><body>Moved</body></html>") << true;
     QTest::newRow("truncated database") << 200 << goodNew.left(goodNew.size() / 3) << true;
-    QTest::newRow("database without the tables") << 200 << makeCatalog(fixtures->path(), "y", false) << true;
+    QTest::newRow("database without the tables") << 200 << makeCatalog(fixtures->path(), "y", NoTables) << true;
+    QTest::newRow("the three tables without rows") << 200 << makeCatalog(fixtures->path(), "y", NoRows) << true;
 }
 
 void TestCatalogDownload::failedDownloadsLeaveEverything()
@@ -326,6 +430,38 @@ void TestCatalogDownload::stallingServerBlocksNothing()
     QCOMPARE(catalogUpdateRequest().transferTimeout(), 60000);
     reply->abort();
     QVERIFY(!handleCatalogReply(reply));
+}
+
+void TestCatalogDownload::unusableHomeCopyGivesWay_data()
+{
+    QTest::addColumn<QByteArray>("homeCopy");
+    QTest::addColumn<bool>("homeUsed");
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("not a database") << QByteArray("<html>gone</html>") << false;
+    QTest::newRow("the three tables without rows") << makeCatalog(fixtures->path(), "z", NoRows) << false;
+    QTest::newRow("fields of one model only") << makeCatalog(fixtures->path(), "z", Model1Only) << false;
+    QTest::newRow("a sound catalog") << goodNew << true;
+}
+
+void TestCatalogDownload::unusableHomeCopyGivesWay()
+{
+    QFETCH(QByteArray, homeCopy);
+    QFETCH(bool, homeUsed);
+    QTemporaryDir appDir;
+    QVERIFY(writeFile(appDir.path() + "/Kxstrings.sqlite", goodOld));
+    QVERIFY(writeFile(home->path() + "/Kxstrings.sqlite", homeCopy));
+    QString notice;
+    catalogPath = chooseUsableCatalogPath(home->path(), appDir.path(), &notice);
+    QCOMPARE(catalogPath, (homeUsed ? home->path() : appDir.path()) + "/Kxstrings.sqlite");
+    QCOMPARE(notice.isEmpty(), homeUsed);
+    if (!homeUsed)
+        QVERIFY2(notice.contains(home->path() + "/Kxstrings.sqlite"), qPrintable(notice));
+    catalogDatabase.setDatabaseName(catalogPath);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.records().value(0).FieldName, QString(homeUsed ? "Hoehe" : "Altitude"));
+    // Without a usable installed copy the home copy stays the choice: nothing better exists.
+    QFile::remove(appDir.path() + "/Kxstrings.sqlite");
+    QCOMPARE(chooseUsableCatalogPath(home->path(), appDir.path()), home->path() + "/Kxstrings.sqlite");
 }
 
 QTEST_MAIN(TestCatalogDownload)

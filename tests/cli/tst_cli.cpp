@@ -2,6 +2,7 @@
 // drawing, the same messages, and clear failures for what it cannot use.
 #include "airspace/airspace.h"
 #include "airspace/airspacesentences.h"
+#include "../airspace/airspacefixture.h"
 #include "app/appstate.h"
 #include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
@@ -30,6 +31,12 @@ struct Run {
 
 const QString catalogFile = QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite");
 
+// OpenAir fixtures of our own making, kept in the repository.
+QString airspaceFixture(const QString &name)
+{
+    return QStringLiteral(KX_SOURCE_DIR "/tests/airspace/data/") + name;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -46,6 +53,13 @@ private slots:
     void layoutSentencesMatchTheEditor();
     void airspaceSentencesMatchTheDialog_data();
     void airspaceSentencesMatchTheDialog();
+    void nationalFilesMatchTheDialog_data();
+    void nationalFilesMatchTheDialog();
+    void airspaceSentencesNeedAnAirspace_data();
+    void airspaceSentencesNeedAnAirspace();
+    void setAsideAirspacesAreListedOnStderr();
+    void sentenceCommandsTakeJsonAlike_data();
+    void sentenceCommandsTakeJsonAlike();
     void airspaceBudget();
     void renderEqualsTheCanvas();
     void renderSheet();
@@ -60,6 +74,7 @@ private slots:
 
 private:
     Run cli(const QStringList &arguments, int timeoutMs = 60000);
+    void compareWithDialog(const QString &path);
     QString writeSampleLayout(const QString &name);
     QTemporaryDir home;
     QString dir;
@@ -226,8 +241,37 @@ void TestCli::layoutSentencesMatchTheEditor()
     QCOMPARE(run.out, framed);
 }
 
+// Standard output holds the dialog's upload bodies and nothing else.
+void TestCli::compareWithDialog(const QString &path)
+{
+    QTreeWidgetItem root;
+    root.addChild(loadAirspaceFileRow(path));
+    const QStringList bodies = airspaceUploadBodies(&root);
+    QVERIFY(bodies.size() > 2);
+    const Run run = cli({"airspace-sentences", path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLatin1(run.out), bodies.join('\n') + '\n');
+}
+
 void TestCli::airspaceSentencesMatchTheDialog_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("LF") << "mixed.txt";
+    QTest::newRow("CR line ends") << "mixed-cr.txt";
+    QTest::newRow("UTF-8 names after a byte-order mark") << "utf8-names.txt";
+    QTest::newRow("arc round a pole") << "pole-arc.txt";
+    QTest::newRow("malformed airspaces") << "malformed.txt";
+}
+
+void TestCli::airspaceSentencesMatchTheDialog()
+{
+    QFETCH(QString, file);
+    compareWithDialog(airspaceFixture(file));
+}
+
+void TestCli::nationalFilesMatchTheDialog_data()
+{
+    KX_SKIP_WITHOUT_NATIONAL_FILES();
     QTest::addColumn<QString>("file");
     QTest::newRow("Germany border") << "Germany_Border.txt";
     QTest::newRow("Switzerland") << "Switzerland.txt";
@@ -235,23 +279,89 @@ void TestCli::airspaceSentencesMatchTheDialog_data()
     QTest::newRow("France") << "France.txt";
 }
 
-void TestCli::airspaceSentencesMatchTheDialog()
+void TestCli::nationalFilesMatchTheDialog()
 {
     QFETCH(QString, file);
-    const QString path = QStringLiteral(KX_SHARED_DIR "/openair/") + file;
-    QTreeWidgetItem root;
-    root.addChild(loadAirspaceFileRow(path));
-    const QStringList bodies = airspaceUploadBodies(&root);
-    QVERIFY(bodies.size() > 10);
+    compareWithDialog(nationalOpenAirDir() + '/' + file);
+}
+
+void TestCli::airspaceSentencesNeedAnAirspace_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray junk(64 * 1024, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + (i >> 7)) & 0xFF);
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("binary") << junk;
+    QTest::newRow("text without airspace") << QByteArray("* OpenAir comments only\r\n* nothing else\r\n");
+}
+
+void TestCli::airspaceSentencesNeedAnAirspace()
+{
+    QFETCH(QByteArray, content);
+    const QString path = dir + "/no-airspace.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    for (const QStringList &arguments : {QStringList{"airspace-sentences", path},
+                                         QStringList{"airspace-sentences", airspaceFixture("mixed.txt"), path}}) {
+        const Run run = cli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.startsWith("kxdesigner-cli: " + path.toUtf8() + ": "), run.err.constData());
+    }
+}
+
+void TestCli::setAsideAirspacesAreListedOnStderr()
+{
+    const QString path = airspaceFixture("malformed.txt");
     const Run run = cli({"airspace-sentences", path});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QString::fromLatin1(run.out), bodies.join('\n') + '\n');
+    QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("%1:14: coordinate without N/S or E/W letter\n"
+                                                        "%1:22: arc (DB) without two end points\n"
+                                                        "%1:26: altitude out of range\n").arg(path));
+    QList<QByteArray> headers;
+    for (const QByteArray &line : run.out.split('\n'))
+        if (line.startsWith("PZTCTD,"))
+            headers << line.mid(line.lastIndexOf(',') + 1);
+    QCOMPARE(headers, QList<QByteArray>{"SOUND"});
+}
+
+void TestCli::sentenceCommandsTakeJsonAlike_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("layout-sentences") << "layout-sentences";
+    QTest::newRow("airspace-sentences") << "airspace-sentences";
+}
+
+void TestCli::sentenceCommandsTakeJsonAlike()
+{
+    QFETCH(QString, command);
+    const QString file = command == "layout-sentences" ? writeSampleLayout("json.ztl") : airspaceFixture("mixed.txt");
+    const Run plain = cli({command, file, "--catalog", catalogFile});
+    const Run json = cli({command, "--json", file, "--catalog", catalogFile});
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(json.exitCode, plain.exitCode);
+    QCOMPARE(json.out, plain.out);
+    QVERIFY(plain.out.startsWith("PZT"));
 }
 
 void TestCli::airspaceBudget()
 {
-    const QString border = QStringLiteral(KX_SHARED_DIR "/openair/Germany_Border.txt");
-    const QString france = QStringLiteral(KX_SHARED_DIR "/openair/France.txt");
+    const QString border = airspaceFixture("mixed.txt");
+    // Six hundred airspaces of twenty points: more than the instrument holds.
+    const QString france = dir + "/large.txt";
+    {
+        QFile large(france);
+        QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int a = 0; a < 600; ++a) {
+            large.write("AC R\nAN LARGE " + QByteArray::number(a) + "\nAL SFC\nAH FL100\n");
+            for (int p = 0; p < 20; ++p)
+                large.write("DP 47:" + QByteArray::number(10 + p) + ":00 N 008:" + QByteArray::number(10 + a % 40) + ":00 E\n");
+        }
+    }
     Run run = cli({"airspace-sentences", "--budget", "--json", border});
     QCOMPARE(run.exitCode, 0);
     QJsonObject o = QJsonDocument::fromJson(run.out).object();
@@ -402,7 +512,7 @@ void TestCli::sendLayoutReachesTheInstrumentAsTheEditorSends()
 
 void TestCli::sendAirspaceReachesTheInstrument()
 {
-    const QString path = QStringLiteral(KX_SHARED_DIR "/openair/Germany_Border.txt");
+    const QString path = airspaceFixture("mixed.txt");
     SimHarness sim(SimHarness::newer(0xA801));
     QVERIFY2(sim.start(), qPrintable(sim.error()));
     const Run bodies = cli({"airspace-sentences", path});

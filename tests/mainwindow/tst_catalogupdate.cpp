@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -24,8 +27,10 @@ public:
             QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, body, bStall] {
                 const QByteArray request = socket->readAll();
                 requests.append(request.left(request.indexOf("\r\n")));
-                if (bStall)
+                if (bStall) {
+                    held = socket;
                     return;
+                }
                 socket->write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
                               + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 socket->disconnectFromHost();
@@ -38,9 +43,48 @@ public:
         return "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/Portals/0/Downloads/Kxstrings.sqlite";
     }
 
+    // Answers a held request now (for a server made stalling).
+    void answer(const QByteArray &body)
+    {
+        held->write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        held->disconnectFromHost();
+    }
+
     QTcpServer server;
     QList<QByteArray> requests;
+    QPointer<QTcpSocket> held;
 };
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The built catalog as the home copy, cut to the first ten fields of model 1, in use.
+bool useShrunkHomeCopy(const QString &home)
+{
+    QFile::remove(home);
+    if (!QFile::copy(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"), home))
+        return false;
+    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
+        db.setDatabaseName(home);
+        if (!db.open())
+            return false;
+        QSqlQuery query(db);
+        query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("shrink");
+    catalogDatabase.setDatabaseName(home);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    return fieldCatalog.count() == 10;
+}
+}
 
 class TestCatalogUpdate : public QObject
 {
@@ -49,6 +93,8 @@ private slots:
     void initTestCase();
     void downloadReplacesHomeCopy();
     void stallingServerDoesNotBlockWindow();
+    void openPropertiesDialogKeepsItsChoices();
+    void accessMessageStandsInFrontOfTheWindow();
 
 private:
     EditorEnvironment env;
@@ -121,6 +167,80 @@ void TestCatalogUpdate::stallingServerDoesNotBlockWindow()
     window->alignBottomAction->trigger();
     QCOMPARE(window->document().elementList.first()->GetPosi().y(), 291);
     QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("Kxstrings.sqlite"))));
+}
+
+void TestCatalogUpdate::openPropertiesDialogKeepsItsChoices()
+{
+    const QByteArray catalog = readAll(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"));
+    QVERIFY(!catalog.isEmpty());
+    LoopbackServer server(QByteArray(), true);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+    const QString home = env.path(QStringLiteral("Kxstrings.sqlite"));
+    const QString startupCatalog = catalogDatabase.databaseName();
+    QVERIFY(useShrunkHomeCopy(home));
+
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(server.held, 5000);
+    Kxelement *field = addElement(window->document(), DataField, QPoint(0, 0), 0x1);
+    field->SetFieldId(fieldCatalog.records().at(3).Id);
+    field->SetAttribSilently(Attrib::FontTiny | Attrib::AlignRight | Attrib::Border);
+    window->EditElement(field);
+    KxelementProp *dialog = window->propertiesDialog();
+    QVERIFY(dialog->isVisible());
+    const QStringList shown{"fieldList", "fontList", "alignList", "unitsList"};
+    QStringList before;
+    for (const QString &name : shown)
+        before << dialog->findChild<QComboBox *>(name)->currentText();
+    QCOMPARE(before.at(1), KxelementProp::tr("Tiny"));
+    QCOMPARE(before.at(2), KxelementProp::tr("Right"));
+
+    // The download finishes while the pilot looks at the dialog.
+    server.answer(catalog);
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(home), catalog, 10000);
+    QTest::qWait(100);
+    QStringList after;
+    for (const QString &name : shown)
+        after << dialog->findChild<QComboBox *>(name)->currentText();
+    QCOMPARE(after, before);
+    QCOMPARE(dialog->findChild<QComboBox *>("fieldList")->count(), 10);
+
+    // OK applies what was shown; then the lists follow the new catalog.
+    const int fieldId = field->GetFieldId();
+    QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    QCOMPARE(field->GetFieldId(), fieldId);
+    QCOMPARE(field->GetAttrib() & (Attrib::LowBits | Attrib::AlignRight | Attrib::AlignCenter),
+             Attrib::FontTiny | Attrib::AlignRight);
+    QTRY_VERIFY_WITH_TIMEOUT(fieldCatalog.count() > 10, 5000);
+    window->EditElement(field);
+    QCOMPARE(dialog->findChild<QComboBox *>("fieldList")->count(), fieldCatalog.count());
+    dialog->hide();
+
+    window.reset();
+    catalogDatabase.setDatabaseName(startupCatalog);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QFile::remove(home);
+}
+
+void TestCatalogUpdate::accessMessageStandsInFrontOfTheWindow()
+{
+    // As at start-up: the catalog load fails before the main window exists.
+    QVERIFY(!theMainWindow);
+    const QString startupCatalog = catalogDatabase.databaseName();
+    catalogDatabase.setDatabaseName(env.path(QStringLiteral("no-such-folder/Kxstrings.sqlite")));
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = window->findChild<QMessageBox *>()) != nullptr, 5000);
+    QCOMPARE(box->text(), QString("could not access DB!"));
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isWindow());   // a window of its own, kept in front of its parent
+    box->close();
+    window.reset();
+    catalogDatabase.setDatabaseName(startupCatalog);
+    fieldCatalog.LoadCatalog(&catalogDatabase);
 }
 
 QTEST_MAIN(TestCatalogUpdate)
