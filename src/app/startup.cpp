@@ -58,6 +58,8 @@ QString withInstalledCatalog(const QString &chosen, const QStringList &installed
             return installed;
     }
     return chosen;
+}
+
 QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice)
 {
     // An installed program has its catalog in the data folder, not beside it.
