@@ -5,12 +5,12 @@
 
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -20,6 +20,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcFirmwareDialog, "kx.firmware.dialog", QtInfoMsg)
 
 namespace {
 
@@ -165,9 +167,14 @@ void firmwareSender::onSend()
 {
     if (pThread)   // one upload at a time; the button is disabled meanwhile anyway
         return;
-    qDebug() << "Send firmware";
+    qCDebug(lcFirmwareDialog) << "Send firmware";
     buttonClose->setEnabled(false);
     buttonSend->setEnabled(false);
+    // Nothing of the previous run may pass for this one's result.
+    messageOut->clear();
+    progressBar->setMaximum(100);
+    progressBar->setValue(0);
+    bCloseWhenStopped = false;
 
     pThread = new firmwareToDevice();
     pThread->strFileName = firmwareFile->text();
@@ -188,7 +195,7 @@ void firmwareSender::onBrowseFiles()
 
 void firmwareSender::sendMsgs(const QString &szMessage)
 {
-    qDebug().noquote() << szMessage;
+    qCDebug(lcFirmwareDialog).noquote() << szMessage;
     messageOut->setText(szMessage);
 }
 
@@ -203,12 +210,19 @@ void firmwareSender::onThreadEnd()
     buttonClose->setEnabled(true);
     buttonSend->setEnabled(true);
     pThread = nullptr;
+    // The user asked to close while the upload ran: it has stopped now, so go.
+    if (bCloseWhenStopped) {
+        bCloseWhenStopped = false;
+        QDialog::reject();
+    }
 }
 
 bool firmwareSender::refuseClose()
 {
     if (pThread && pThread->isRunning()) {
+        // The upload stops within one poll; the dialog closes as soon as it has.
         pThread->requestInterruption();
+        bCloseWhenStopped = true;
         return true;
     }
     return false;
