@@ -79,7 +79,9 @@ bool InstrumentSim::start(QString *pstrError)
         closeFds();
         return false;
     };
-    iMasterFd = posix_openpt(O_RDWR | O_NOCTTY);
+    // Not inherited: a program started beside the stand-in must not keep the line
+    // alive after the stand-in hangs up.
+    iMasterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (iMasterFd < 0)
         return fail(QStringLiteral("posix_openpt"));
     if (grantpt(iMasterFd) != 0 || unlockpt(iMasterFd) != 0)
