@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,15 @@ void firmwareSender::onBrowseFiles()
 void firmwareSender::sendMsgs(const QString &szMessage)
 {
     qCDebug(lcFirmwareDialog).noquote() << szMessage;
+    // The status texts fit one line at the form's size; a message that says what
+    // to do may not, and then wraps in a smaller size instead of being cut.
+    QFont font = messageOut->font();
+    font.setPointSize(13);
+    const bool bLong = QFontMetrics(font).horizontalAdvance(szMessage) > messageOut->width();
+    if (bLong)
+        font.setPointSize(10);
+    messageOut->setFont(font);
+    messageOut->setWordWrap(bLong);
     messageOut->setText(szMessage);
 }
 
