@@ -59,6 +59,21 @@ void firmwareToDevice::report(const QString &strMessage)
     emit resultReady(strMessage);
 }
 
+bool firmwareToDevice::progressAllowed()
+{
+    constexpr double Burst = 64;
+    constexpr double PerMs = 0.1;
+    if (!progressClock.isValid()) {
+        progressClock.start();
+        dProgressTokens = Burst;
+    }
+    dProgressTokens = qMin(Burst, dProgressTokens + double(progressClock.restart()) * PerMs);
+    if (dProgressTokens < 1)
+        return false;
+    dProgressTokens -= 1;
+    return true;
+}
+
 void firmwareToDevice::finish(Outcome outcome, const QString &strMessage)
 {
     if (!strMessage.isEmpty())
@@ -71,6 +86,7 @@ void firmwareToDevice::run()
     iOutcome.storeRelease(Running);
     strLastReport.clear();
     inbox.clear();
+    progressClock.invalidate();
     FirmwareFile file;
     const FirmwareFile::HeaderResult header = file.OpenHeader(strFileName);
     if (header != FirmwareFile::HeaderOk) {
@@ -312,7 +328,8 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
                 qCDebug(lcFirmware).noquote() << QStringLiteral("CRC...%1\n").arg(uCheck);
                 const qint32 iWritten = link.Write(reinterpret_cast<const char *>(packet), Firmware::PacketSize);
                 link.WaitWritten(iBlockWriteWait);
-                emit progressPercentage(int(uIndex), int(uBlockCount));
+                if (progressAllowed())
+                    emit progressPercentage(int(uIndex), int(uBlockCount));
                 if (int(uIndex) < sent.size() && !sent.testBit(int(uIndex))) {
                     sent.setBit(int(uIndex));
                     sinceNewBlock.start();

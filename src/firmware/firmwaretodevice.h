@@ -81,8 +81,13 @@ private:
     void discardInput(ZTcomPort &link);
     void finish(Outcome outcome, const QString &strMessage = QString());
     void report(const QString &strMessage);
+    // A boot loader that asks for blocks faster than the dialog can draw them must
+    // not pile up progress reports: a burst passes, then about 100 a second.
+    bool progressAllowed();
 
     QByteArray inbox;
     QString strLastReport;
+    QElapsedTimer progressClock;
+    double dProgressTokens = 0;
     QAtomicInt iOutcome {Running};
 };

@@ -358,6 +358,9 @@ void TestFirmwareToDevice::givesUp()
     QCOMPARE(recorder.messages.last(), message);
     QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
     QVERIFY(!recorder.messages.contains("Done"));
+    // Progress reports stay few enough for the dialog to draw, however fast the
+    // boot loader asks: a burst, then about one per 10 ms.
+    QVERIFY2(recorder.progress.size() <= 64 + elapsed / 10 + 1, qPrintable(QString::number(recorder.progress.size())));
     if (digit != 0) {
         // One start per ready answer, the same text never twice in a row.
         QCOMPARE(harness.loader().startCount(), upload.iWrongModelLimit);
