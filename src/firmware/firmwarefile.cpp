@@ -2,7 +2,9 @@
 
 #include "link/instrumentmodels.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFirmwareFile, "kx.firmware.file", QtInfoMsg)
 
 quint16 firmwareBlockCheck(const uchar *pRecord)
 {
@@ -45,7 +47,7 @@ FirmwareFile::HeaderResult FirmwareFile::OpenHeader(const QString &strPath)
 
     iModelIndex = iIndex;
     iModelCode = ::modelCode(iBase, iIndex);
-    qDebug().noquote() << QStringLiteral("firmware for %1").arg(iModelCode, 4, 16, QLatin1Char('0'));
+    qCDebug(lcFirmwareFile).noquote() << QStringLiteral("firmware for %1").arg(iModelCode, 4, 16, QLatin1Char('0'));
     return HeaderOk;
 }
 
@@ -61,21 +63,21 @@ QString FirmwareFile::messageFor(HeaderResult result)
     return QString();
 }
 
-bool FirmwareFile::LoadImage()
+FirmwareFile::ImageResult FirmwareFile::LoadImage()
 {
     image_.clear();
     uBlockCount = 0;
     if (!file.isOpen() || (!file.isSequential() && !file.seek(Firmware::HeaderSize)))
-        return false;
+        return ImageUnreadable;
     // Reading no more than the limit itself tells a too-big image apart without
     // trusting the reported size (a device or a growing file has none).
     image_ = file.read(Firmware::ImageLimit);
     if (image_.size() >= Firmware::ImageLimit) {
         image_.clear();
-        return false;
+        return ImageTooLarge;
     }
     uBlockCount = quint32(image_.size() / Firmware::BlockSize);
-    return true;
+    return ImageOk;
 }
 
 void FirmwareFile::Close()

@@ -34,9 +34,9 @@ public:
     // The user's text for a failed header check: "File does not exist!" etc.
     static QString messageFor(HeaderResult result);
 
-    // Reads the image behind the header. Returns false (and nothing is
-    // reported: the run just ends) when the image is too big or cannot be read.
-    bool LoadImage();
+    enum ImageResult { ImageOk, ImageTooLarge, ImageUnreadable };
+    // Reads the image behind the header; an image of ImageLimit bytes or more is refused.
+    ImageResult LoadImage();
     // Frees the image and closes the file.
     void Close();
 

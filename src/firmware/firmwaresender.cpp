@@ -5,12 +5,13 @@
 
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcFirmwareDialog, "kx.firmware.dialog", QtInfoMsg)
 
 namespace {
 
@@ -165,9 +168,14 @@ void firmwareSender::onSend()
 {
     if (pThread)   // one upload at a time; the button is disabled meanwhile anyway
         return;
-    qDebug() << "Send firmware";
+    qCDebug(lcFirmwareDialog) << "Send firmware";
     buttonClose->setEnabled(false);
     buttonSend->setEnabled(false);
+    // Nothing of the previous run may pass for this one's result.
+    messageOut->clear();
+    progressBar->setMaximum(100);
+    progressBar->setValue(0);
+    bCloseWhenStopped = false;
 
     pThread = new firmwareToDevice();
     pThread->strFileName = firmwareFile->text();
@@ -188,7 +196,16 @@ void firmwareSender::onBrowseFiles()
 
 void firmwareSender::sendMsgs(const QString &szMessage)
 {
-    qDebug().noquote() << szMessage;
+    qCDebug(lcFirmwareDialog).noquote() << szMessage;
+    // The status texts fit one line at the form's size; a message that says what
+    // to do may not, and then wraps in a smaller size instead of being cut.
+    QFont font = messageOut->font();
+    font.setPointSize(13);
+    const bool bLong = QFontMetrics(font).horizontalAdvance(szMessage) > messageOut->width();
+    if (bLong)
+        font.setPointSize(10);
+    messageOut->setFont(font);
+    messageOut->setWordWrap(bLong);
     messageOut->setText(szMessage);
 }
 
@@ -203,12 +220,19 @@ void firmwareSender::onThreadEnd()
     buttonClose->setEnabled(true);
     buttonSend->setEnabled(true);
     pThread = nullptr;
+    // The user asked to close while the upload ran: it has stopped now, so go.
+    if (bCloseWhenStopped) {
+        bCloseWhenStopped = false;
+        QDialog::reject();
+    }
 }
 
 bool firmwareSender::refuseClose()
 {
     if (pThread && pThread->isRunning()) {
+        // The upload stops within one poll; the dialog closes as soon as it has.
         pThread->requestInterruption();
+        bCloseWhenStopped = true;
         return true;
     }
     return false;

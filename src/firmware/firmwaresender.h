@@ -41,7 +41,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // True (and the upload asked to stop) when an upload is running.
+    // True when an upload is running: it is asked to stop and the dialog
+    // closes once it has.
     bool refuseClose();
     void setupForm();
     static void setFixedWidthOf(QWidget *widget, int iWidth);
@@ -56,4 +57,5 @@ private:
     QPushButton *buttonClose = nullptr;
 
     QPointer<firmwareToDevice> pThread;
+    bool bCloseWhenStopped = false;
 };

@@ -4,7 +4,9 @@
 // done. Status texts and progress reach the dialog through queued signals.
 #pragma once
 
+#include <QAtomicInt>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QThread>
 
@@ -15,6 +17,26 @@ class firmwareToDevice : public QThread
 {
     Q_OBJECT
 public:
+    // How a run ended; every end but Done and Stopped comes with a message.
+    enum Outcome {
+        Running,
+        Done,
+        FileRejected,      // missing, short, corrupt or unknown model
+        NoInstrument,
+        PortDenied,        // the port exists but may not be opened
+        PortBusy,          // another program holds the port
+        NotForInstrument,  // the file is for another model
+        OlderFamily,       // older instruments take their firmware another way
+        ImageTooLarge,
+        ImageUnreadable,
+        NotResponding,     // the start packet could not leave
+        NoBootLoader,      // nothing answered the start packets
+        WrongModel,        // the boot loader keeps naming another model
+        NeverFinished,     // the boot loader stopped asking for new blocks
+        Stopped,           // the user closed the dialog
+    };
+    Q_ENUM(Outcome)
+
     explicit firmwareToDevice(QObject *parent = nullptr);
 
     QString strFileName;   // the firmware file to upload
@@ -26,11 +48,19 @@ public:
     int iBlockWriteWait = 10;   // a block packet is given this long to leave
     int iReadyRetries = 30;     // empty polls for the ready answer before a restart
     int iTransferRetries = 20;  // empty polls for the next request before a restart
+    // Bounds that end an upload that can never succeed.
+    int iRestartGapMs = 400;        // start packets are at least this far apart
+    int iSilentLimitMs = 30000;     // no answer at all for this long
+    int iWrongModelLimit = 3;       // ready answers in a row naming another model
+    int iStuckLimitMs = 30000;      // no block not sent before for this long
 
     // The 8-byte start packet "!ZA!" + the block count, little-endian.
     static QByteArray startPacket(quint32 uBlockCount);
     // The ready answer expected from a boot loader for a model index 1..5.
     static QByteArray readyAnswer(int iModelIndex);
+
+    // How the run ended; Running until then. Safe from any thread.
+    Outcome outcome() const { return Outcome(iOutcome.loadAcquire()); }
 
 signals:
     void resultReady(const QString &result);
@@ -40,12 +70,24 @@ protected:
     void run() override;
 
 private:
-    void transfer(ZTcomPort &link, const FirmwareFile &file, const QByteArray &expectedReady);
-    // Adds whatever has arrived, up to a whole 6-byte message, to the message
-    // buffer. Returns false when nothing arrived within one poll.
-    bool pollMessage(ZTcomPort &link);
+    void transfer(ZTcomPort &link, const FirmwareFile &file);
+    // Reads what has arrived into the inbox; false when nothing arrived within one poll.
+    bool poll(ZTcomPort &link);
+    // Takes the next whole message off the inbox: "READY"+digit, "RQ"+index or
+    // "END"+3. Bytes that begin no message are dropped, so a stray byte never
+    // shifts the messages behind it. Empty when no whole message is there yet.
+    QByteArray takeMessage();
+    // Drops whatever the port holds and what was half received.
+    void discardInput(ZTcomPort &link);
+    void finish(Outcome outcome, const QString &strMessage = QString());
+    void report(const QString &strMessage);
+    // A boot loader that asks for blocks faster than the dialog can draw them must
+    // not pile up progress reports: a burst passes, then about 100 a second.
+    bool progressAllowed();
 
-    static constexpr int MessageSize = 6;
-    char message[MessageSize + 1] = {};
-    int iMessageFill = 0;
+    QByteArray inbox;
+    QString strLastReport;
+    QElapsedTimer progressClock;
+    double dProgressTokens = 0;
+    QAtomicInt iOutcome {Running};
 };

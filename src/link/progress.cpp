@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 Progress::Progress(QWidget *parent)
     : QDialog(parent)
@@ -24,7 +25,17 @@ Progress::Progress(QWidget *parent)
 
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(20, 90, 481, 20);
+    // Two lines: a failure says what to do, which may not fit on one.
+    label_2->setGeometry(20, 70, 481, 40);
+    label_2->setWordWrap(true);
+    label_2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    button = new QPushButton(tr("Cancel"), this);
+    button->setObjectName(QStringLiteral("buttonCancel"));
+    const int iWidth = qMax(90, button->sizeHint().width());
+    button->setGeometry(501 - iWidth, 114, iWidth, 28);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &Progress::onButton);
 }
 
 void Progress::setMaximum(int iMaximum)
@@ -55,4 +66,53 @@ int Progress::maximum() const
 QString Progress::messageText() const
 {
     return label_2->text();
+}
+
+void Progress::onRunStarted()
+{
+    bRunning = true;
+    bHoldFailure = false;
+    button->setText(tr("Cancel"));
+    button->setEnabled(true);
+}
+
+void Progress::onRunFinished(ZtCommandSender::Outcome result)
+{
+    bRunning = false;
+    // Stopped: the owner is going away and takes the dialog with it.
+    bHoldFailure = result != ZtCommandSender::Sent && result != ZtCommandSender::Stopped;
+    button->setText(tr("Close"));
+    button->setEnabled(true);
+}
+
+void Progress::setVisible(bool bVisible)
+{
+    // The owner hides the dialog when the run ends: a pilot who looked away must
+    // still learn that nothing (or not everything) was sent.
+    if (!bVisible && bHoldFailure && !bDismissing && isVisible())
+        return;
+    QDialog::setVisible(bVisible);
+}
+
+void Progress::onButton()
+{
+    if (bRunning) {
+        button->setEnabled(false);
+        emit cancelRequested();
+        return;
+    }
+    reject();
+}
+
+void Progress::reject()
+{
+    if (bRunning) {
+        if (button->isEnabled())
+            onButton();
+        return;
+    }
+    bHoldFailure = false;
+    bDismissing = true;
+    QDialog::reject();
+    bDismissing = false;
 }

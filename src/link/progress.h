@@ -1,11 +1,16 @@
 // Small non-modal dialog that shows an upload's progress bar and its last status
-// message; its owner drives it from the command sender's signals.
+// message; its owner drives it from the command sender's signals. While a run
+// goes on, Cancel stops it after the sentence in flight; a run that failed stays
+// on screen, whatever its owner does at the end, until the user dismisses it.
 #pragma once
+
+#include "link/ztcommandsender.h"
 
 #include <QDialog>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 class Progress : public QDialog
 {
@@ -20,9 +25,30 @@ public:
     int value() const;
     int maximum() const;
     QString messageText() const;
+    // True while a failed run is shown and waits to be dismissed.
+    bool isHoldingFailure() const { return bHoldFailure; }
+
+    void setVisible(bool bVisible) override;
+
+public slots:
+    // From the sender (CommandSenderHost wires them).
+    void onRunStarted();
+    void onRunFinished(ZtCommandSender::Outcome result);
+    // Escape and the window's close: during a run a cancel request, after a
+    // failure the dismissal.
+    void reject() override;
+
+signals:
+    void cancelRequested();
 
 private:
+    void onButton();
+
     QProgressBar *progressBar;
     QLabel *label;
     QLabel *label_2;
+    QPushButton *button;
+    bool bRunning = false;
+    bool bHoldFailure = false;
+    bool bDismissing = false;
 };

@@ -15,6 +15,20 @@ class ZtCommandSender : public QObject
 {
     Q_OBJECT
 public:
+    // How a run ended. Sent is the only success.
+    enum Outcome {
+        Sent,
+        NoInstrument,
+        PortDenied,     // the instrument's port may not be opened by this user
+        PortBusy,       // another program holds the port
+        Unsupported,    // the connected model is not among the accepted ones
+        TimedOut,
+        Refused,
+        Cancelled,      // the user pressed Cancel
+        Stopped,        // the owner is going away
+    };
+    Q_ENUM(Outcome)
+
     // Wait for each acknowledgement, in tenths of a second.
     static constexpr int ReplyWait = 20;
 
@@ -38,6 +52,15 @@ public:
     void RequestStop() { bStopRequested = true; }
     bool isStopRequested() const { return bStopRequested; }
 
+    // Callable from any thread: the running upload stops after the sentence in
+    // flight and says that the instrument now holds an incomplete set. Only
+    // this run: the next one starts afresh.
+    void RequestCancel() { bCancelRequested = true; }
+
+    // How the last run ended (Sent before any run). Safe from any thread once
+    // ended has been received.
+    Outcome lastOutcome() const { return outcome.load(); }
+
 public slots:
     // One run: connect, check the model, send every body, report; clears the list.
     void doWork();
@@ -46,13 +69,18 @@ signals:
     void started(int iProgressMax);
     void progress(int iCurrent);
     void message(QString strMessage);
+    // Just before ended: how the run ended.
+    void finishedWith(ZtCommandSender::Outcome result);
     void ended();
 
 private:
-    bool sendAll(int iCount);
+    Outcome sendAll(int iCount);
+    bool stopNow() const { return bStopRequested || bCancelRequested; }
 
     int iModelMask = LayoutModelMask;
     QStringList commandList;
     int iEndPauseMs = 2000;
     std::atomic<bool> bStopRequested{false};
+    std::atomic<bool> bCancelRequested{false};
+    std::atomic<Outcome> outcome{Sent};
 };

@@ -2,10 +2,16 @@
 
 #include "link/instrumentmodels.h"
 
-#include <QDebug>
+#include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcLink, "kx.link", QtInfoMsg)
 
 QList<SerialPortEntry> parseSerialPortList(const QString &strList)
 {
@@ -71,38 +77,93 @@ bool ZTcomPort::isOpen() const
     return port->isOpen();
 }
 
+void ZTcomPort::clearIdentity()
+{
+    // Nothing a port before this one said may name the instrument on this one.
+    strModel.clear();
+    strSerial.clear();
+    iModelCode = 0;
+    strUsbIds.clear();
+}
+
+bool ZTcomPort::openPort(const SerialPortEntry &entry)
+{
+    if (port->open(QIODevice::ReadWrite))
+        return true;
+    qCDebug(lcLink) << "could not open" << entry.strPath << port->errorString();
+    if (port->error() != QSerialPort::PermissionError || problem != NoProblem)
+        return false;
+    // The toolkit reports a port we may not open and one that another program
+    // holds (its lock file, or an exclusive open) alike; the file's own access
+    // rights tell them apart.
+    const QByteArray path = QFile::encodeName(entry.strPath.startsWith(QLatin1Char('/'))
+                                                  ? entry.strPath
+                                                  : QStringLiteral("/dev/") + entry.strPath);
+    problem = ::access(path.constData(), R_OK | W_OK) == 0 ? PortBusy : PortDenied;
+    strProblemPort = QString::fromLocal8Bit(path);
+    return false;
+}
+
 bool ZTcomPort::openOlderFamily(const SerialPortEntry &entry)
 {
+    clearIdentity();
     port->setPortName(entry.strPath);
     port->setBaudRate(QSerialPort::Baud57600, QSerialPort::AllDirections);
     port->setDataBits(QSerialPort::Data8);
     port->setParity(QSerialPort::NoParity);
     port->setFlowControl(QSerialPort::NoFlowControl);
     // A port that does not open simply gives no reply below.
-    if (!port->open(QIODevice::ReadWrite))
-        qDebug() << "could not open" << entry.strPath << port->errorString();
-    strModel.clear();
+    openPort(entry);
     SendSentence("PZTSNP");
     if (ReadReply(10) == ReplyIdentified && !strModel.isEmpty()) {
         iModelCode = modelCodeForReportedName(strModel);
+        strUsbIds = QStringLiteral("%1:%2").arg(entry.uVendorId, 4, 16, QLatin1Char('0'))
+                        .arg(entry.uProductId, 4, 16, QLatin1Char('0'));
         return true;
     }
     if (port->isOpen())
         port->close();
+    clearIdentity();
     return false;
 }
 
 bool ZTcomPort::openNewerFamily(const SerialPortEntry &entry)
 {
+    clearIdentity();
     port->setPortName(entry.strPath);
     if (entry.bHasProduct)
         lookupNativeProduct(entry.uProductId, &iModelCode, &strModel);
-    if (port->open(QIODevice::ReadWrite))
+    strUsbIds = QStringLiteral("%1:%2").arg(entry.uVendorId, 4, 16, QLatin1Char('0'))
+                    .arg(entry.uProductId, 4, 16, QLatin1Char('0'));
+    if (openPort(entry))
         return true;
-    qDebug() << "could not open" << entry.strPath << port->errorString();
-    strModel.clear();
-    iModelCode = 0;
+    clearIdentity();
     return false;
+}
+
+QString ZTcomPort::instrumentName() const
+{
+    if (!strModel.isEmpty() || strUsbIds.isEmpty())
+        return strModel;
+    return QCoreApplication::translate("ZTcomPort", "instrument %1").arg(strUsbIds);
+}
+
+QString ZTcomPort::problemText() const
+{
+    switch (problem) {
+    case PortDenied:
+        return QCoreApplication::translate("ZTcomPort",
+                                           "You may not open %1: add your user to the dialout group: "
+                                           "sudo usermod -aG dialout $USER, then log in again.")
+            .arg(strProblemPort);
+    case PortBusy:
+        return QCoreApplication::translate("ZTcomPort",
+                                           "%1 is in use by another program: close that program and try again.")
+            .arg(strProblemPort);
+    case NoProblem:
+        break;
+    }
+    return QString();
 }
 
 int ZTcomPort::ConnectToInstrument()
@@ -112,15 +173,20 @@ int ZTcomPort::ConnectToInstrument()
 
 int ZTcomPort::ConnectToInstrument(const QList<SerialPortEntry> &entries)
 {
-    iModelCode = 0;
+    clearIdentity();
+    problem = NoProblem;
+    strProblemPort.clear();
     for (const SerialPortEntry &entry : entries) {
         if (!entry.bHasVendor) {
-            qDebug() << "no vendor!!";
+            qCDebug(lcLink) << "no vendor!!";
             continue;
         }
         if (entry.uVendorId == FtdiVendorId) {
-            if (openOlderFamily(entry))
+            if (openOlderFamily(entry)) {
+                problem = NoProblem;   // a refused port before it no longer matters
+                strProblemPort.clear();
                 return 1;
+            }
         } else if (entry.uVendorId == NativeVendorId) {
             // The first native instrument ends the search, whether it opens or not.
             return openNewerFamily(entry) ? 1 : 0;
@@ -184,7 +250,7 @@ int ZTcomPort::HasData(int iWait)
         return 0;
     const qint64 available = port->bytesAvailable();
     if (available > 0) {
-        qDebug() << QStringLiteral("have data %1").arg(available);
+        qCDebug(lcLink) << QStringLiteral("have data %1").arg(available);
         return 1;
     }
     return port->waitForReadyRead(qMax(0, iWait) * 100) ? 1 : 0;

@@ -43,6 +43,13 @@ public:
     ZTcomPort();
     ~ZTcomPort() override;
 
+    // Why the last ConnectToInstrument found nothing to talk to.
+    enum ConnectProblem {
+        NoProblem,        // connected, or simply no instrument on the list
+        PortDenied,       // a port exists but the user may not open it
+        PortBusy,         // a port exists but another program holds it
+    };
+
     // Walks the port list: FTDI ports are opened at 57600 baud and asked "PZTSNP"
     // (1 s for the answer); the first native-vendor port ends the search. 1 connected.
     int ConnectToInstrument();
@@ -75,10 +82,25 @@ public:
     QString strModel;    // reported (older) or derived (newer) model name
     QString strSerial;   // serial number from the identification reply (older only)
     int iModelCode = 0;  // model code, 0 when not determined
+    QString strUsbIds;   // "vvvv:pppp" of the connected port, for instruments without a name
+
+    ConnectProblem connectProblem() const { return problem; }
+    QString problemPort() const { return strProblemPort; }
+    // The connected instrument as messages name it: its model name, or its USB
+    // ids when it has none ("instrument 1209:beef").
+    QString instrumentName() const;
+    // What to do about connectProblem(), for the user; empty when there is none.
+    QString problemText() const;
 
 private:
     bool openOlderFamily(const SerialPortEntry &entry);
     bool openNewerFamily(const SerialPortEntry &entry);
+    void clearIdentity();
+    // Opens the port; a refusal is kept as the reason to give the user.
+    bool openPort(const SerialPortEntry &entry);
+
+    ConnectProblem problem = NoProblem;
+    QString strProblemPort;
 
     QSerialPort *port;
     ReplyParser parser;

@@ -10,12 +10,14 @@
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"
+#include "bootloaderharness.h"
 #include "simharness.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSerialPort>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
@@ -48,6 +50,7 @@ private slots:
     void help();
     void badArguments_data();
     void badArguments();
+    void version();
     void badFiles_data();
     void badFiles();
     void layoutSentencesMatchTheEditor();
@@ -70,23 +73,32 @@ private slots:
     void sendAirspaceReachesTheInstrument();
     void uploadFailures_data();
     void uploadFailures();
+    void refusedPort_data();
+    void refusedPort();
+    void firmwareExitCodes_data();
+    void firmwareExitCodes();
     void portsListsTheInstrument();
 
 private:
-    Run cli(const QStringList &arguments, int timeoutMs = 60000);
+    // bUnprivileged: as the user "nobody", as a pilot outside the dialout group runs it.
+    Run cli(const QStringList &arguments, int timeoutMs = 60000, bool bUnprivileged = false);
     void compareWithDialog(const QString &path);
     QString writeSampleLayout(const QString &name);
     QTemporaryDir home;
     QString dir;
 };
 
-Run TestCli::cli(const QStringList &arguments, int timeoutMs)
+Run TestCli::cli(const QStringList &arguments, int timeoutMs, bool bUnprivileged)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());   // no settings of the machine's user
     process.setProcessEnvironment(env);
-    process.start(KX_BUILD_DIR "/kxdesigner-cli", arguments);
+    if (bUnprivileged)
+        process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                             KX_BUILD_DIR "/kxdesigner-cli"} + arguments);
+    else
+        process.start(KX_BUILD_DIR "/kxdesigner-cli", arguments);
     Run run;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -177,11 +189,23 @@ void TestCli::badArguments()
     QFETCH(QStringList, arguments);
     const Run run = cli(arguments);
     QCOMPARE(run.exitCode, 1);
-    // One line on standard error (the bare program call prints its help instead).
+    // The error on one line, then the usage, all on standard error: nothing for a
+    // script to read by mistake (the bare program call prints only the usage).
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
     if (!arguments.isEmpty()) {
         QVERIFY2(run.err.startsWith("kxdesigner-cli: "), run.err.constData());
-        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.indexOf('\n') < run.err.indexOf("Usage: kxdesigner-cli"), run.err.constData());
+    } else {
+        QVERIFY2(run.err.startsWith("Usage: kxdesigner-cli"), run.err.constData());
     }
+}
+
+void TestCli::version()
+{
+    const Run run = cli({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("kxdesigner-cli " KX_VERSION "\n"));
+    QVERIFY(run.err.isEmpty());
 }
 
 void TestCli::badFiles_data()
@@ -518,6 +542,9 @@ void TestCli::sendAirspaceReachesTheInstrument()
     const Run bodies = cli({"airspace-sentences", path});
     const Run run = cli({"send-airspace", path}, 120000);
     QCOMPARE(run.exitCode, 0);
+    // Not a terminal: no bar is drawn, and nothing else goes to standard error.
+    QVERIFY2(run.err.isEmpty(), run.err.left(300).constData());
+    QVERIFY2(run.out.endsWith("All data sent.\n") && run.out.count('\n') == 2, run.out.constData());
     QList<QByteArray> expected = bodies.out.split('\n');
     expected.removeAll(QByteArray());
     QCOMPARE(sim.receivedBodies(), expected);
@@ -525,18 +552,21 @@ void TestCli::sendAirspaceReachesTheInstrument()
 
 void TestCli::uploadFailures_data()
 {
-    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("model");     // older model name, or a newer product id "0x..."
     QTest::addColumn<int>("nakAt");
     QTest::addColumn<int>("silentAt");
     QTest::addColumn<bool>("noPorts");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("refused") << "Orla" << 2 << 0 << false << 6 << "Device did not confirm final message!";
+    QTest::newRow("refused") << "Orla" << 2 << 0 << false << 6
+                             << "Device did not confirm final message! (sentence 2 of 9)";
     QTest::newRow("time-out") << "Orla" << 0 << 1 << false << 5 << "Time out while sending to device.";
     QTest::newRow("unsupported model") << "KwKEL" << 0 << 0 << false << 4 << "KwKEL not supported.";
+    QTest::newRow("unlisted instrument") << "0xbeef" << 0 << 0 << false << 4 << "Instrument 1209:beef is not supported.";
     QTest::newRow("no instrument") << "Orla" << 0 << 0 << true << 3 << "Could not connect to device.";
 }
 
+// The failure is the last word, on standard error only and on a line of its own.
 void TestCli::uploadFailures()
 {
     QFETCH(QString, model);
@@ -546,7 +576,8 @@ void TestCli::uploadFailures()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     const QString path = writeSampleLayout("fail.ztl");
-    InstrumentSimConfig config = SimHarness::older(model);
+    InstrumentSimConfig config = model.startsWith("0x") ? SimHarness::newer(quint16(model.toUInt(nullptr, 16)))
+                                                        : SimHarness::older(model);
     config.iNakAt = nakAt;
     config.iSilentAt = silentAt;
     SimHarness sim(config);
@@ -556,8 +587,105 @@ void TestCli::uploadFailures()
         qputenv("KXDESIGNER_SERIAL_PORTS", sim.portEntry().toUtf8());
     const Run run = cli({"send-layout", path, "--catalog", catalogFile});
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.out.contains(message.toUtf8()), run.out.constData());
-    QVERIFY2(run.err.contains("kxdesigner-cli: " + message.toUtf8()), run.err.constData());
+    QVERIFY2(!run.out.contains(message.toUtf8()), run.out.constData());
+    QCOMPARE(run.err, "kxdesigner-cli: " + message.toUtf8() + "\n");
+}
+
+// A port that is there but cannot be opened says which and what to do, in every
+// command that looks for the instrument.
+void TestCli::refusedPort_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("busy");        // false: not readable for the user
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("before");   // the words before the reason
+    const QString layout = "LAYOUT";
+    for (bool busy : {false, true}) {
+        const char *why = busy ? "held by another program" : "no permission";
+        QTest::addRow("ports, %s", why) << QStringList{"ports"} << busy << 3 << "no instrument found. ";
+        QTest::addRow("send-layout, %s", why) << QStringList{"send-layout", layout, "--catalog", catalogFile} << busy
+                                              << 3 << "Could not connect to device. ";
+        QTest::addRow("send-firmware, %s", why) << QStringList{"send-firmware", "FIRMWARE"} << busy << 3
+                                                << "No instrument is connected! ";
+    }
+}
+
+void TestCli::refusedPort()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, busy);
+    QFETCH(int, exitCode);
+    QFETCH(QString, before);
+    // Files the unprivileged user may read: only the port is refused.
+    QTemporaryDir open;
+    QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7755)));
+    const QString layout = writeSampleLayout("refused.ztl");
+    QVERIFY(QFile::copy(layout, open.filePath("refused.ztl")));
+    command.replaceInStrings("LAYOUT", open.filePath("refused.ztl"));
+    QFile firmware(open.filePath("refused.ztf"));
+    QVERIFY(firmware.open(QIODevice::WriteOnly));
+    firmware.write(QByteArray("ZTF_KyKel").leftJustified(64, '\0') + QByteArray(1028, 'x'));
+    firmware.close();
+    command.replaceInStrings("FIRMWARE", firmware.fileName());
+
+    SimHarness sim(SimHarness::newer(0xA802));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const QString pty = sim.sim().ptyPath();
+    QSerialPort holder(pty);
+    if (busy) {
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+    } else {
+        QVERIFY(QFile::setPermissions(pty, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    const Run run = cli(command, 60000, !busy);
+    QCOMPARE(run.exitCode, exitCode);
+    const QByteArray reason = busy
+        ? pty.toUtf8() + " is in use by another program: close that program and try again."
+        : "You may not open " + pty.toUtf8()
+              + ": add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.";
+    QCOMPARE(run.err, "kxdesigner-cli: " + before.toUtf8() + reason + "\n");
+}
+
+// Exit codes follow how the upload ended, whatever the last text said.
+void TestCli::firmwareExitCodes_data()
+{
+    QTest::addColumn<char>("digit");
+    QTest::addColumn<bool>("cutMidway");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("boot loader gone mid-transfer") << char(0) << true << 5;
+    QTest::newRow("done") << char(0) << false << 0;
+}
+
+void TestCli::firmwareExitCodes()
+{
+    QFETCH(char, digit);
+    QFETCH(bool, cutMidway);
+    QFETCH(int, exitCode);
+    QFile firmware(dir + "/exit.ztf");
+    QVERIFY(firmware.open(QIODevice::WriteOnly));
+    firmware.write(firmwareHeader("Ky", "Sorel") + firmwareImage(4));
+    firmware.close();
+    BootLoaderConfig config;
+    config.cModelDigit = digit;
+    config.iStallAfter = cutMidway ? 1 : 0;
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    process.setProcessEnvironment(env);
+    process.start(KX_BUILD_DIR "/kxdesigner-cli", {"send-firmware", firmware.fileName()});
+    if (cutMidway) {
+        QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() == 1, 20000);
+        harness.sim().stop();   // the cable is pulled while the boot loader is quiet
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QByteArray err = process.readAllStandardError();
+    if (exitCode == 0)
+        QVERIFY2(err.isEmpty(), err.constData());
+    else
+        QCOMPARE(err, QByteArray("kxdesigner-cli: Instrument not responding.\n"));
 }
 
 void TestCli::portsListsTheInstrument()

@@ -134,7 +134,7 @@ void TestFirmwareFile::headerAndImage()
         return;
     QCOMPARE(file.modelCode(), modelCode);
     QCOMPARE(file.modelIndex(), modelCode & 0xFF);
-    QCOMPARE(file.LoadImage(), loaded);
+    QCOMPARE(file.LoadImage() == FirmwareFile::ImageOk, loaded);
     QCOMPARE(int(file.blockCount()), blocks);
     QVERIFY(file.blockRecord(quint32(blocks)) == nullptr);
 }
@@ -151,7 +151,7 @@ void TestFirmwareFile::blocksAreTheFileBytes()
 
     FirmwareFile file;
     QCOMPARE(file.OpenHeader(path), FirmwareFile::HeaderOk);
-    QVERIFY(file.LoadImage());
+    QCOMPARE(file.LoadImage(), FirmwareFile::ImageOk);
     for (quint32 i = 0; i < 3; ++i) {
         const uchar *record = file.blockRecord(i);
         QVERIFY(record != nullptr);
@@ -183,7 +183,7 @@ void TestFirmwareFile::unopenable()
     FirmwareFile file;
     const FirmwareFile::HeaderResult result = file.OpenHeader(path);
     QCOMPARE(FirmwareFile::messageFor(result), QString("File does not exist!"));
-    QVERIFY(!file.LoadImage());
+    QCOMPARE(file.LoadImage(), FirmwareFile::ImageUnreadable);
 }
 
 QTEST_APPLESS_MAIN(TestFirmwareFile)

@@ -5,6 +5,7 @@
 #include "firmware/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,8 @@ private slots:
     void threadMessagesAndButtons_data();
     void threadMessagesAndButtons();
     void uploadShowsProgress();
+    void nextRunStartsClean_data();
+    void nextRunStartsClean();
     void closeDuringUpload_data();
     void closeDuringUpload();
     void goingAwayDuringUpload();
@@ -246,22 +249,71 @@ void TestFirmwareSender::uploadShowsProgress()
     QVERIFY(child<QPushButton>(&dialog, "buttonClose")->isEnabled());
 }
 
-// While an upload runs, the window's close control and Escape only ask it to
-// stop; the dialog stays until the upload has ended, then closes as usual.
+// A run after a finished one shows nothing of it: the bar starts empty, and a run
+// that ends before any transfer says why instead of leaving "Done" on screen.
+void TestFirmwareSender::nextRunStartsClean_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("older-family file") << firmwareHeader("Kx", "Kel") + firmwareImage(2)
+                                       << "Firmware for the older instruments cannot be sent over USB.";
+    QTest::newRow("image too large") << firmwareHeader("Ky", "Kel") + QByteArray(512000, 'x')
+                                     << "Firmware file too large.";
+}
+
+void TestFirmwareSender::nextRunStartsClean()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(QString, message);
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Kel") + firmwareImage(3)));
+    BootLoaderHarness harness("KEL QX");
+    QVERIFY(harness.start());
+
+    firmwareSender dialog;
+    dialog.show();
+    auto *bar = child<QProgressBar>(&dialog, "progressBar");
+    auto *text = child<QLabel>(&dialog, "messageOut");
+    QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 30000);
+    QCOMPARE(text->text(), QString("Done"));
+    QCOMPARE(bar->value(), bar->maximum());
+
+    child<QLineEdit>(&dialog, "firmwareFile")->setText(writeFile("second.ztf", second));
+    QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 30000);
+    QCOMPARE(text->text(), message);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(harness.loader().startCount(), 1);
+}
+
+// While an upload runs, the window's close control and Escape stop it and the
+// dialog goes within half a second, whatever state the boot loader holds it in.
 void TestFirmwareSender::closeDuringUpload_data()
 {
     QTest::addColumn<bool>("escape");
-    QTest::newRow("close control") << false;
-    QTest::newRow("escape") << true;
+    QTest::addColumn<bool>("mute");          // never answers the start packet
+    QTest::addColumn<bool>("neverEnd");      // asks for blocks for ever
+    QTest::addColumn<int>("stallAfter");     // goes quiet after this many blocks
+    for (bool escape : {false, true}) {
+        const char *key = escape ? "escape" : "close control";
+        QTest::addRow("%s, waiting for the boot loader", key) << escape << true << false << 0;
+        QTest::addRow("%s, blocks flowing", key) << escape << false << true << 0;
+        QTest::addRow("%s, boot loader stalled", key) << escape << false << false << 1;
+    }
 }
 
 void TestFirmwareSender::closeDuringUpload()
 {
     QFETCH(bool, escape);
-    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(2)));
-    BootLoaderConfig silent;
-    silent.bMute = true;
-    BootLoaderHarness harness("SOREL QX", silent);
+    QFETCH(bool, mute);
+    QFETCH(bool, neverEnd);
+    QFETCH(int, stallAfter);
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(4)));
+    BootLoaderConfig config;
+    config.bMute = mute;
+    config.bNeverEnd = neverEnd;
+    config.iStallAfter = stallAfter;
+    BootLoaderHarness harness("SOREL QX", config);
     QVERIFY(harness.start());
 
     firmwareSender dialog;
@@ -269,29 +321,21 @@ void TestFirmwareSender::closeDuringUpload()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *message = child<QLabel>(&dialog, "messageOut");
     QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
-    QTRY_VERIFY(message->text().startsWith("Waiting..."));
-
-    const int starts = harness.loader().startCount();
-    if (escape)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (mute)
+        QTRY_VERIFY(message->text().startsWith("Waiting..."));
     else
-        QVERIFY(!dialog.close());
-    QVERIFY(dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() >= (neverEnd ? 6 : 1), 10000);
     QVERIFY(dialog.uploadThread() != nullptr);
-    QVERIFY(!child<QPushButton>(&dialog, "buttonClose")->isEnabled());
 
-    // The stop takes effect at the next start: the waiting runs out first.
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 15000);
-    QCOMPARE(message->text(), QString("Waiting...31"));
-    QCOMPARE(harness.loader().startCount(), starts);
-    QVERIFY(child<QPushButton>(&dialog, "buttonClose")->isEnabled());
-    QVERIFY(child<QPushButton>(&dialog, "buttonSend")->isEnabled());
-
+    QElapsedTimer timer;
+    timer.start();
     if (escape)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     else
-        QTest::mouseClick(child<QPushButton>(&dialog, "buttonClose"), Qt::LeftButton);
-    QVERIFY(!dialog.isVisible());
+        dialog.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+    QVERIFY2(timer.elapsed() <= 500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(dialog.uploadThread() == nullptr);
 }
 
 // The dialog going away mid-upload stops and joins the thread, which then frees itself.

@@ -4,6 +4,7 @@
 #include "bootloaderharness.h"
 #include "firmware/firmwaretodevice.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +64,8 @@ private slots:
     void endsBeforeTheTransfer();
     void wrongReadyDigitStartsAgain();
     void silentInstrumentIsAskedAgainUntilClosed();
+    void givesUp_data();
+    void givesUp();
     void instrumentGoneMidUpload();
     void packets();
 
@@ -83,6 +86,7 @@ void TestFirmwareToDevice::upload_data()
     QTest::addColumn<QString>("order");      // "default": 0 .. n-1
     QTest::addColumn<int>("stallAfter");
     QTest::addColumn<int>("splitMs");        // answers arrive in two pieces this far apart
+    QTest::addColumn<QByteArray>("stray");   // line noise once before the first READY
     QTest::addColumn<QList<quint32>>("received");
     QTest::addColumn<QList<Progress>>("progress");
     QTest::addColumn<QStringList>("messages");
@@ -90,30 +94,35 @@ void TestFirmwareToDevice::upload_data()
     const QStringList once = {"Starting...", "Programing...", "Done"};
     const QStringList twice = {"Starting...", "Programing...", "Starting...", "Programing...", "Done"};
     QTest::newRow("whole image in turn")
-        << 5 << 100 << "default" << 0 << 0 << QList<quint32>{0, 1, 2, 3, 4}
+        << 5 << 100 << "default" << 0 << 0 << QByteArray() << QList<quint32>{0, 1, 2, 3, 4}
         << QList<Progress>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}} << once;
     QTest::newRow("0, 1, 0, 2")
-        << 3 << 0 << "0,1,0,2" << 0 << 0 << QList<quint32>{0, 1, 0, 2}
+        << 3 << 0 << "0,1,0,2" << 0 << 0 << QByteArray() << QList<quint32>{0, 1, 0, 2}
         << QList<Progress>{{0, 3}, {1, 3}, {0, 3}, {2, 3}, {3, 3}} << once;
     QTest::newRow("END before any request")
-        << 4 << 0 << "" << 0 << 0 << QList<quint32>{} << QList<Progress>{{4, 4}} << once;
+        << 4 << 0 << "" << 0 << 0 << QByteArray() << QList<quint32>{} << QList<Progress>{{4, 4}} << once;
     QTest::newRow("header only")
-        << 0 << 0 << "default" << 0 << 0 << QList<quint32>{} << QList<Progress>{{0, 0}} << once;
+        << 0 << 0 << "default" << 0 << 0 << QByteArray() << QList<quint32>{} << QList<Progress>{{0, 0}} << once;
     // Never served from outside the image: the editor starts over instead and
     // the boot loader goes on with its next request.
     QTest::newRow("request beyond the count")
-        << 3 << 500 << "0,3,1,2" << 0 << 0 << QList<quint32>{0, 1, 2}
+        << 3 << 500 << "0,3,1,2" << 0 << 0 << QByteArray() << QList<quint32>{0, 1, 2}
         << QList<Progress>{{0, 3}, {1, 3}, {2, 3}, {3, 3}} << twice;
     QTest::newRow("request far beyond the count")
-        << 2 << 0 << "4294967295,0,1" << 0 << 0 << QList<quint32>{0, 1}
+        << 2 << 0 << "4294967295,0,1" << 0 << 0 << QByteArray() << QList<quint32>{0, 1}
         << QList<Progress>{{0, 2}, {1, 2}, {2, 2}} << twice;
     // Pieces are waited for: a ready answer or request cut in two is no reason to start over.
     QTest::newRow("answers in pieces")
-        << 3 << 0 << "0,2,1" << 0 << 150 << QList<quint32>{0, 2, 1}
+        << 3 << 0 << "0,2,1" << 0 << 150 << QByteArray() << QList<quint32>{0, 2, 1}
         << QList<Progress>{{0, 3}, {2, 3}, {1, 3}, {3, 3}} << once;
     QTest::newRow("instrument stalls, editor starts over")
-        << 4 << 0 << "default" << 2 << 0 << QList<quint32>{0, 1, 2, 3}
+        << 4 << 0 << "default" << 2 << 0 << QByteArray() << QList<quint32>{0, 1, 2, 3}
         << QList<Progress>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}} << twice;
+    // A byte that begins no message is dropped: the messages behind it stay whole.
+    for (const QByteArray &stray : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("xyz"), QByteArray("RE")})
+        QTest::addRow("stray %s before READY", stray.toHex().constData())
+            << 3 << 0 << "default" << 0 << 0 << stray << QList<quint32>{0, 1, 2}
+            << QList<Progress>{{0, 3}, {1, 3}, {2, 3}, {3, 3}} << once;
 }
 
 void TestFirmwareToDevice::upload()
@@ -123,6 +132,7 @@ void TestFirmwareToDevice::upload()
     QFETCH(QString, order);
     QFETCH(int, stallAfter);
     QFETCH(int, splitMs);
+    QFETCH(QByteArray, stray);
     QFETCH(QList<quint32>, received);
     QFETCH(QList<Progress>, progress);
     QFETCH(QStringList, messages);
@@ -136,6 +146,7 @@ void TestFirmwareToDevice::upload()
         QVERIFY(config.setOrder(order));
     config.iStallAfter = stallAfter;
     config.iSplitDelayMs = splitMs;
+    config.strayBeforeReady = stray;
     config.strImagePath = dir->filePath("received.bin");
     BootLoaderHarness harness("SOREL QX", config);
     QVERIFY(harness.start());
@@ -145,10 +156,11 @@ void TestFirmwareToDevice::upload()
     upload.iTransferRetries = 3;   // a stall costs 0.4 s instead of 2 s
     Recorder recorder(&upload);
     upload.start();
-    QVERIFY(upload.wait(60000));
+    QVERIFY(upload.wait(20000));
     QCoreApplication::processEvents();
 
     QCOMPARE(recorder.withoutWaiting(), messages);
+    QCOMPARE(upload.outcome(), firmwareToDevice::Done);
     QCOMPARE(recorder.progress, progress);
     QCOMPARE(harness.loader().receivedBlocks(), received);
     QCOMPARE(harness.loader().badCheckCount(), 0);
@@ -171,16 +183,19 @@ void TestFirmwareToDevice::endsBeforeTheTransfer_data()
     QTest::newRow("firmware for another model")
         << "KEL QX" << false << 0 << firmwareHeader("Ky", "Orla") + firmwareImage(2)
         << QStringList{"This firmware is not for the KEL QX"};
+    // Without a model name the instrument is named by its USB ids.
     QTest::newRow("unlisted newer instrument")
-        << "QX PROTOTYPE" << false << 0xA8F0 << firmwareHeader("Ky", "Orla") + firmwareImage(2)
-        << QStringList{"This firmware is not for the "};
+        << "QX PROTOTYPE" << false << 0xBEEF << firmwareHeader("Ky", "Orla") + firmwareImage(2)
+        << QStringList{"This firmware is not for the instrument 1209:beef"};
+    const QStringList older{"Firmware for the older instruments cannot be sent over USB."};
     QTest::newRow("older-family file, newer instrument")
-        << "SOREL QX" << false << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << QStringList{};
+        << "SOREL QX" << false << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << older;
     QTest::newRow("image at the limit")
-        << "SOREL QX" << false << 0 << firmwareHeader("Ky", "Sorel") + QByteArray(512000, 'x') << QStringList{};
+        << "SOREL QX" << false << 0 << firmwareHeader("Ky", "Sorel") + QByteArray(512000, 'x')
+        << QStringList{"Firmware file too large."};
     // Identified over its sentences, then nothing more: older firmware goes another way.
     QTest::newRow("older-family file, older instrument")
-        << "Sorel" << true << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << QStringList{};
+        << "Sorel" << true << 0 << firmwareHeader("Kx", "Sorel") + firmwareImage(2) << older;
     QTest::newRow("no instrument")
         << "" << false << 0 << firmwareHeader("Ky", "Sorel") + firmwareImage(2)
         << QStringList{"No instrument is connected!"};
@@ -255,8 +270,8 @@ void TestFirmwareToDevice::wrongReadyDigitStartsAgain()
     QCOMPARE(harness.loader().badCheckCount(), 0);
 }
 
-// The start packet goes out again after the 31st empty poll, for ever, until a
-// close request, which takes effect at the next start.
+// The start packet goes out again after the 31st empty poll; a close request
+// ends the run at once, not only at the next start.
 void TestFirmwareToDevice::silentInstrumentIsAskedAgainUntilClosed()
 {
     const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(3));
@@ -269,16 +284,89 @@ void TestFirmwareToDevice::silentInstrumentIsAskedAgainUntilClosed()
     upload.strFileName = path;
     Recorder recorder(&upload);
     upload.start();
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.messages.count("Starting...") == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.messages.contains("Waiting...3") && harness.loader().startCount() == 2, 20000);
+    QElapsedTimer timer;
+    timer.start();
     upload.requestInterruption();
-    QVERIFY(upload.wait(30000));
+    QVERIFY(upload.wait(2000));
+    QVERIFY2(timer.elapsed() <= 300, qPrintable(QString::number(timer.elapsed())));
     QCoreApplication::processEvents();
 
     QStringList round = {"Starting..."};
     for (int i = 1; i <= 31; ++i)
         round << QString("Waiting...%1").arg(i);
-    QCOMPARE(recorder.messages, round + round);
+    QCOMPARE(recorder.messages.mid(0, 33), round + QStringList{"Starting..."});
     QCOMPARE(harness.loader().startCount(), 2);
+    QCOMPARE(upload.outcome(), firmwareToDevice::Stopped);
+}
+
+// Uploads that can never succeed end by themselves, after a bounded time, saying
+// what was seen and what to do; restarts are paced and the texts stay few.
+void TestFirmwareToDevice::givesUp_data()
+{
+    QTest::addColumn<char>("digit");
+    QTest::addColumn<bool>("mute");
+    QTest::addColumn<bool>("neverEnd");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("minMs");     // the run may not end before this
+    QTest::newRow("wrong model digit at once")
+        << '2' << false << false << int(firmwareToDevice::WrongModel)
+        << "The instrument in update mode reports model 2 (Kel); this firmware is for the Sorel." << 2 * 300;
+    QTest::newRow("digit of no model")
+        << '9' << false << false << int(firmwareToDevice::WrongModel)
+        << "The instrument in update mode reports model 39; this firmware is for the Sorel." << 2 * 300;
+    QTest::newRow("silent boot loader")
+        << char(0) << true << false << int(firmwareToDevice::NoBootLoader)
+        << "No boot loader answered for 2 s: switch the instrument on in update mode and press Send again." << 2000;
+    QTest::newRow("boot loader that never finishes")
+        << char(0) << false << true << int(firmwareToDevice::NeverFinished)
+        << "The boot loader asked for no new block for 2 s: switch the instrument off and on in update mode "
+           "and press Send again." << 2000;
+}
+
+void TestFirmwareToDevice::givesUp()
+{
+    QFETCH(char, digit);
+    QFETCH(bool, mute);
+    QFETCH(bool, neverEnd);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    QFETCH(int, minMs);
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(3));
+    BootLoaderConfig config;
+    config.cModelDigit = digit;
+    config.bMute = mute;
+    config.bNeverEnd = neverEnd;
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareToDevice upload;
+    upload.strFileName = path;
+    upload.iRestartGapMs = 300;
+    upload.iSilentLimitMs = 2000;
+    upload.iStuckLimitMs = 2000;
+    Recorder recorder(&upload);
+    QElapsedTimer timer;
+    timer.start();
+    upload.start();
+    QVERIFY(upload.wait(15000));
+    const qint64 elapsed = timer.elapsed();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(int(upload.outcome()), outcome);
+    QCOMPARE(recorder.messages.last(), message);
+    QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
+    QVERIFY(!recorder.messages.contains("Done"));
+    // Progress reports stay few enough for the dialog to draw, however fast the
+    // boot loader asks: a burst, then about one per 10 ms.
+    QVERIFY2(recorder.progress.size() <= 64 + elapsed / 10 + 1, qPrintable(QString::number(recorder.progress.size())));
+    if (digit != 0) {
+        // One start per ready answer, the same text never twice in a row.
+        QCOMPARE(harness.loader().startCount(), upload.iWrongModelLimit);
+        QVERIFY2(recorder.messages.size() <= 3 * upload.iWrongModelLimit, qPrintable(recorder.messages.join('|')));
+        QVERIFY(harness.loader().receivedBlocks().isEmpty());
+    }
 }
 
 // The line goes dead during the transfer (cable pulled): the editor starts

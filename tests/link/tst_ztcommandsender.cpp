@@ -52,6 +52,8 @@ private slots:
     void modelAcceptance_data();
     void modelAcceptance();
     void noInstrument();
+    void unidentifiedPortLendsNoName();
+    void cancelStopsAfterTheSentenceInFlight();
     void emptyListOpensNoPort();
     void streamingDeviceTimesOut();
     void ownerGoingAwayStopsAndJoins();
@@ -139,7 +141,8 @@ void TestZtCommandSender::refusalStopsTheRun()
     const QStringList bodies = numbered(3);
     QVERIFY(runUpload(owner, bodies, 10000));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to ORLA QX.", "progress 1",
-                                        "Device did not confirm final message!", "ended"}));
+                                        "Device did not confirm final message! (sentence 2 of 3)", "ended"}));
+    QCOMPARE(owner.sender()->lastOutcome(), ZtCommandSender::Refused);
     QCOMPARE(sim.receivedBodies(), (QList<QByteArray>{bodies[0].toLatin1(), bodies[1].toLatin1()}));
 }
 
@@ -177,6 +180,58 @@ void TestZtCommandSender::silenceTimesOut()
     QCOMPARE(sim.receivedBodies().size(), 2);   // PZTSNP and the first sentence only
 }
 
+// An FTDI instrument that never completes its identification is passed over; the
+// native port after it must not inherit its name, and is refused by its USB ids.
+void TestZtCommandSender::unidentifiedPortLendsNoName()
+{
+    InstrumentSimConfig orla = SimHarness::older(QStringLiteral("Orla"));
+    orla.bNoSerialField = true;
+    SimHarness first(orla);
+    SimHarness second(SimHarness::newer(0xBEEF));
+    QVERIFY2(first.start(false), qPrintable(first.error()));
+    QVERIFY2(second.start(false), qPrintable(second.error()));
+    ScopedPortList ports({first.portEntry(), second.portEntry()});
+    SendOwner owner;
+    QVERIFY(runUpload(owner, {"PZTFLO,START", "PZTFLO,END"}, 10000));
+    QVERIFY2(owner.events == (QStringList{"started 2", "Instrument 1209:beef is not supported.", "ended"}),
+             qPrintable(owner.events.join(QLatin1Char('|'))));
+    QCOMPARE(owner.sender()->lastOutcome(), ZtCommandSender::Unsupported);
+    QCOMPARE(first.receivedBodies(), QList<QByteArray>{"PZTSNP"});
+    QVERIFY(second.receivedBodies().isEmpty());
+}
+
+// Cancel during a slow upload: the sentence in flight is answered, nothing after it
+// is sent, and the run says that the instrument holds an incomplete set.
+void TestZtCommandSender::cancelStopsAfterTheSentenceInFlight()
+{
+    InstrumentSimConfig config = SimHarness::newer(0xA801);
+    config.iDelayMs = 150;
+    SimHarness sim(config);
+    QVERIFY(sim.start());
+    SendOwner owner;
+    const QStringList bodies = numbered(20);
+    for (const QString &body : bodies)
+        owner.sender()->AddCommand(body);
+    emit owner.startSend();
+    QTRY_VERIFY_WITH_TIMEOUT(owner.events.contains("progress 2"), 10000);
+    owner.sender()->RequestCancel();
+    QTRY_COMPARE_WITH_TIMEOUT(owner.iEnded, 1, 10000);
+    // Every sentence that went out was answered and counted; the rest never left.
+    const QStringList progress = owner.events.filter(QRegularExpression("^progress "));
+    const int acknowledged = progress.last().mid(9).toInt();
+    QCOMPARE(sim.receivedBodies().size(), acknowledged);
+    QVERIFY2(acknowledged < 20, qPrintable(owner.events.join('|')));
+    QCOMPARE(owner.events.at(owner.events.size() - 2),
+             QString("Upload cancelled: the instrument now holds an incomplete set."));
+    QVERIFY(!owner.events.contains("All data sent."));
+    QCOMPARE(owner.sender()->lastOutcome(), ZtCommandSender::Cancelled);
+
+    // Only that run: the next one goes through.
+    owner.events.clear();
+    QVERIFY(runUpload(owner, {"PZTFLO,START", "PZTFLO,END"}, 10000));
+    QVERIFY(owner.events.contains("All data sent."));
+}
+
 void TestZtCommandSender::modelAcceptance_data()
 {
     QTest::addColumn<bool>("older");
@@ -189,7 +244,9 @@ void TestZtCommandSender::modelAcceptance_data()
     QTest::newRow("Sorel for airspaces") << true << "Sorel" << 0 << AirspaceModelMask << "Sorel not supported.";
     QTest::newRow("orla") << true << "orla" << 0 << LayoutModelMask << "orla not supported.";
     QTest::newRow("KwKEL") << true << "KwKEL" << 0 << LayoutModelMask << "KwKEL not supported.";
-    QTest::newRow("unlisted product id") << false << "" << 0xA8F0 << LayoutModelMask << " not supported.";
+    // Without a model name the message names the USB ids instead.
+    QTest::newRow("unlisted product id") << false << "" << 0xBEEF << LayoutModelMask
+                                         << "Instrument 1209:beef is not supported.";
 }
 
 void TestZtCommandSender::modelAcceptance()

@@ -6,6 +6,7 @@
 #include "link/progress.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -34,6 +35,9 @@ private slots:
     void uploadFromWindow();
     void noInstrumentIsReported();
     void closingDuringUploadJoinsThread();
+    void failureStaysUntilDismissed_data();
+    void failureStaysUntilDismissed();
+    void cancelFromTheDialog();
 
 private:
     void fillLayout(int iElements);
@@ -146,6 +150,82 @@ void TestLayoutUpload::closingDuringUploadJoinsThread()
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(layoutBodies(sim).size() < total);
     QTest::qWait(100);   // queued reports to the gone window must not be delivered anywhere
+}
+
+
+// A failed upload stays on screen after the run, for a pilot who looked away,
+// until it is dismissed; the next run starts with the dialog as usual.
+void TestLayoutUpload::failureStaysUntilDismissed_data()
+{
+    QTest::addColumn<int>("nakAt");
+    QTest::addColumn<int>("silentAt");
+    QTest::addColumn<bool>("noPorts");
+    QTest::addColumn<bool>("escape");   // dismissed with Escape, else with the dialog's button
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused") << 2 << 0 << false << false << "Device did not confirm final message! (sentence 2 of 10)";
+    QTest::newRow("timed out") << 0 << 1 << false << true << "Time out while sending to device.";
+    QTest::newRow("no instrument") << 0 << 0 << true << false << "Could not connect to device.";
+}
+
+void TestLayoutUpload::failureStaysUntilDismissed()
+{
+    QFETCH(int, nakAt);
+    QFETCH(int, silentAt);
+    QFETCH(bool, noPorts);
+    QFETCH(bool, escape);
+    QFETCH(QString, message);
+    InstrumentSimConfig config = SimHarness::older(QStringLiteral("Orla"));
+    config.iNakAt = nakAt;
+    config.iSilentAt = silentAt;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    std::unique_ptr<ScopedPortList> ports;
+    if (noPorts)
+        ports.reset(new ScopedPortList({}));
+    fillLayout(4);
+    window->senderHost()->sender()->setEndPause(100);
+    Progress *progress = window->progressDialog();
+
+    window->sendAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
+    QTest::qWait(200);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->messageText(), message);
+    auto *button = progress->findChild<QPushButton *>("buttonCancel");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Close"));
+
+    if (escape)
+        QTest::keyClick(progress, Qt::Key_Escape);
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!progress->isVisible());
+}
+
+// Cancel stops after the sentence in flight: what went out was acknowledged,
+// the rest never leaves, and the dialog says the set is incomplete.
+void TestLayoutUpload::cancelFromTheDialog()
+{
+    InstrumentSimConfig config = SimHarness::older(QStringLiteral("Orla"));
+    config.iDelayMs = 200;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    fillLayout(20);
+    const int total = layoutSentences(window->document()).size();
+    Progress *progress = window->progressDialog();
+
+    window->sendAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 2, 10000);
+    auto *button = progress->findChild<QPushButton *>("buttonCancel");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 5000);
+
+    QCOMPARE(progress->messageText(), QStringLiteral("Upload cancelled: the instrument now holds an incomplete set."));
+    QVERIFY(progress->isVisible());
+    QCOMPARE(layoutBodies(sim).size(), progress->value());
+    QVERIFY(progress->value() < total);
 }
 
 QTEST_MAIN(TestLayoutUpload)

@@ -1,3 +1,5 @@
+#include "bootloaderharness.h"
+#include "firmware/firmwaretodevice.h"
 #include "link/instrumentmodels.h"
 #include "link/sentenceframing.h"
 #include "link/ztcomport.h"
@@ -21,6 +23,8 @@ private slots:
     void programPrintsPortLine();
     void programRejectsBadOptions_data();
     void programRejectsBadOptions();
+    void hangUpCutsTheLineAtFullSpeed();
+    void programServesEveryUpload();
 
 private:
     static QByteArray exchange(QSerialPort &port, const QByteArray &bytes, int iWaitMs = 500);
@@ -190,6 +194,58 @@ void TestInstrumentSim::programRejectsBadOptions()
     QVERIFY(program.waitForFinished(5000));
     QVERIFY(program.exitCode() != 0);
     QVERIFY(!program.readAllStandardOutput().contains("KXDESIGNER_SERIAL_PORTS"));
+}
+
+// Sentences written back to back, faster than any reply: the line goes dead
+// after the n-th all the same, and the ones behind it are neither taken nor answered.
+void TestInstrumentSim::hangUpCutsTheLineAtFullSpeed()
+{
+    InstrumentSimConfig config = SimHarness::newer(0xA801);
+    config.iHangUpAfter = 2;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QSerialPort port(sim.sim().ptyPath());
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    QByteArray burst;
+    for (int i = 1; i <= 4; ++i)
+        burst += frameSentence("PZTFLO," + QByteArray::number(i));
+    const QByteArray replies = exchange(port, burst, 1000);
+    QCOMPARE(replies.count("ACK"), 2);
+    QTRY_VERIFY(sim.sim().isHungUp());
+    QCOMPARE(sim.receivedBodies(), (QList<QByteArray>{"PZTFLO,1", "PZTFLO,2"}));
+}
+
+// One stand-in for everything the window offers: sentences, then a firmware
+// upload when one starts, then sentences again.
+void TestInstrumentSim::programServesEveryUpload()
+{
+    QTemporaryDir dir;
+    const QByteArray image = firmwareImage(3, 0, 4);
+    const QString firmware = writeTestFile(dir.filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + image);
+    const QString received = dir.filePath("received.bin");
+    SimProcess program;
+    QVERIFY2(program.start(QStringLiteral(KX_BUILD_DIR "/kxinstrument-sim"),
+                           {"--model", "SOREL QX", "--bootloader-on-request", "--fw-image", received}),
+             qPrintable(program.errorOutput()));
+    ScopedPortList ports({program.portEntry()});
+    for (int round = 0; round < 2; ++round) {
+        {
+            ZTcomPort link;
+            QCOMPARE(link.ConnectToInstrument(), 1);
+            link.SendSentence("PZTFLO,START");
+            QCOMPARE(link.ReadReply(10), int(ReplyAck));
+        }
+        QFile::remove(received);
+        firmwareToDevice upload;
+        upload.strFileName = firmware;
+        upload.start();
+        QVERIFY(upload.wait(20000));
+        QCOMPARE(upload.outcome(), firmwareToDevice::Done);
+        QFile file(received);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), image);
+    }
+    QCOMPARE(program.stop(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestInstrumentSim)

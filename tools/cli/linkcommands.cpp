@@ -12,6 +12,7 @@
 #include "link/ztcommandsender.h"
 #include "link/ztcomport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,8 +20,17 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
+
+// A bar redrawn in place makes sense only for a person watching: piped into a
+// file or another program it would be thousands of lines.
+bool progressShown()
+{
+    static const bool bTerminal = isatty(fileno(stderr)) != 0;
+    return bTerminal;
+}
 
 void drawProgressBar(int iCurrent, int iMaximum)
 {
@@ -31,8 +41,79 @@ void drawProgressBar(int iCurrent, int iMaximum)
     fflush(stderr);
 }
 
+// The one table from how an upload ended to the exit code.
+struct OutcomeExit {
+    int iSenderOutcome;     // ZtCommandSender::Outcome, or -1
+    int iFirmwareOutcome;   // firmwareToDevice::Outcome, or -1
+    int iExit;
+};
+const OutcomeExit outcomeExits[] = {
+    {ZtCommandSender::Sent, firmwareToDevice::Done, ExitOk},
+    {ZtCommandSender::NoInstrument, firmwareToDevice::NoInstrument, ExitNoInstrument},
+    {ZtCommandSender::PortDenied, firmwareToDevice::PortDenied, ExitNoInstrument},
+    {ZtCommandSender::PortBusy, firmwareToDevice::PortBusy, ExitNoInstrument},
+    {ZtCommandSender::Unsupported, firmwareToDevice::NotForInstrument, ExitUnsupported},
+    {-1, firmwareToDevice::WrongModel, ExitUnsupported},
+    {-1, firmwareToDevice::OlderFamily, ExitUnsupported},
+    {ZtCommandSender::TimedOut, firmwareToDevice::NotResponding, ExitTimeOut},
+    {-1, firmwareToDevice::NoBootLoader, ExitTimeOut},
+    {-1, firmwareToDevice::NeverFinished, ExitTimeOut},
+    {-1, firmwareToDevice::Stopped, ExitTimeOut},   // only the time-out stops it here
+    {ZtCommandSender::Refused, -1, ExitRefused},
+    {-1, firmwareToDevice::FileRejected, ExitBadFile},
+    {-1, firmwareToDevice::ImageTooLarge, ExitBadFile},
+    {-1, firmwareToDevice::ImageUnreadable, ExitBadFile},
+    {ZtCommandSender::Cancelled, -1, ExitFailed},
+    {ZtCommandSender::Stopped, -1, ExitFailed},
+};
+
+int exitFor(ZtCommandSender::Outcome outcome)
+{
+    for (const OutcomeExit &row : outcomeExits)
+        if (row.iSenderOutcome == outcome)
+            return row.iExit;
+    return ExitFailed;
+}
+
+int exitFor(firmwareToDevice::Outcome outcome)
+{
+    for (const OutcomeExit &row : outcomeExits)
+        if (row.iFirmwareOutcome == outcome)
+            return row.iExit;
+    return ExitFailed;
+}
+
+// Status lines go to standard output, the bar to standard error; a line
+// always starts at the beginning, never behind a bar.
+class Terminal
+{
+public:
+    void bar(int iCurrent, int iMaximum)
+    {
+        if (!progressShown())
+            return;
+        drawProgressBar(iCurrent, iMaximum);
+        bBarShown = true;
+    }
+    void endBar()
+    {
+        if (bBarShown)
+            fputc('\n', stderr);
+        bBarShown = false;
+    }
+    void status(CliContext &cli, const QString &strText)
+    {
+        endBar();
+        cli.out << strText << Qt::endl;
+    }
+
+private:
+    bool bBarShown = false;
+};
+
 // The owner side of the editor's sender, as the main window and the airspace
 // dialog are: it starts the run and follows it through the queued signals.
+// The last message is held back: on a failure it is the error, for stderr only.
 class UploadOwner : public QObject
 {
     Q_OBJECT
@@ -40,7 +121,7 @@ public:
     explicit UploadOwner(CliContext &context) : cli(context) {}
     QString lastMessage;
     int iMaximum = 0;
-    bool bBarShown = false;
+    Terminal terminal;
 
 signals:
     void startSend();
@@ -50,46 +131,24 @@ public slots:
     void onSendStarted(int iProgressMax)
     {
         iMaximum = iProgressMax;
-        drawProgressBar(0, iMaximum);
-        bBarShown = true;
+        terminal.bar(0, iMaximum);
     }
-    void onSendProgress(int iCur) { drawProgressBar(iCur, iMaximum); }
+    void onSendProgress(int iCur) { terminal.bar(iCur, iMaximum); }
     void onSendMessage(QString strMessage)
     {
+        if (!lastMessage.isEmpty())
+            terminal.status(cli, lastMessage);
         lastMessage = strMessage;
-        if (bBarShown)
-            fputc('\n', stderr);
-        bBarShown = false;
-        cli.out << strMessage << Qt::endl;
     }
     void onSendEnded()
     {
-        if (bBarShown)
-            fputc('\n', stderr);
+        terminal.endBar();
         emit finished();
     }
 
 private:
     CliContext &cli;
 };
-
-int exitCodeForSenderMessage(const QString &message)
-{
-    if (message == ZtCommandSender::tr("All data sent."))
-        return ExitOk;
-    if (message == ZtCommandSender::tr("Could not connect to device."))
-        return ExitNoInstrument;
-    if (message == ZtCommandSender::tr("Time out while sending to device."))
-        return ExitTimeOut;
-    if (message == ZtCommandSender::tr("Device did not confirm final message!"))
-        return ExitRefused;
-    // "%1 not supported." with any model name in place of %1.
-    const QStringList around = ZtCommandSender::tr("%1 not supported.").split(QLatin1String("%1"));
-    if (around.size() == 2 && message.startsWith(around.first()) && message.endsWith(around.last())
-        && message.size() > around.first().size() + around.last().size())
-        return ExitUnsupported;
-    return ExitFailed;
-}
 
 } // namespace
 
@@ -107,9 +166,10 @@ int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
     QObject::connect(&owner, &UploadOwner::finished, &loop, &QEventLoop::quit);
     emit owner.startSend();
     loop.exec();
-    const int code = exitCodeForSenderMessage(owner.lastMessage);
+    const int code = exitFor(host.sender()->lastOutcome());
     if (code != ExitOk)
         return cli.fail(code, owner.lastMessage.isEmpty() ? QStringLiteral("the upload did not finish") : owner.lastMessage);
+    owner.terminal.status(cli, owner.lastMessage);
     return ExitOk;
 }
 
@@ -133,10 +193,14 @@ int runPorts(CliContext &cli, QStringList args)
     // Each port is asked as the editor's search would ask it, one at a time, so
     // that every instrument shows, not only the first.
     QJsonArray found;
+    QString strProblem;
     for (const SerialPortEntry &entry : listSerialPorts()) {
         ZTcomPort link;
-        if (!link.ConnectToInstrument({entry}))
+        if (!link.ConnectToInstrument({entry})) {
+            if (strProblem.isEmpty())
+                strProblem = link.problemText();
             continue;
+        }
         const QString code = link.iModelCode ? QStringLiteral("0x%1").arg(link.iModelCode, 4, 16, QLatin1Char('0')) : QString();
         found.append(QJsonObject{{"port", entry.strPath}, {"model", link.strModel},
                                  {"modelCode", code}, {"serial", link.strSerial}});
@@ -153,7 +217,8 @@ int runPorts(CliContext &cli, QStringList args)
         cli.out.flush();
     }
     if (found.isEmpty())
-        return cli.fail(ExitNoInstrument, QStringLiteral("no instrument found"));
+        return cli.fail(ExitNoInstrument, strProblem.isEmpty() ? QStringLiteral("no instrument found")
+                                                               : QStringLiteral("no instrument found. ") + strProblem);
     return ExitOk;
 }
 
@@ -173,43 +238,34 @@ int runSendFirmware(CliContext &cli, QStringList args)
     auto *upload = new firmwareToDevice;
     upload->strFileName = args.first();
     QString lastStatus;
-    bool bBarShown = false;
+    Terminal terminal;
+    // Each status is printed when the next one comes; the last one is the result.
     QObject::connect(upload, &firmwareToDevice::resultReady, [&](const QString &status) {
+        if (!lastStatus.isEmpty())
+            terminal.status(cli, lastStatus);
         lastStatus = status;
-        if (bBarShown)
-            fputc('\n', stderr);
-        bBarShown = false;
-        cli.out << status << Qt::endl;
     });
-    QObject::connect(upload, &firmwareToDevice::progressPercentage, [&](int iValue, int iMaximum) {
-        drawProgressBar(iValue, iMaximum);
-        bBarShown = true;
-    });
+    QObject::connect(upload, &firmwareToDevice::progressPercentage,
+                     [&](int iValue, int iMaximum) { terminal.bar(iValue, iMaximum); });
     QEventLoop loop;
     QObject::connect(upload, &QThread::finished, &loop, &QEventLoop::quit);
-    bool bTimedOut = false;
-    QTimer::singleShot(iTimeout * 1000, &loop, [&] {
-        bTimedOut = true;
-        upload->requestInterruption();
-    });
+    QTimer::singleShot(iTimeout * 1000, &loop, [&] { upload->requestInterruption(); });
     upload->start();
     loop.exec();
     upload->wait();
+    QCoreApplication::processEvents();   // the statuses queued before the end
+    const firmwareToDevice::Outcome outcome = upload->outcome();
     delete upload;
-    if (bBarShown)
-        fputc('\n', stderr);
+    terminal.endBar();
 
-    if (lastStatus == QLatin1String("Done"))
+    const int code = exitFor(outcome);
+    if (code == ExitOk) {
+        terminal.status(cli, lastStatus);
         return ExitOk;
-    if (bTimedOut)
-        return cli.fail(ExitTimeOut, QStringLiteral("the instrument did not finish within %1 s").arg(iTimeout));
-    if (lastStatus == QLatin1String("No instrument is connected!"))
-        return cli.fail(ExitNoInstrument, lastStatus);
-    if (lastStatus.startsWith(QLatin1String("This firmware is not for the")))
-        return cli.fail(ExitUnsupported, lastStatus);
-    if (lastStatus.isEmpty() || lastStatus == QLatin1String("Starting...") || lastStatus.startsWith(QLatin1String("Waiting")))
-        return cli.fail(ExitFailed, QStringLiteral("the upload ended without finishing"));
-    return cli.fail(ExitBadFile, lastStatus);
+    }
+    if (outcome == firmwareToDevice::Stopped)
+        return cli.fail(code, QStringLiteral("the instrument did not finish within %1 s").arg(iTimeout));
+    return cli.fail(code, lastStatus);
 }
 
 #include "linkcommands.moc"

@@ -37,6 +37,7 @@ const char *const programHelp =
     "  --language L      catalog language id 1-9 (default: the editor's language)\n"
     "  --json            machine-readable output (catalog, ports, check, airspace-sentences --budget)\n"
     "  --help            help for the program or a command\n"
+    "  --version         the program's version\n"
     "\n"
     "Exit codes: 0 success, 1 bad arguments, 2 unreadable or invalid file, 3 no instrument,\n"
     "4 model not supported, 5 time-out, 6 refused by the instrument, 7 nothing to send,\n"
@@ -110,19 +111,33 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments().mid(1);
     CliContext cli;
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    // Asked for, help goes to standard output; after a usage error, to standard
+    // error, so that it never mixes with what a script reads.
+    if (args.isEmpty()) {
+        cli.err << programHelp << Qt::flush;
+        return ExitUsage;
+    }
+    if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         cli.out << programHelp;
-        return args.isEmpty() ? ExitUsage : ExitOk;
+        return ExitOk;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        cli.out << "kxdesigner-cli " << KX_VERSION << Qt::endl;
+        return ExitOk;
     }
     const QString name = args.takeFirst();
     const auto command = commands().constFind(name);
-    if (command == commands().constEnd())
-        return cli.fail(ExitUsage, QStringLiteral("unknown command %1 (see --help)").arg(name));
+    if (command == commands().constEnd()) {
+        cli.fail(ExitUsage, QStringLiteral("unknown command %1 (see --help)").arg(name));
+        cli.err << programHelp << Qt::flush;
+        return ExitUsage;
+    }
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         cli.out << command->help;
         return ExitOk;
     }
-    if (!cli.takeCommonOptions(args))
-        return ExitUsage;
-    return command->run(cli, args);
+    const int code = cli.takeCommonOptions(args) ? command->run(cli, args) : int(ExitUsage);
+    if (code == ExitUsage)
+        cli.err << command->help << Qt::flush;
+    return code;
 }

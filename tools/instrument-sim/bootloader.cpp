@@ -65,14 +65,30 @@ BootLoader::~BootLoader()
     detach();
 }
 
-void BootLoader::attach(InstrumentSim &sim)
+void BootLoader::attach(InstrumentSim &sim, bool bOnRequest)
 {
     detach();
     if (cfg.cModelDigit == 0)
         cfg.cModelDigit = char('0' + (sim.config().productId() & 0xFF) % 10);
     pSim = &sim;
-    sim.setRawHandler([this](const QByteArray &bytes) {
+    bUpdating = !bOnRequest;
+    sim.setRawHandler([this, bOnRequest](const QByteArray &received) {
+        QByteArray bytes = received;
+        if (bOnRequest && !bUpdating) {
+            // An instrument in normal use: sentences, until the editor starts an update.
+            const int at = bytes.indexOf(StartMagic);
+            if (at < 0) {
+                pSim->feedSentences(bytes);
+                return;
+            }
+            pSim->feedSentences(bytes.left(at));
+            bytes = bytes.mid(at);
+            bUpdating = true;
+            note(QStringLiteral("update mode"));
+        }
         const QByteArray answer = feed(bytes);
+        if (bOnRequest && isFinished())
+            bUpdating = false;
         if (answer.isEmpty() || !pSim)
             return;
         if (cfg.iSplitDelayMs <= 0) {
@@ -159,6 +175,10 @@ void BootLoader::handleStart(quint32 uCount, QByteArray &out)
         QMutexLocker lock(&mutex);
         image = QByteArray(int(qMin(uCount, MaxKeptBlocks)) * BlockSize, '\0');
     }
+    if (!bStraySent && !cfg.strayBeforeReady.isEmpty()) {
+        out += cfg.strayBeforeReady;
+        bStraySent = true;
+    }
     out += QByteArray("READY") + cfg.cModelDigit;
     note(QStringLiteral("ready %1").arg(QLatin1Char(cfg.cModelDigit)));
     askNext(out);
@@ -192,6 +212,8 @@ void BootLoader::handleBlock(const QByteArray &packet, QByteArray &out)
 
 void BootLoader::askNext(QByteArray &out)
 {
+    if (cfg.bNeverEnd && iNextOrder >= sessionOrder.size() && !sessionOrder.isEmpty())
+        iNextOrder = 0;
     if (iNextOrder < sessionOrder.size()) {
         uRequestedBlock = sessionOrder.at(iNextOrder++);
         out += QByteArray("RQ") + le32(uRequestedBlock);

@@ -25,6 +25,8 @@ struct BootLoaderConfig {
     int iStallAfter = 0;             // > 0: after this many received blocks go quiet once
     bool bMute = false;              // never answers the start packet
     int iSplitDelayMs = 0;           // > 0: every answer in two writes, the second this much later
+    QByteArray strayBeforeReady;     // sent once, before the first READY (line noise at power-up)
+    bool bNeverEnd = false;          // after the last block, asks for the first again instead of END
 
     // Reads "0,1,0,2" (or "" for no requests at all) into order; false on a bad number.
     bool setOrder(const QString &strOrder);
@@ -46,7 +48,9 @@ public:
     BootLoader &operator=(const BootLoader &) = delete;
 
     // Diverts the stand-in's received bytes here; the digit defaults to its product id's model index.
-    void attach(InstrumentSim &sim);
+    // bOnRequest: the stand-in answers sentences until a start packet comes,
+    // serves that upload, and answers sentences again after END.
+    void attach(InstrumentSim &sim, bool bOnRequest = false);
     void detach();
 
     // The protocol: bytes from the editor in, the bytes to answer out.
@@ -74,6 +78,8 @@ private:
     State state = AwaitStart;
     bool bSession = false;
     bool bStalled = false;
+    bool bStraySent = false;
+    bool bUpdating = false;      // on request: an upload runs
     quint32 uBlockCount = 0;
     QList<quint32> sessionOrder; // the order of this upload (the default one spelled out)
     int iNextOrder = 0;          // next entry of sessionOrder to ask for

@@ -79,7 +79,9 @@ bool InstrumentSim::start(QString *pstrError)
         closeFds();
         return false;
     };
-    iMasterFd = posix_openpt(O_RDWR | O_NOCTTY);
+    // Not inherited: a program started beside the stand-in must not keep the line
+    // alive after the stand-in hangs up.
+    iMasterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (iMasterFd < 0)
         return fail(QStringLiteral("posix_openpt"));
     if (grantpt(iMasterFd) != 0 || unlockpt(iMasterFd) != 0)
@@ -321,6 +323,8 @@ void InstrumentSim::onWritable()
 void InstrumentSim::handleBytes(const QByteArray &bytes)
 {
     for (char c : bytes) {
+        if (bHangUpPending)
+            return;   // the line is cut after the n-th sentence, however fast the next come
         if (c == '\n') {
             // A CR stays in the line: the editor ends sentences in LF alone, so a
             // CR LF line fails the framing check instead of passing unnoticed.
@@ -360,7 +364,13 @@ void InstrumentSim::handleLine(const QByteArray &line)
     const QByteArray tag = comma < 0 ? text : text.left(comma);
     if (framed && tag == "PZTSNP") {
         // Newer instruments answer it too, though the link never asks them.
-        reply("PZTSNP," + cfg.strModel.toLatin1() + ",2.10," + cfg.strSerial.toLatin1());
+        if (cfg.bNoSerialField) {
+            // Ended the common way, "*" straight after the last field: no third
+            // field, so no serial number.
+            const QByteArray answer = "PZTSNP," + cfg.strModel.toLatin1() + ",1.0";
+            sendReplyBytes('$' + answer + '*' + frameSentence(answer).right(3));
+        } else
+            reply("PZTSNP," + cfg.strModel.toLatin1() + ",2.10," + cfg.strSerial.toLatin1());
         return;
     }
     const int n = ++iSentences;
@@ -369,6 +379,7 @@ void InstrumentSim::handleLine(const QByteArray &line)
     const bool refuse = !framed || n == cfg.iNakAt;
     reply((tag.isEmpty() ? QByteArray("PZTFLO") : tag) + (refuse ? ",NAK" : ",ACK"));
     if (cfg.iHangUpAfter > 0 && n >= cfg.iHangUpAfter) {
+        bHangUpPending = true;
         // After the reply has gone out (it may itself be delayed).
         QTimer::singleShot(cfg.iDelayMs + (cfg.bSplitReplies ? 60 : 0) + 20, pContext, [this] { hangUp(); });
     }

@@ -35,6 +35,7 @@ struct InstrumentSimConfig {
     Family family = Older;            // Older: FTDI vendor id, answers PZTSNP
     QString strModel = QStringLiteral("Orla");    // name reported to PZTSNP (any text)
     QString strSerial = QStringLiteral("10001");  // serial number reported to PZTSNP
+    bool bNoSerialField = false;      // the PZTSNP answer stops before the serial field
     quint16 uProductId = 0;           // 0: 0x6001 for the older family, the model's id for the newer
     QString strLogPath;               // every received line is appended here when set
 
@@ -86,6 +87,9 @@ public:
     void setRawHandler(std::function<void(const QByteArray &)> handler);
     void writeRaw(const QByteArray &bytes);
     void runLater(int iDelayMs, std::function<void()> callback);
+    // From a raw handler only (the engine's thread): bytes for the sentence side,
+    // so that a handler can serve sentences and another protocol on one line.
+    void feedSentences(const QByteArray &bytes) { handleBytes(bytes); }
     QThread *engineThread() const { return pThread; }
 
 private:
@@ -116,6 +120,7 @@ private:
     QByteArray outBuffer;
     int iSentences = 0;
     int iStreamCount = 0;
+    bool bHangUpPending = false;           // the line is being cut: nothing more is taken
     std::function<void(const QByteArray &)> rawHandler;
 
     mutable QMutex mutex;                  // guards the fields below

@@ -18,6 +18,30 @@ void onStopSignal(int)
     stopRequested = 1;
 }
 
+// "\n", "\r", "\\" and "\xHH" in a command-line text.
+QByteArray unescape(const QString &strText)
+{
+    const QByteArray in = strText.toLatin1();
+    QByteArray out;
+    for (int i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\' || i + 1 >= in.size()) {
+            out += in[i];
+            continue;
+        }
+        const char c = in[++i];
+        if (c == 'n')
+            out += '\n';
+        else if (c == 'r')
+            out += '\r';
+        else if (c == 'x' && i + 2 < in.size()) {
+            out += char(in.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else
+            out += c;
+    }
+    return out;
+}
+
 bool readCount(const QCommandLineParser &parser, const QString &name, int *piValue)
 {
     if (!parser.isSet(name))
@@ -54,6 +78,7 @@ int main(int argc, char *argv[])
          QStringLiteral("older|newer")},
         {QStringLiteral("pid"), QStringLiteral("USB product id in hex (newer: any id, listed or not)."),
          QStringLiteral("HEX")},
+        {QStringLiteral("no-serial"), QStringLiteral("Answer PZTSNP without the serial field (never identified).")},
         {QStringLiteral("log"), QStringLiteral("Append every received line to FILE."), QStringLiteral("FILE")},
         {QStringLiteral("nak-at"), QStringLiteral("Refuse the n-th sentence (identification not counted)."),
          QStringLiteral("N")},
@@ -79,6 +104,11 @@ int main(int argc, char *argv[])
         {QStringLiteral("fw-stall-after"), QStringLiteral("Go quiet once after N blocks (forces a restart)."),
          QStringLiteral("N")},
         {QStringLiteral("fw-mute"), QStringLiteral("Never answer the start packet.")},
+        {QStringLiteral("fw-stray"), QStringLiteral("Send TEXT once before the first READY (\\n, \\r and \\xHH allowed)."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("fw-never-end"), QStringLiteral("Ask for the blocks again and again, never END.")},
+        {QStringLiteral("bootloader-on-request"),
+         QStringLiteral("Answer sentences, and play the boot loader when a firmware upload starts.")},
     });
     parser.process(app);
 
@@ -117,6 +147,7 @@ int main(int argc, char *argv[])
     config.bSplitReplies = parser.isSet(QStringLiteral("split"));
     config.bCrLf = parser.isSet(QStringLiteral("crlf"));
     config.bMute = parser.isSet(QStringLiteral("mute"));
+    config.bNoSerialField = parser.isSet(QStringLiteral("no-serial"));
 
     BootLoaderConfig bootConfig;
     const QString digit = parser.value(QStringLiteral("fw-digit"));
@@ -133,6 +164,8 @@ int main(int argc, char *argv[])
     }
     bootConfig.strImagePath = parser.value(QStringLiteral("fw-image"));
     bootConfig.bMute = parser.isSet(QStringLiteral("fw-mute"));
+    bootConfig.bNeverEnd = parser.isSet(QStringLiteral("fw-never-end"));
+    bootConfig.strayBeforeReady = unescape(parser.value(QStringLiteral("fw-stray")));
     if (!readCount(parser, QStringLiteral("fw-stall-after"), &bootConfig.iStallAfter))
         return 2;
 
@@ -149,6 +182,8 @@ int main(int argc, char *argv[])
     BootLoader bootLoader(bootConfig);   // after sim: leaves it before it goes
     if (parser.isSet(QStringLiteral("bootloader")))
         bootLoader.attach(sim);
+    else if (parser.isSet(QStringLiteral("bootloader-on-request")))
+        bootLoader.attach(sim, true);
     std::printf("KXDESIGNER_SERIAL_PORTS=%s\n", qPrintable(sim.portEntry()));
     std::fflush(stdout);
 
