@@ -3,6 +3,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
 #include "airspace/airspacesentences.h"
+#include "app/usermessage.h"
 #include "link/instrumentmodels.h"
 #include "link/progress.h"
 
@@ -219,6 +220,7 @@ void ASpaceList::onUpload()
     for (const QString &body : airspaceUploadBodies(treeWidget->invisibleRootItem()))
         pSender->AddCommand(body);
     pushButton->setEnabled(false);
+    bUploading = true;
     emit startSend();
 }
 
@@ -231,6 +233,7 @@ void ASpaceList::onSendStarted(int iProgressMax)
 
 void ASpaceList::onSendEnded()
 {
+    bUploading = false;
     pushButton->setEnabled(true);
     progress->hide();
 }
@@ -238,6 +241,25 @@ void ASpaceList::onSendEnded()
 void ASpaceList::onSendProgress(int iCur)
 {
     progress->setValue(iCur);
+}
+
+void ASpaceList::reject()
+{
+    if (bUploading) {
+        UserMessage question;
+        question.icon = QMessageBox::Question;
+        question.title = windowTitle();
+        question.text = tr("The airspaces are still being sent. Stop the upload and close?");
+        question.informativeText = tr("The instrument then holds an incomplete set of airspaces.");
+        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        question.defaultButton = QMessageBox::No;
+        if (showUserMessage(this, question) != QMessageBox::Yes)
+            return;
+        // The run may have ended while the question was open.
+        if (bUploading)
+            senderHost.sender()->RequestCancel();
+    }
+    QDialog::reject();
 }
 
 void ASpaceList::onSendMessage(QString msg)

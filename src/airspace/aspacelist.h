@@ -34,6 +34,12 @@ public:
     void PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state);
 
     ZtCommandSender *sender() const { return senderHost.sender(); }
+    // True from Upload until the sender reports the end of the run.
+    bool isUploading() const { return bUploading; }
+
+    // Escape, Close and the window's close control: during an upload the pilot
+    // is asked first, since stopping leaves an incomplete set on the instrument.
+    void reject() override;
     Progress *progressDialog() const { return progress; }
 
 signals:
@@ -62,6 +68,7 @@ private:
     QLabel *label = nullptr;
     Progress *progress = nullptr;
     int memoryUsed = 0;
+    bool bUploading = false;
     // Declared last so that it is destroyed first: the upload stops and the
     // thread is joined while the dialog and its progress dialog still exist.
     CommandSenderHost senderHost;

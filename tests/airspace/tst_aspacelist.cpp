@@ -3,6 +3,7 @@
 #include "airspace/airspace.h"
 #include "airspace/airspacesentences.h"
 #include "airspace/aspacelist.h"
+#include "app/usermessage.h"
 #include "link/progress.h"
 #include "simharness.h"
 
@@ -49,6 +50,8 @@ private slots:
     void emptyTreeSendsFraming();
     void unsupportedModelRefused();
     void closingDuringUploadStopsIt();
+    void closingDuringUploadAsksFirst_data();
+    void closingDuringUploadAsksFirst();
 
 private:
     QString writeFile(const QString &name, const QByteArray &text);
@@ -334,6 +337,74 @@ void TestASpaceList::closingDuringUploadStopsIt()
     // Nothing goes on unseen after the dialog is gone.
     QTest::qWait(300);
     QCOMPARE(uploadedBodies(sim).size(), sent.size());
+}
+
+void TestASpaceList::closingDuringUploadAsksFirst_data()
+{
+    QTest::addColumn<bool>("bByEscape");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Close button, keep sending") << false << int(QMessageBox::No);
+    QTest::newRow("Close button, stop") << false << int(QMessageBox::Yes);
+    QTest::newRow("Escape, keep sending") << true << int(QMessageBox::No);
+    QTest::newRow("Escape, stop") << true << int(QMessageBox::Yes);
+}
+
+void TestASpaceList::closingDuringUploadAsksFirst()
+{
+    QFETCH(bool, bByEscape);
+    QFETCH(int, answer);
+    InstrumentSimConfig config = SimHarness::older("KEL QX");
+    config.iDelayMs = 20;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QByteArray many = "AC R\nAN Many\n";
+    for (int i = 0; i < 100; ++i)
+        many += "DP 47:" + QByteArray::number(i % 60) + ":00 N 008:" + QByteArray::number(i / 60) + ":00 E\n";
+
+    ASpaceList dialog;
+    dialog.sender()->setEndPause(0);
+    dialog.LoadData(writeFile("many.txt", many));
+    const int total = airspaceUploadBodies(dialog.findChild<QTreeWidget *>("treeWidget")->invisibleRootItem()).size();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
+
+    QStringList questions;
+    setUserMessageObserver([&](const UserMessage &message) {
+        questions << message.text;
+        return QMessageBox::StandardButton(answer);
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.progressDialog()->value() >= 5, 20000);
+    if (bByEscape) {
+        dialog.activateWindow();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_3"), Qt::LeftButton);
+    }
+    setUserMessageObserver({});
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(ended.wait(20000));
+    const int sent = uploadedBodies(sim).size();
+    if (answer == QMessageBox::No) {
+        // The pilot kept the upload: the dialog stays and everything arrives.
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(sent, total);
+    } else {
+        QVERIFY(!dialog.isVisible());
+        QVERIFY2(sent < total, qPrintable(QString::number(sent)));
+    }
+    // Once the upload is over, closing asks nothing.
+    questions.clear();
+    setUserMessageObserver([&](const UserMessage &message) {
+        questions << message.text;
+        return QMessageBox::No;
+    });
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    setUserMessageObserver({});
+    QVERIFY(questions.isEmpty());
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestASpaceList)
