@@ -204,7 +204,10 @@ MainWindow::MainWindow(QWidget *parent)
             iRoom = qMin(iRoom, available - 35);
         const int iGrowX = qMax(0, need.width() - pWorkArea->width());
         const int iGrowY = qMax(0, need.height() - pWorkArea->height());
-        resize(iWidth + iGrowX, qMax(iHeight, qMin(iHeight + iGrowY, iRoom)));
+        // Wide enough for the toolbars in one row, where the screen is.
+        const int iScreenWidth = screen() ? screen()->availableGeometry().width() - 10 : iWidth;
+        const int iStartWidth = qMax(iWidth + iGrowX, qMin(sizeHint().width(), iScreenWidth));
+        resize(iStartWidth, qMax(iHeight, qMin(iHeight + iGrowY, iRoom)));
     }
     if (appSettings) {
         restoreGeometry(appSettings->value(QStringLiteral("MainWindowGeometry")).toByteArray());
