@@ -35,16 +35,21 @@ HelpDialog::HelpDialog(Content content, const QList<QAction *> &actions, QWidget
     : QDialog(parent), kind(content)
 {
     setObjectName(content == Content::Manual ? QStringLiteral("ManualDialog") : QStringLiteral("ShortcutsDialog"));
-    setWindowTitle(content == Content::Manual ? tr("Manual") : tr("Keyboard Shortcuts"));
     pBrowser = new QTextBrowser(this);
     pBrowser->setOpenExternalLinks(false);
-    pBrowser->setHtml(content == Content::Manual ? manualHtml() : shortcutsHtml(shortcutRows(actions)));
+    Refresh(actions);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pBrowser);
     layout->addWidget(buttons);
     resize(content == Content::Manual ? QSize(560, 520) : QSize(420, 440));
+}
+
+void HelpDialog::Refresh(const QList<QAction *> &actions)
+{
+    setWindowTitle(kind == Content::Manual ? tr("Manual") : tr("Keyboard Shortcuts"));
+    pBrowser->setHtml(kind == Content::Manual ? manualHtml() : shortcutsHtml(shortcutRows(actions)));
 }
 
 QString HelpDialog::shortcutsHtml(const QList<ShortcutRow> &rows)

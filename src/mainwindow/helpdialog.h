@@ -31,6 +31,8 @@ public:
     HelpDialog(Content content, const QList<QAction *> &actions, QWidget *parent = nullptr);
 
     Content content() const { return kind; }
+    // Title and text again, in the current language and from the actions as they are now.
+    void Refresh(const QList<QAction *> &actions);
     QTextBrowser *browser() const { return pBrowser; }
 
     static QString manualHtml();

@@ -934,6 +934,8 @@ void MainWindow::ShowManual()
 {
     if (!pManual)
         pManual = new HelpDialog(HelpDialog::Content::Manual, {}, this);
+    else
+        pManual->Refresh({});
     pManual->show();
     pManual->raise();
     pManual->activateWindow();
@@ -941,13 +943,14 @@ void MainWindow::ShowManual()
 
 void MainWindow::ShowShortcuts()
 {
-    if (!pShortcuts) {
-        QList<QAction *> actions;
-        for (QAction *menu : menuBar()->actions())
-            if (menu->menu())
-                actions += menu->menu()->actions();
+    QList<QAction *> actions;
+    for (QAction *menu : menuBar()->actions())
+        if (menu->menu())
+            actions += menu->menu()->actions();
+    if (!pShortcuts)
         pShortcuts = new HelpDialog(HelpDialog::Content::Shortcuts, actions, this);
-    }
+    else
+        pShortcuts->Refresh(actions);
     pShortcuts->show();
     pShortcuts->raise();
     pShortcuts->activateWindow();

@@ -326,6 +326,12 @@ void TestMainWindow::menusAndToolbars()
     QVERIFY(!window->propertiesAction->isEnabled());
     QVERIFY(!window->alignTopAction->isEnabled());
     QVERIFY(window->sendAction->isEnabled());
+
+    // Every command says in the status bar what it does.
+    for (QAction *title : window->menuBar()->actions())
+        for (QAction *action : title->menu()->actions())
+            if (!action->isSeparator() && action != window->recentFileSeparator)
+                QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
 }
 
 void TestMainWindow::fileToolBarFollowsSetting()
@@ -1286,16 +1292,11 @@ void TestMainWindow::hoveredMenuEntryShowsItsStatusTip()
 {
     QFETCH(QString, menu);
     QFETCH(QString, entry);
-    // Every command says in the status bar what it does.
-    for (QAction *title : window->menuBar()->actions())
-        for (QAction *action : title->menu()->actions())
-            if (!action->isSeparator() && action->isVisible())
-                QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
-
     QMenu *popup = menuTitled(window, menu);
     QVERIFY(popup);
     QAction *action = entryTitled(popup, entry);
     QVERIFY(action);
+    QVERIFY(!action->statusTip().isEmpty());
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
     popup->popup(window->mapToGlobal(QPoint(10, 30)));
     QVERIFY(QTest::qWaitForWindowExposed(popup));
@@ -1361,6 +1362,13 @@ void TestMainWindow::shortcutListFollowsTheActions()
     QCOMPARE(rows.at(0).command, QStringLiteral("New"));
     QCOMPARE(rows.at(0).keys, QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
     QCOMPARE(rows.at(1).command, QStringLiteral("Delete"));
+
+    // Asked again after a key changed, the list shows the key as it is now.
+    window->propertiesAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_I));
+    window->shortcutsAction->trigger();
+    const QString again = window->shortcutsDialog()->browser()->toPlainText();
+    QVERIFY(again.contains(QKeySequence(Qt::CTRL + Qt::Key_I).toString(QKeySequence::NativeText)));
+    QVERIFY(!again.contains(QKeySequence(Qt::ALT + Qt::Key_Return).toString(QKeySequence::NativeText)));
 }
 
 void TestMainWindow::manualOpensWithF1()
