@@ -94,11 +94,12 @@ QString HelpDialog::manualHtml()
                "program finds the instrument, checks its model and sends every page; a progress window "
                "shows how far it is. The instrument's model is chosen in Edit, Preferences.</p>"));
     section(tr("Airspaces"),
-            tr("<p>Tools, Airspaces opens an airspace file in the OpenAir format, shows the airspaces it "
-               "holds and sends the ones you keep to the instrument.</p>"));
+            tr("<p>In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. "
+               "The list shows its airspaces and how much of the instrument's memory they take; Upload "
+               "sends them to the instrument.</p>"));
     section(tr("Firmware"),
-            tr("<p>Tools, Firmware sends a new firmware file (.ztf) to the instrument. Keep the instrument "
-               "connected and powered until the upload has finished.</p>"));
+            tr("<p>In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the "
+               "instrument connected and powered until the upload has finished.</p>"));
     section(tr("Serial port permissions"),
             tr("<p>On Linux the instrument's port belongs to the group dialout. If the program cannot "
                "open the port, add yourself to that group once with</p>"

@@ -311,18 +311,16 @@ void MainWindow::CreateActions()
                                  &MainWindow::TextAlignCenter);
     textAlignRightAction = make(tr("Text align right"), QStringLiteral("Text-Align-Right.png"),
                                 &MainWindow::TextAlignRight);
-    alignTopAction->setStatusTip(tr("Align the top edges of the selected elements with the reference element"));
-    alignBottomAction->setStatusTip(
-        tr("Align the bottom edges of the selected elements with the reference element"));
-    alignLeftAction->setStatusTip(tr("Align the left edges of the selected elements with the reference element"));
-    alignRightAction->setStatusTip(
-        tr("Align the right edges of the selected elements with the reference element"));
-    joinHorizontalAction->setStatusTip(tr("Place two selected elements side by side"));
-    joinVerticalAction->setStatusTip(tr("Place two selected elements one above the other"));
-    alignCenterAction->setStatusTip(tr("Center the selected elements horizontally on the screen"));
-    alignMiddleAction->setStatusTip(tr("Center the selected elements vertically on the screen"));
-    alignHeightAction->setStatusTip(tr("Give the selected elements the height of the reference element"));
-    alignWidthAction->setStatusTip(tr("Give the selected elements the width of the reference element"));
+    alignTopAction->setStatusTip(tr("Line up the top edges of the selected elements"));
+    alignBottomAction->setStatusTip(tr("Line up the bottom edges of the selected elements"));
+    alignLeftAction->setStatusTip(tr("Line up the left edges of the selected elements"));
+    alignRightAction->setStatusTip(tr("Line up the right edges of the selected elements"));
+    joinHorizontalAction->setStatusTip(tr("Put two selected elements side by side, sharing an edge"));
+    joinVerticalAction->setStatusTip(tr("Put the lower of two selected elements right under the upper one"));
+    alignCenterAction->setStatusTip(tr("Center the selected elements horizontally"));
+    alignMiddleAction->setStatusTip(tr("Center the selected elements vertically"));
+    alignHeightAction->setStatusTip(tr("Give the selected elements the same height"));
+    alignWidthAction->setStatusTip(tr("Give the selected elements the same width"));
     textAlignLeftAction->setStatusTip(tr("Align the text of the selected elements to the left"));
     textAlignCenterAction->setStatusTip(tr("Center the text of the selected elements"));
     textAlignRightAction->setStatusTip(tr("Align the text of the selected elements to the right"));
