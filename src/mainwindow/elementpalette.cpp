@@ -5,39 +5,84 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ElementPalette::ElementPalette(float fZoom)
+#include <cmath>
+
+namespace {
+// One template: its kind, its zoom as a share of the palette scale s (half the
+// page zoom), and its place: a fixed step right of the palette's left edge and
+// a row in units of s below its top.
+struct Template {
+    int iKind;
+    float fShare;
+    int iDx;
+    int iRow;
+};
+const Template templateTable[] = {
+    {DataField, 0.5f, 0, 0},
+    {CapsuleBar, 0.3f, 0, 35},
+    {NotchScale, 0.3f, 25, 35},
+    {NumberedScale, 0.3f, 60, 35},
+    {CompassRose, 0.5f, 0, 125},
+    {MapView, 0.5f, 0, 195},
+    {BatteryIcon, 1.0f, 35, 275},
+    {SpeakerIcon, 1.0f, 0, 275},
+    {CellInfoIcon, 1.0f, 0, 307},
+    {SatsIcon, 1.0f, 25, 339},
+    {PointerGauge, 1.0f, 10, 374},
+    {TraceGraph, 0.5f, 0, 429},
+    {Dial, 0.5f, 0, 509},
+};
+
+// Each template's outline at zoom 1, measured once from a real element.
+const QList<QSizeF> &outlinesAtZoomOne()
 {
-    const int x0 = int(fZoom * 320 + 60);
+    static const QList<QSizeF> sizes = [] {
+        QList<QSizeF> list;
+        for (const Template &t : templateTable) {
+            Kxelement element(nullptr, t.iKind, false);
+            element.SetZoom(1.0f);
+            list.append(element.GetShape().boundingRect().size());
+        }
+        return list;
+    }();
+    return sizes;
+}
+}
+
+ElementPalette::ElementPalette(float fZoom, const QPoint &topLeft)
+{
     const float s = fZoom * 0.5f;
-    auto rowY = [s](int k) { return int(s * float(k) + 70); };
-    struct Template {
-        int iKind;
-        float fZoom;
-        QPoint home;
-    };
-    const Template table[] = {
-        {DataField, s * 0.5f, {x0, 70}},
-        {CapsuleBar, s * 0.3f, {x0, rowY(35)}},
-        {NotchScale, s * 0.3f, {x0 + 25, rowY(35)}},
-        {NumberedScale, s * 0.3f, {x0 + 60, rowY(35)}},
-        {CompassRose, s * 0.5f, {x0, rowY(125)}},
-        {MapView, s * 0.5f, {x0, rowY(195)}},
-        {BatteryIcon, s, {x0 + 35, rowY(275)}},
-        {SpeakerIcon, s, {x0, rowY(275)}},
-        {CellInfoIcon, s, {x0, rowY(307)}},
-        {SatsIcon, s, {x0 + 25, rowY(339)}},
-        {PointerGauge, s, {x0 + 10, rowY(374)}},
-        {TraceGraph, s * 0.5f, {x0, rowY(429)}},
-        {Dial, s * 0.5f, {x0, rowY(509)}},
-    };
-    for (const Template &t : table) {
+    for (const Template &t : templateTable) {
         auto *element = new Kxelement(nullptr, t.iKind, false);
-        element->SetZoom(t.fZoom);
-        element->SetHomePos(t.home);
+        element->SetZoom(s * t.fShare);
+        element->SetHomePos(QPoint(topLeft.x() + t.iDx, topLeft.y() + int(s * float(t.iRow))));
         element->ReturnHome();
         element->SetScreens(0xFFFF);
         templateList.append(element);
     }
+}
+
+QSize ElementPalette::extentAt(float fZoom)
+{
+    const float s = fZoom * 0.5f;
+    const QList<QSizeF> &outlines = outlinesAtZoomOne();
+    qreal width = 0;
+    qreal height = 0;
+    for (int i = 0; i < outlines.size(); ++i) {
+        const Template &t = templateTable[i];
+        const qreal zoom = qreal(s * t.fShare);
+        width = qMax(width, t.iDx + outlines.at(i).width() * zoom);
+        height = qMax(height, qreal(int(s * float(t.iRow))) + outlines.at(i).height() * zoom);
+    }
+    return QSize(int(std::ceil(width)) + 1, int(std::ceil(height)) + 1);
+}
+
+QRect ElementPalette::boundingRect() const
+{
+    QRectF box;
+    for (const Kxelement *element : templateList)
+        box |= element->GetShape().boundingRect().translated(element->GetHomePos());
+    return box.toAlignedRect();
 }
 
 ElementPalette::~ElementPalette()

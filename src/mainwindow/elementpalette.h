@@ -1,10 +1,12 @@
 // The element palette: thirteen template elements painted on the main window
-// beside the page canvas. A template dragged with the left button and released
+// beside the page canvas, scaled with the page zoom. A template dragged with the left button and released
 // tells the window what to create and where; the template springs home.
 #pragma once
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class Kxelement;
 class QMouseEvent;
@@ -19,10 +21,17 @@ public:
         QPoint dropPoint;   // the template's top-left corner, window coordinates
     };
 
-    explicit ElementPalette(float fZoom);
+    // Templates scaled for the page zoom, the palette's top-left corner at topLeft
+    // (window coordinates).
+    ElementPalette(float fZoom, const QPoint &topLeft);
     ~ElementPalette();
     ElementPalette(const ElementPalette &) = delete;
     ElementPalette &operator=(const ElementPalette &) = delete;
+
+    // The room the palette takes at a page zoom, without building it.
+    static QSize extentAt(float fZoom);
+    // Where the templates are drawn at home (window coordinates).
+    QRect boundingRect() const;
 
     void Paint(QPainter *painter) const;
 

@@ -15,6 +15,7 @@
 #include "firmware/firmwaretodevice.h"
 #include "link/commandsenderhost.h"
 #include "link/progress.h"
+#include "mainwindow/helpdialog.h"
 #include "mainwindow/screenthumb.h"
 #include "mainwindow/workarea.h"
 
@@ -26,6 +27,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -35,8 +38,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolBar>
 
+#include <climits>
 #include <cmath>
 
 // Diagnostics of the window; off unless enabled with QT_LOGGING_RULES="kx.mainwindow.debug=true".
@@ -44,6 +49,8 @@ Q_LOGGING_CATEGORY(lcMainWindow, "kx.mainwindow", QtInfoMsg)
 
 namespace {
 constexpr int MaxRecentFiles = 5;
+// Beyond this zoom a canvas would be larger than the area its drags work in.
+constexpr float LargestPageZoom = 2.0f;
 
 MainWindow::FileNameChooser &fileNameChooser()
 {
@@ -105,13 +112,15 @@ MainWindow::MainWindow(QWidget *parent)
 {
     theMainWindow = this;
 
-    // 1-3: zoom and fixed size from the screens.
-    const WindowFit fit = fitWindowToScreens(availableScreenHeights());
+    // 1-3: zoom and start size from the screens; from then on the zoom follows
+    // the window's size.
+    const QList<int> screenHeights = availableScreenHeights();
+    const WindowFit fit = fitWindowToScreens(screenHeights);
     fZoom = fit.fZoom;
+    fMaxZoom = qMax(LargestPageZoom, fit.fZoom);
     iWidth = fit.iWidth;
     iHeight = fit.iHeight;
     doc.SetZoom(fZoom);
-    setMinimumSize(iWidth, iHeight);
     setWindowTitle(tr("Zephrotec Designer"));
     setWindowIcon(QIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
@@ -130,10 +139,17 @@ MainWindow::MainWindow(QWidget *parent)
     // 7: the work area.
     pWorkArea = new WorkArea(this);
     setCentralWidget(pWorkArea);
+    pWorkArea->setMinimumSize(
+        layoutAtZoom(MinimumPageZoom, ElementPalette::extentAt(MinimumPageZoom)).contentSize());
     setMouseTracking(true);
 
-    // Element repaint requests reach the canvases through the document.
+    // Element repaint requests reach the canvases through the document; a
+    // repaint of the current page may come with a new page name.
     connect(&doc, &LayoutDocument::UpdateLayout, this, &MainWindow::UpdateLayout);
+    connect(&doc, &LayoutDocument::UpdateLayout, this, [this](int iPage) {
+        if (iPage == iCurrentPage)
+            UpdatePageLabel();
+    });
 
     // 8: the sixteen canvases with their thumbnails.
     const int canvasWidth = int(fZoom * 240 + 2);
@@ -155,7 +171,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 9-11.
     doc.RefreshPages(AllPagesMask);
-    pPalette = std::make_unique<ElementPalette>(fZoom);
+    pPalette = std::make_unique<ElementPalette>(fZoom, QPoint());
     iCurrentPage = 0;
     pages.at(0)->show();
 
@@ -165,15 +181,45 @@ MainWindow::MainWindow(QWidget *parent)
     connect(pElementProp, &KxelementProp::ApplyProperties, this, &MainWindow::ApplyProperties);
     connect(pElementProp, &KxelementProp::CancelProperties, this, &MainWindow::CancelProperties);
     connect(pWorkArea, &WorkArea::WorkAreaMoved, this, &MainWindow::AdjustGeometry);
+    connect(pWorkArea, &WorkArea::WorkAreaResized, this, &MainWindow::AdjustGeometry);
 
     // 13.
     CreateActions();
     CreateMenus();
     UpdateRecentFileActions();
     CreateToolBars();
+    pPageLabel = new QLabel(this);
+    statusBar()->addPermanentWidget(pPageLabel);
+    UpdatePageLabel();
+    // The fit leaves room for a menu bar and a toolbar; the window grows by what
+    // its status bar and taller bars take beyond that, as far as the lowest
+    // screen has room, so that it opens at the fitted zoom.
+    resize(iWidth, iHeight);
+    if (QLayout *windowLayout = layout())
+        windowLayout->activate();
+    {
+        const QSize need = layoutAtZoom(fZoom, ElementPalette::extentAt(fZoom)).contentSize();
+        int iRoom = screenHeights.isEmpty() ? iHeight : INT_MAX;
+        for (int available : screenHeights)
+            iRoom = qMin(iRoom, available - 35);
+        const int iGrowX = qMax(0, need.width() - pWorkArea->width());
+        const int iGrowY = qMax(0, need.height() - pWorkArea->height());
+        // Wide enough for the toolbars in one row, where the screen is.
+        const int iScreenWidth = screen() ? screen()->availableGeometry().width() - 10 : iWidth;
+        const int iStartWidth = qMax(iWidth + iGrowX, qMin(sizeHint().width(), iScreenWidth));
+        resize(iStartWidth, qMax(iHeight, qMin(iHeight + iGrowY, iRoom)));
+    }
+    if (appSettings) {
+        restoreGeometry(appSettings->value(QStringLiteral("MainWindowGeometry")).toByteArray());
+        restoreState(appSettings->value(QStringLiteral("MainWindowState")).toByteArray());
+        // The View menu's switches stay the word on which toolbars show.
+        fileToolBar->setVisible(fileToolBarAction->isChecked());
+        formatToolBar->setVisible(formatToolBarAction->isChecked());
+    }
+    // The children are placed now, not at the first show, so the zoom is right from the start.
+    if (QLayout *windowLayout = layout())
+        windowLayout->activate();
     AdjustGeometry();
-    adjustSize();
-    setMaximumSize(iWidth, iHeight);
 }
 
 MainWindow::~MainWindow()
@@ -203,38 +249,49 @@ void MainWindow::CreateActions()
 
     newAction = make(tr("&New"), QStringLiteral("Page-White.png"), &MainWindow::NewLayout);
     newAction->setShortcuts(QKeySequence::New);
+    newAction->setStatusTip(tr("Start a new layout"));
     openAction = make(tr("&Open..."), QStringLiteral("Folder-Page-White.png"), &MainWindow::OpenLayout);
     openAction->setShortcuts(QKeySequence::Open);
     openAction->setStatusTip(tr("Open an existing layout"));
     saveAction = make(tr("&Save..."), QStringLiteral("Disk.png"), &MainWindow::SaveLayouts);
     saveAction->setShortcuts(QKeySequence::Save);
+    saveAction->setStatusTip(tr("Save the layout"));
     saveAsAction = make(tr("Save &as..."), QStringLiteral("Save-As.png"), &MainWindow::SaveAs);
     saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    saveAsAction->setStatusTip(tr("Save the layout under a new name"));
     for (int i = 0; i < MaxRecentFiles; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
+        action->setStatusTip(tr("Open this recently used layout"));
         connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
         recentFileActions.append(action);
     }
     sendAction = make(tr("S&end to device"), QStringLiteral("Update.png"), &MainWindow::SendToDevice);
     sendAction->setShortcuts(QKeySequence::Refresh);
+    sendAction->setStatusTip(tr("Send the layout to the instrument connected by USB"));
 
     undoAction = make(tr("&Undo"), QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
     undoAction->setShortcuts(QKeySequence::Undo);
+    undoAction->setStatusTip(tr("Take back the last change"));
     deleteAction = make(tr("&Delete"), QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
     deleteAction->setShortcuts(QKeySequence::Delete);
+    deleteAction->setStatusTip(tr("Remove the selected elements from the current page"));
     propertiesAction = make(tr("&Properties"), QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
     propertiesAction->setEnabled(false);
+    propertiesAction->setStatusTip(tr("Edit the field, font and place of the selected element"));
     preferencesAction = make(tr("Preferences..."), QString(), &MainWindow::PreferencesAction);
+    preferencesAction->setStatusTip(tr("Choose the language and the target instrument"));
 
     formatToolBarAction = new QAction(tr("Format toolbar"), this);
     formatToolBarAction->setCheckable(true);
     formatToolBarAction->setChecked(true);
+    formatToolBarAction->setStatusTip(tr("Show or hide the formatting toolbar"));
     connect(formatToolBarAction, &QAction::toggled, this, &MainWindow::FormatToolBarShow);
     fileToolBarAction = new QAction(tr("File toolbar"), this);
     fileToolBarAction->setCheckable(true);
     fileToolBarAction->setChecked(appSettings ? appSettings->value(QStringLiteral("FileToolBarVisible"), true).toBool()
                                               : true);
+    fileToolBarAction->setStatusTip(tr("Show or hide the file toolbar"));
     connect(fileToolBarAction, &QAction::toggled, this, &MainWindow::FileToolBarShow);
 
     alignTopAction = make(tr("Align top"), QStringLiteral("Shape-Align-Top-32.png"), &MainWindow::AlignTop);
@@ -254,6 +311,19 @@ void MainWindow::CreateActions()
                                  &MainWindow::TextAlignCenter);
     textAlignRightAction = make(tr("Text align right"), QStringLiteral("Text-Align-Right.png"),
                                 &MainWindow::TextAlignRight);
+    alignTopAction->setStatusTip(tr("Line up the top edges of the selected elements"));
+    alignBottomAction->setStatusTip(tr("Line up the bottom edges of the selected elements"));
+    alignLeftAction->setStatusTip(tr("Line up the left edges of the selected elements"));
+    alignRightAction->setStatusTip(tr("Line up the right edges of the selected elements"));
+    joinHorizontalAction->setStatusTip(tr("Put two selected elements side by side, sharing an edge"));
+    joinVerticalAction->setStatusTip(tr("Put the lower of two selected elements right under the upper one"));
+    alignCenterAction->setStatusTip(tr("Center the selected elements horizontally"));
+    alignMiddleAction->setStatusTip(tr("Center the selected elements vertically"));
+    alignHeightAction->setStatusTip(tr("Give the selected elements the same height"));
+    alignWidthAction->setStatusTip(tr("Give the selected elements the same width"));
+    textAlignLeftAction->setStatusTip(tr("Align the text of the selected elements to the left"));
+    textAlignCenterAction->setStatusTip(tr("Center the text of the selected elements"));
+    textAlignRightAction->setStatusTip(tr("Align the text of the selected elements to the right"));
     for (QAction *action : {alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
                             joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
                             alignHeightAction, alignWidthAction, textAlignLeftAction, textAlignCenterAction,
@@ -261,8 +331,16 @@ void MainWindow::CreateActions()
         action->setEnabled(false);
 
     airspacesAction = make(tr("Airspaces"), QStringLiteral("airspace.png"), &MainWindow::OpenAirSpace);
+    airspacesAction->setStatusTip(tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
     firmwareAction = make(tr("Firmware"), QStringLiteral("firmwareinstall.png"), &MainWindow::OpenFirmware);
+    firmwareAction->setStatusTip(tr("Send a new firmware to the instrument"));
+    manualAction = make(tr("&Manual"), QString(), &MainWindow::ShowManual);
+    manualAction->setShortcuts(QKeySequence::HelpContents);
+    manualAction->setStatusTip(tr("Read how to make a layout and send it to the instrument"));
+    shortcutsAction = make(tr("&Keyboard Shortcuts"), QString(), &MainWindow::ShowShortcuts);
+    shortcutsAction->setStatusTip(tr("List the keys of the commands"));
     aboutAction = make(tr("About"), QString(), &MainWindow::AboutAction);
+    aboutAction->setStatusTip(tr("Show the program's version"));
 }
 
 void MainWindow::CreateMenus()
@@ -301,6 +379,9 @@ void MainWindow::CreateMenus()
     toolsMenu->addAction(firmwareAction);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(manualAction);
+    helpMenu->addAction(shortcutsAction);
+    helpMenu->addSeparator();
     helpMenu->addAction(aboutAction);
 }
 
@@ -328,15 +409,34 @@ void MainWindow::CreateToolBars()
 void MainWindow::AdjustGeometry()
 {
     const QPoint origin = pWorkArea->pos();
-    if (origin == workAreaPos)
+    const QSize area = pWorkArea->size();
+    if (origin == workAreaPos && area == workAreaSize)
         return;
     workAreaPos = origin;
-    const int canvasWidth = int(fZoom * 240 + 2);
-    const int canvasHeight = int(fZoom * 320 + 2);
+    workAreaSize = area;
+    const float z = zoomForArea(area, fMaxZoom, &ElementPalette::extentAt);
+    placement = layoutAtZoom(z, ElementPalette::extentAt(z));
     for (int i = 0; i < PageCount; ++i) {
-        pages.at(i)->setGeometry(origin.x() + 140, origin.y() + 15, canvasWidth, canvasHeight);
-        thumbs.at(i)->setGeometry(origin.x() + 10 + (i % 2) * 48, origin.y() + 15 + (i / 2) * 64, 48, 64);
+        pages.at(i)->setGeometry(placement.canvas.translated(origin));
+        thumbs.at(i)->setGeometry(placement.thumbRect(i).translated(origin));
     }
+    if (z != fZoom)
+        ApplyZoom(z);
+    // A template being dragged stays in the hand; the palette moves once it is let go.
+    if (!pPalette->dragged())
+        pPalette = std::make_unique<ElementPalette>(fZoom, origin + placement.paletteTopLeft);
+    update();
+}
+
+void MainWindow::ApplyZoom(float z)
+{
+    fZoom = z;
+    // Only the canvas scale changes: positions and sizes on the instrument stay,
+    // and so does the modified flag.
+    const bool bWasModified = doc.IsModified();
+    doc.SetZoom(z);
+    doc.SetModified(bWasModified);
+    doc.RefreshPages(AllPagesMask);
 }
 
 // ---- painting, mouse and keys -------------------------------------------------
@@ -416,8 +516,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (appSettings)
+    if (appSettings) {
         appSettings->setValue(QStringLiteral("FileToolBarVisible"), !fileToolBar->isHidden());
+        appSettings->setValue(QStringLiteral("MainWindowGeometry"), saveGeometry());
+        appSettings->setValue(QStringLiteral("MainWindowState"), saveState());
+    }
     event->accept();
 }
 
@@ -455,6 +558,7 @@ void MainWindow::SelectPage(ScreenLayout *page)
             pages.at(i)->hide();
         }
     }
+    UpdatePageLabel();
     const int iBefore = selectedElements.size();
     doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
     if (selectedElements.size() != iBefore)
@@ -809,6 +913,45 @@ void MainWindow::AboutAction()
     message.text = tr("Zephrotec Designer %1").arg(QStringLiteral(KX_VERSION));
     message.informativeText = tr("Page layouts, airspaces and firmware for Zephrotec soaring instruments.");
     showUserMessage(this, message);
+}
+
+void MainWindow::UpdatePageLabel()
+{
+    if (!pPageLabel)
+        return;
+    const QString name = doc.page(iCurrentPage).strPageName;
+    // The name a page is offered when first edited says nothing more than the number.
+    if (name.isEmpty() || name == QStringLiteral("Page %1").arg(iCurrentPage))
+        pPageLabel->setText(tr("Page %1").arg(iCurrentPage));
+    else
+        pPageLabel->setText(tr("Page %1: %2").arg(iCurrentPage).arg(name));
+}
+
+// The help windows stay open beside the editor; asking again brings them forward.
+void MainWindow::ShowManual()
+{
+    if (!pManual)
+        pManual = new HelpDialog(HelpDialog::Content::Manual, {}, this);
+    else
+        pManual->Refresh({});
+    pManual->show();
+    pManual->raise();
+    pManual->activateWindow();
+}
+
+void MainWindow::ShowShortcuts()
+{
+    QList<QAction *> actions;
+    for (QAction *menu : menuBar()->actions())
+        if (menu->menu())
+            actions += menu->menu()->actions();
+    if (!pShortcuts)
+        pShortcuts = new HelpDialog(HelpDialog::Content::Shortcuts, actions, this);
+    else
+        pShortcuts->Refresh(actions);
+    pShortcuts->show();
+    pShortcuts->raise();
+    pShortcuts->activateWindow();
 }
 
 void MainWindow::OpenAirSpace()

@@ -6,6 +6,7 @@
 
 #include "document/layoutdocument.h"
 #include "mainwindow/elementpalette.h"
+#include "mainwindow/workarealayout.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -15,7 +16,9 @@
 
 class CommandSenderHost;
 class Kxelement;
+class HelpDialog;
 class KxelementProp;
+class QLabel;
 class Progress;
 class QAction;
 class QNetworkAccessManager;
@@ -25,7 +28,7 @@ class ScreenLayout;
 class ScreenThumb;
 class WorkArea;
 
-// Zoom and fixed window size that fit the desktop's screens.
+// Zoom and start size of the window that fit the desktop's screens.
 struct WindowFit {
     float fZoom = 2.0f;
     int iWidth = 830;
@@ -62,6 +65,11 @@ public:
     ScreenLayout *pageCanvas(int iPage) const { return pages.value(iPage); }
     ScreenThumb *thumbnail(int iPage) const { return thumbs.value(iPage); }
     ElementPalette *palette() const { return pPalette.get(); }
+    // Where the canvas, thumbnails and palette sit in the work area now.
+    const WorkAreaLayout &workAreaLayout() const { return placement; }
+    QLabel *pageLabel() const { return pPageLabel; }
+    HelpDialog *manualDialog() const { return pManual; }
+    HelpDialog *shortcutsDialog() const { return pShortcuts; }
     KxelementProp *propertiesDialog() const { return pElementProp; }
     Progress *progressDialog() const { return pProgress; }
     CommandSenderHost *senderHost() const { return pSenderHost.get(); }
@@ -103,6 +111,8 @@ public:
     QAction *textAlignRightAction = nullptr;
     QAction *airspacesAction = nullptr;
     QAction *firmwareAction = nullptr;
+    QAction *manualAction = nullptr;
+    QAction *shortcutsAction = nullptr;
     QAction *aboutAction = nullptr;
 
     QToolBar *fileToolBar = nullptr;
@@ -157,6 +167,8 @@ public slots:
     void CancelProperties();
     void OpenAirSpace();
     void OpenFirmware();
+    void ShowManual();
+    void ShowShortcuts();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -177,9 +189,14 @@ private:
     void DropTemplate(const ElementPalette::Drop &drop);
     QString ChooseFileName(const FileRequest &request);
     void ShowWarning(const QString &text);
+    void UpdatePageLabel();
+    void ApplyZoom(float z);
 
     LayoutDocument doc;
     float fZoom = 2.0f;
+    float fMaxZoom = 2.0f;
+    WorkAreaLayout placement;
+    QSize workAreaSize;
     int iWidth = 830;
     int iHeight = 720;
     int iCurrentPage = 0;
@@ -194,4 +211,7 @@ private:
     QList<ScreenThumb *> thumbs;
     std::unique_ptr<ElementPalette> pPalette;
     KxelementProp *pElementProp = nullptr;
+    QLabel *pPageLabel = nullptr;
+    HelpDialog *pManual = nullptr;
+    HelpDialog *pShortcuts = nullptr;
 };

@@ -1,5 +1,6 @@
-// The main window's central widget: empty, it only reports when it moves so
-// the window can lay the page canvases and thumbnails out around it.
+// The main window's central widget: empty, it only reports when it moves or
+// changes size so the window can lay the page canvases, thumbnails and palette
+// out in it.
 #pragma once
 
 #include <QWidget>
@@ -12,7 +13,9 @@ public:
 
 signals:
     void WorkAreaMoved();
+    void WorkAreaResized();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };

@@ -5,6 +5,7 @@
 #include "canvas/screenlayoutprops.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
+#include "mainwindow/helpdialog.h"
 #include "mainwindow/screenthumb.h"
 
 #include "airspace/aspacelist.h"
@@ -26,6 +27,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <cmath>
@@ -74,6 +78,22 @@ QString shownText(QString text)
     text.replace(QLatin1String("&&"), QString(QChar(0x1)));
     text.remove(QLatin1Char('&'));
     return text.replace(QChar(0x1), QLatin1Char('&'));
+}
+
+QMenu *menuTitled(MainWindow *window, const QString &title)
+{
+    for (QAction *action : window->menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+QAction *entryTitled(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 QStringList menuEntries(QMenu *menu)
@@ -143,6 +163,12 @@ private slots:
     void fontFollowsTheChosenField();
     void recentFileNameWithAmpersand();
     void toolTipGoesOnElementWithout();
+
+    void hoveredMenuEntryShowsItsStatusTip_data();
+    void hoveredMenuEntryShowsItsStatusTip();
+    void statusBarNamesTheCurrentPage();
+    void shortcutListFollowsTheActions();
+    void manualOpensWithF1();
 
 private:
     Kxelement *dropDataField(const QPoint &offsetFromCanvas);
@@ -220,8 +246,10 @@ void TestMainWindow::windowSizeFollowsScreen_data()
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<QSize>("canvasSize");
+    // A tall screen leaves room to open at zoom 2.0 with the status bar below;
+    // a low one does not, and the zoom shrinks to what the window holds.
     QTest::newRow("zoom 2.0") << 1000 << QSize(830, 720) << QSize(482, 642);
-    QTest::newRow("600-pixel screen") << 600 << QSize(627, 568) << QSize(330, 439);
+    QTest::newRow("600-pixel screen") << 600 << QSize(627, 568) << QSize();
 }
 
 void TestMainWindow::windowSizeFollowsScreen()
@@ -233,11 +261,20 @@ void TestMainWindow::windowSizeFollowsScreen()
     MainWindow other;
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QCOMPARE(other.minimumSize(), windowSize);
-    QCOMPARE(other.maximumSize(), windowSize);
-    QCOMPARE(other.size(), windowSize);
-    for (int i = 0; i < PageCount; ++i)
-        QCOMPARE(other.pageCanvas(i)->size(), canvasSize);
+    // The fitted size is where it starts; the user may resize it from there.
+    QVERIFY(other.minimumSize().width() < windowSize.width());
+    QVERIFY(other.minimumSize().height() < windowSize.height());
+    QCOMPARE(other.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(other.width(), windowSize.width());
+    QVERIFY(other.height() >= windowSize.height());
+    QVERIFY(other.height() == windowSize.height() || other.height() + 35 <= screenHeight);
+    const QRect workArea = other.centralWidget()->geometry();
+    for (int i = 0; i < PageCount; ++i) {
+        if (canvasSize.isValid())
+            QCOMPARE(other.pageCanvas(i)->size(), canvasSize);
+        QVERIFY(workArea.contains(other.pageCanvas(i)->geometry()));
+        QVERIFY(workArea.contains(other.thumbnail(i)->geometry()));
+    }
     QCOMPARE(theMainWindow, &other);
 }
 
@@ -271,7 +308,7 @@ void TestMainWindow::menusAndToolbars()
                           "Vertical join", "Align center", "Align middle", "Align height", "Align width", "-",
                           "Text align left", "Text align center", "Text align right"}));
     QCOMPARE(menuEntries(menus.at(4)->menu()), (QStringList{"Airspaces", "Firmware"}));
-    QCOMPARE(menuEntries(menus.at(5)->menu()), QStringList{"About"});
+    QCOMPARE(menuEntries(menus.at(5)->menu()), (QStringList{"&Manual", "&Keyboard Shortcuts", "-", "About"}));
 
     const QList<QToolBar *> bars = window->findChildren<QToolBar *>();
     QCOMPARE(bars.size(), 3);
@@ -289,6 +326,12 @@ void TestMainWindow::menusAndToolbars()
     QVERIFY(!window->propertiesAction->isEnabled());
     QVERIFY(!window->alignTopAction->isEnabled());
     QVERIFY(window->sendAction->isEnabled());
+
+    // Every command says in the status bar what it does.
+    for (QAction *title : window->menuBar()->actions())
+        for (QAction *action : title->menu()->actions())
+            if (!action->isSeparator() && action != window->recentFileSeparator)
+                QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
 }
 
 void TestMainWindow::fileToolBarFollowsSetting()
@@ -668,8 +711,10 @@ void TestMainWindow::savePromptOnClose()
     QCOMPARE(prompt.defaultButton, QMessageBox::Save);
     QCOMPARE(window->isVisible(), !closes);
     QCOMPARE(QFileInfo::exists(path), written);
+    QStringList keys = appSettings->allKeys();
+    keys.sort();
     if (closes)
-        QCOMPARE(appSettings->allKeys(), QStringList{"FileToolBarVisible"});
+        QCOMPARE(keys, (QStringList{"FileToolBarVisible", "MainWindowGeometry", "MainWindowState"}));
     else
         QVERIFY(appSettings->allKeys().isEmpty());
 }
@@ -1228,6 +1273,120 @@ void TestMainWindow::toolTipGoesOnElementWithout()
     QTest::mouseMove(canvas, QPoint(330, 410));   // on the battery, which has no field
     // Far sooner than the tip would go by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1500);
+}
+
+
+void TestMainWindow::hoveredMenuEntryShowsItsStatusTip_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("open") << "&File" << "&Open...";
+    QTest::newRow("send") << "&File" << "S&end to device";
+    QTest::newRow("preferences") << "&Edit" << "Preferences...";
+    QTest::newRow("toolbar switch") << "&View" << "File toolbar";
+    QTest::newRow("airspaces") << "&Tools" << "Airspaces";
+    QTest::newRow("manual") << "&Help" << "&Manual";
+}
+
+void TestMainWindow::hoveredMenuEntryShowsItsStatusTip()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QMenu *popup = menuTitled(window, menu);
+    QVERIFY(popup);
+    QAction *action = entryTitled(popup, entry);
+    QVERIFY(action);
+    QVERIFY(!action->statusTip().isEmpty());
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    popup->popup(window->mapToGlobal(QPoint(10, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    sendMouse(popup, QEvent::MouseMove, popup->actionGeometry(action).center(), Qt::NoButton, Qt::NoButton);
+    QTRY_COMPARE(window->statusBar()->currentMessage(), action->statusTip());
+    popup->close();
+}
+
+void TestMainWindow::statusBarNamesTheCurrentPage()
+{
+    QLabel *label = window->pageLabel();
+    QVERIFY(label);
+    QVERIFY(window->statusBar()->isAncestorOf(label));
+    QCOMPARE(label->text(), QStringLiteral("Page 0"));
+
+    QTest::mouseClick(window->thumbnail(3), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), 3);
+    QCOMPARE(label->text(), QStringLiteral("Page 3"));
+
+    // A name given to the page shows at once, and goes again with its undo.
+    QVERIFY(window->document().SetPageAttributes(3, QStringLiteral("Final glide"), 0, 0));
+    QCOMPARE(label->text(), QStringLiteral("Page 3: Final glide"));
+    window->undoAction->trigger();
+    QCOMPARE(label->text(), QStringLiteral("Page 3"));
+    // The name a page is offered on its first edit adds nothing to the number.
+    QVERIFY(window->document().SetPageAttributes(3, QStringLiteral("Page 3"), 0, 0));
+    QCOMPARE(label->text(), QStringLiteral("Page 3"));
+
+    QTest::mouseClick(window->thumbnail(12), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 12"));
+}
+
+void TestMainWindow::shortcutListFollowsTheActions()
+{
+    // A key given to a command later shows up in the list too.
+    window->propertiesAction->setShortcut(QKeySequence(Qt::ALT + Qt::Key_Return));
+    QMenu *help = menuTitled(window, "&Help");
+    help->popup(window->mapToGlobal(QPoint(10, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTest::mouseClick(help, Qt::LeftButton, Qt::NoModifier, help->actionGeometry(window->shortcutsAction).center());
+    QTRY_VERIFY(window->shortcutsDialog() && window->shortcutsDialog()->isVisible());
+    const QString shown = window->shortcutsDialog()->browser()->toPlainText();
+
+    int iListed = 0;
+    for (QAction *title : window->menuBar()->actions())
+        for (QAction *action : title->menu()->actions())
+            for (const QKeySequence &keys : action->shortcuts()) {
+                const QString line = shownText(action->text());
+                QVERIFY2(shown.contains(line), qPrintable(line));
+                QVERIFY2(shown.contains(keys.toString(QKeySequence::NativeText)),
+                         qPrintable(line + " " + keys.toString(QKeySequence::NativeText)));
+                ++iListed;
+            }
+    QVERIFY(iListed >= 8);
+    QVERIFY(shown.contains(QKeySequence(Qt::ALT + Qt::Key_Return).toString(QKeySequence::NativeText)));
+    QVERIFY(shown.contains(QStringLiteral("Arrow keys")));
+    // A command without a key is not listed.
+    QVERIFY(!shown.contains(QStringLiteral("Airspaces")));
+
+    // The rows pair each command with its own keys.
+    const QList<ShortcutRow> rows = shortcutRows({window->newAction, window->airspacesAction, window->deleteAction});
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).command, QStringLiteral("New"));
+    QCOMPARE(rows.at(0).keys, QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+    QCOMPARE(rows.at(1).command, QStringLiteral("Delete"));
+
+    // Asked again after a key changed, the list shows the key as it is now.
+    window->propertiesAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_I));
+    window->shortcutsAction->trigger();
+    const QString again = window->shortcutsDialog()->browser()->toPlainText();
+    QVERIFY(again.contains(QKeySequence(Qt::CTRL + Qt::Key_I).toString(QKeySequence::NativeText)));
+    QVERIFY(!again.contains(QKeySequence(Qt::ALT + Qt::Key_Return).toString(QKeySequence::NativeText)));
+}
+
+void TestMainWindow::manualOpensWithF1()
+{
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    QTRY_VERIFY(window->manualDialog() && window->manualDialog()->isVisible());
+    const QString text = window->manualDialog()->browser()->toPlainText();
+    for (const char *topic : {"Make a layout", "Pages and triggers", "Send it to the instrument", "Airspaces",
+                              "Firmware", "Serial port permissions", "sudo usermod -aG dialout $USER",
+                              "log in again"})
+        QVERIFY2(text.contains(QLatin1String(topic)), topic);
+    // Asked again, the one manual comes forward instead of a second one.
+    HelpDialog *first = window->manualDialog();
+    window->manualAction->trigger();
+    QCOMPARE(window->manualDialog(), first);
+    QCOMPARE(window->findChildren<HelpDialog *>().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
