@@ -6,15 +6,15 @@
     <message>
         <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
         <source>Overflow!! %1%</source>
-        <translation>Speicherüberlauf! %1 %</translation>
+        <translation>Speicherüberlauf! %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/airspace/aspacelist.cpp" line="+60"/>
+        <location filename="../src/airspace/aspacelist.cpp" line="+64"/>
         <source>Airspace</source>
         <translation>Luftraum</translation>
     </message>
@@ -58,11 +58,26 @@
         <source>txt Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 set aside (faulty records)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>The airspaces are still being sent. Stop the upload and close?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The instrument then holds an incomplete set of airspaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AirSpace</name>
     <message>
-        <location filename="../src/airspace/airspace.cpp" line="+124"/>
+        <location filename="../src/airspace/airspace.cpp" line="+132"/>
         <source>R restricted</source>
         <translation>R Flugbeschränkungsgebiet</translation>
     </message>
@@ -111,11 +126,158 @@
         <source>W Wave Window</source>
         <translation>W Wellenfenster</translation>
     </message>
+    <message>
+        <location line="+346"/>
+        <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+263"/>
+        <source>coordinate without N/S or E/W letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>arc (DB) without two end points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>coordinate out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>radius not positive or too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>altitude out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="+127"/>
+        <source>Designs the screen pages of Zephrotec soaring instruments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Layout file (.ztl) to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Only one layout file can be opened at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+7"/>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Move the selected elements by one pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zephrotec Designer</source>
+        <translation type="unfinished">Zephrotec Designer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make a layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pages and triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send it to the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Airspaces</source>
+        <translation type="unfinished">Lufträume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial port permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+38"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+61"/>
         <source>Element properties</source>
         <translation>Elementeigenschaften</translation>
     </message>
@@ -145,7 +307,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Airspace map</source>
         <translation>Luftraumkarte</translation>
     </message>
@@ -166,16 +328,18 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+328"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-327"/>
+        <location line="+328"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-327"/>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
@@ -200,27 +364,31 @@
         <translation>Rahmen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
+        <location line="+297"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-296"/>
+        <location line="+297"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-296"/>
+        <location line="+297"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-296"/>
+        <location line="+297"/>
         <source>Height</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-280"/>
         <location line="+7"/>
         <location line="+3"/>
         <source>Right</source>
@@ -258,7 +426,7 @@
         <translation>Darunter</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Tiny</source>
         <translation>Sehr klein</translation>
     </message>
@@ -273,35 +441,68 @@
         <translation>Groß</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+194"/>
         <source>Field is invalid.</source>
         <translation>Das Feld ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+280"/>
+        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <source>the layout could not be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cannot write the layout file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot read the layout file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>no layout in the file</source>
         <translation>die Datei enthält kein Layout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The layout file %1 is damaged at line %2: %3.
+Only the part before that line was loaded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+112"/>
-        <location line="+498"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+124"/>
+        <location line="+604"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-489"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Start a new layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
@@ -317,33 +518,73 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Save the layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Save &amp;as...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>Save the layout under a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open this recently used layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>S&amp;end to device</source>
         <translation>An &amp;Gerät senden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Send the layout to the instrument connected by USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Take back the last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Remove the selected elements from the current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Properties</source>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Edit the field, font and place of the selected element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preferences...</source>
         <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the language and the target instrument</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -351,12 +592,22 @@
         <translation>Werkzeugleiste „Format“</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Show or hide the formatting toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>File toolbar</source>
         <translation>Werkzeugleiste „Datei“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Show or hide the file toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Align top</source>
         <translation>Oben ausrichten</translation>
     </message>
@@ -421,9 +672,79 @@
         <translation>Text rechtsbündig</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>Line up the top edges of the selected elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line up the bottom edges of the selected elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line up the left edges of the selected elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line up the right edges of the selected elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put two selected elements side by side, sharing an edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the lower of two selected elements right under the upper one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center the selected elements horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center the selected elements vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give the selected elements the same height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give the selected elements the same width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align the text of the selected elements to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center the text of the selected elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align the text of the selected elements to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Airspaces</source>
         <translation>Lufträume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -432,12 +753,42 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+527"/>
+        <source>Send a new firmware to the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read how to make a layout and send it to the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List the keys of the commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+570"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-522"/>
+        <location line="-569"/>
+        <source>Show the program&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -467,7 +818,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -482,7 +833,7 @@
         <translation>Bearbeitung</translation>
     </message>
     <message>
-        <location line="+303"/>
+        <location line="+337"/>
         <source>The layout has been modified.</source>
         <translation>Das Layout wurde geändert.</translation>
     </message>
@@ -513,7 +864,7 @@
         <translation>Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Load Layout</source>
         <translation>Layout laden</translation>
     </message>
@@ -523,7 +874,7 @@
         <translation>Layouts (*.ztl *.xml);;Layoutdateien (*.ztl);;XML-Dateien (*.xml)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
@@ -538,7 +889,17 @@
         <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+11"/>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Layout has no elements!</source>
         <translation>Das Layout enthält keine Elemente!</translation>
     </message>
@@ -599,7 +960,7 @@
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+11"/>
+        <location filename="../src/link/progress.cpp" line="+12"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -608,16 +969,27 @@
         <source>Sending:</source>
         <translation>Senden:</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <location line="+42"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+79"/>
+        <location filename="../src/app/startup.cpp" line="+46"/>
         <source>no sql driver!</source>
         <translation>Kein SQL-Treiber vorhanden!</translation>
     </message>
     <message>
-        <location filename="../src/catalog/fieldcatalog.cpp" line="+56"/>
+        <location filename="../src/catalog/fieldcatalog.cpp" line="+77"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -630,7 +1002,7 @@
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+37"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+38"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -684,16 +1056,38 @@
     </message>
 </context>
 <context>
+    <name>ZTcomPort</name>
+    <message>
+        <location filename="../src/link/ztcomport.cpp" line="+148"/>
+        <source>instrument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZtCommandSender</name>
     <message>
-        <location filename="../src/link/ztcommandsender.cpp" line="+29"/>
-        <location filename="../tools/cli/linkcommands.cpp" line="+80"/>
+        <location filename="../src/link/ztcommandsender.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Could not connect to device.</source>
         <translation>Keine Verbindung zum Gerät möglich.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../tools/cli/linkcommands.cpp" line="+7"/>
+        <location line="+6"/>
+        <source>Instrument %1 is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 not supported.</source>
         <translation>%1 wird nicht unterstützt.</translation>
     </message>
@@ -703,20 +1097,27 @@
         <translation>Verbunden mit %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../tools/cli/linkcommands.cpp" line="-5"/>
+        <location line="+11"/>
         <source>Time out while sending to device.</source>
         <translation>Zeitüberschreitung beim Senden an das Gerät.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../tools/cli/linkcommands.cpp" line="+2"/>
         <source>Device did not confirm final message!</source>
         <translation>Das Gerät hat die letzte Nachricht nicht bestätigt!</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../tools/cli/linkcommands.cpp" line="-6"/>
+        <location line="+1"/>
+        <source>(sentence %1 of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upload cancelled: the instrument now holds an incomplete set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>All data sent.</source>
         <translation>Alle Daten gesendet.</translation>
     </message>
@@ -724,7 +1125,7 @@
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/firmware/firmwaresender.cpp" line="+91"/>
+        <location filename="../src/firmware/firmwaresender.cpp" line="+94"/>
         <source>Firmware upload</source>
         <translation>Firmware übertragen</translation>
     </message>
@@ -749,7 +1150,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Firmware files</source>
         <translation>Firmware-Dateien</translation>
     </message>
@@ -757,6 +1158,79 @@
         <location line="+1"/>
         <source>firmware files (*.ztf)</source>
         <translation>Firmware-Dateien (*.ztf)</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareToDevice</name>
+    <message>
+        <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
+        <source>No instrument is connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Firmware for the older instruments cannot be sent over USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This firmware is not for the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Firmware file too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The firmware file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Starting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Instrument not responding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Waiting...%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Programing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
