@@ -53,7 +53,9 @@ const QMap<QString, Command> &commands()
         {"airspace-sentences", {runAirspaceSentences,
             "Usage: kxdesigner-cli airspace-sentences FILE... [--budget] [--json]\n"
             "Prints the airspace upload bodies for every airspace of the files, all ticked.\n"
-            "  --budget   print the bytes used, the capacity and the percentage instead\n"}},
+            "  --budget   print the bytes used, the capacity and the percentage instead\n"
+            "Airspaces whose geometry cannot be sent are left out and listed on standard\n"
+            "error as FILE:LINE: reason. A file without any airspace exits with 2.\n"}},
         {"render", {runRender,
             "Usage: kxdesigner-cli render FILE (--page N | --sheet) [--zoom Z] [--no-watermark] -o OUT.png\n"
             "Draws page N (0-15) of the layout as the page canvas does, or all sixteen\n"
