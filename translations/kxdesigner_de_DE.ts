@@ -61,17 +61,17 @@
     <message>
         <location line="+19"/>
         <source>%1 set aside (faulty records)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgelassen (fehlerhafte Datensätze)</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lufträume werden noch gesendet. Übertragung abbrechen und schließen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument then holds an incomplete set of airspaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument enthält dann nur einen Teil der Lufträume.</translation>
     </message>
 </context>
 <context>
@@ -129,32 +129,32 @@
     <message>
         <location line="+346"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ausgelassen, nicht gesendet.&lt;/b&gt; Zeile %1: %2&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+263"/>
         <source>coordinate without N/S or E/W letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate ohne Buchstaben N/S bzw. E/W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>arc (DB) without two end points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen (DB) ohne zwei Endpunkte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>coordinate out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>radius not positive or too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius nicht positiv oder zu groß</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe außerhalb des gültigen Bereichs</translation>
     </message>
 </context>
 <context>
@@ -162,22 +162,22 @@
     <message>
         <location filename="../src/app/startup.cpp" line="+127"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestaltet die Bildschirmseiten von Zephrotec-Instrumenten für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu öffnende Layoutdatei (.ztl).</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Layoutdatei auf einmal geöffnet werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -185,93 +185,93 @@
     <message>
         <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move the selected elements by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Elemente um ein Pixel verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished">Zephrotec Designer</translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zephrotec Designer legt fest, was die Seiten eines Zephrotec-Instruments anzeigen, sendet das Layout an das Instrument und überträgt außerdem Lufträume und Firmware.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Layout erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Der große Rahmen ist der Bildschirm des Instruments für die aktuelle Seite. Ziehen Sie ein Element aus der Palette rechts darauf; daraufhin öffnet sich sein Eigenschaftendialog: Wählen Sie das angezeigte Feld, die Schrift und die Position, und klicken Sie dann auf OK. Ziehen Sie ein Element, um es zu verschieben, und ziehen Sie an seinen Rändern, um seine Größe zu ändern; die Pfeiltasten verschieben die Auswahl um ein Pixel. Klicken Sie bei gedrückter Shift-Taste, um mehrere Elemente auszuwählen; das Menü Format richtet sie aneinander aus und gibt ihnen die gleiche Größe. Doppelklicken Sie auf ein Element, um seine Eigenschaften erneut zu bearbeiten. Rückgängig nimmt die letzte Änderung zurück.&lt;/p&gt;&lt;p&gt;Speichern Sie das Layout mit Datei, Speichern; Layouts sind Dateien mit der Endung .ztl.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pages and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten und Auslöser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Das Instrument hat sechzehn Seiten, die links als kleine Bilder angezeigt werden. Klicken Sie auf ein Bild, um diese Seite zu bearbeiten. Doppelklicken Sie darauf, um der Seite einen Namen zu geben, die Flugereignisse (Auslöser) zu wählen, bei denen sie erscheint, oder um sie zu deaktivieren. Ein Auslöser gehört immer nur zu einer Seite: Wird er einer Seite zugewiesen, verliert ihn die Seite, die ihn bisher hatte.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>An das Instrument senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Schließen Sie das Instrument per USB an, schalten Sie es ein und wählen Sie dann Datei, An Gerät senden. Das Programm sucht das Instrument, prüft sein Modell und sendet alle Seiten; ein Fortschrittsfenster zeigt, wie weit die Übertragung ist. Das Modell des Instruments wird unter Bearbeiten, Einstellungen gewählt.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Airspaces</source>
-        <translation type="unfinished">Lufträume</translation>
+        <translation>Lufträume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Klicken Sie unter Extras, Lufträume auf Datei öffnen und wählen Sie eine Luftraumdatei im OpenAir-Format. Die Liste zeigt ihre Lufträume und wie viel Speicher des Instruments sie belegen; Übertragen sendet sie an das Instrument.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmware</source>
-        <translation type="unfinished">Firmware</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wählen Sie unter Extras, Firmware die Firmware-Datei (.ztf) und klicken Sie auf An Instrument senden. Lassen Sie das Instrument angeschlossen und eingeschaltet, bis die Übertragung abgeschlossen ist.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial port permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsrechte für die serielle Schnittstelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Unter Linux gehört die Schnittstelle des Instruments zur Gruppe dialout. Wenn das Programm die Schnittstelle nicht öffnen kann, fügen Sie sich einmalig mit&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;zu dieser Gruppe hinzu. Melden Sie sich dann ab und wieder an, damit die neue Gruppe wirksam wird.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine Zahl von %3 bis %4.</translation>
     </message>
 </context>
 <context>
@@ -456,19 +456,21 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+292"/>
         <source>the layout could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Layout konnte nicht kodiert werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layoutdatei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot read the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layoutdatei %1 kann nicht gelesen werden:
+%2.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -479,7 +481,8 @@
         <location line="+3"/>
         <source>The layout file %1 is damaged at line %2: %3.
 Only the part before that line was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layoutdatei %1 ist in Zeile %2 beschädigt: %3.
+Nur der Teil vor dieser Zeile wurde geladen.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +502,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Start a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Layout beginnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -519,7 +522,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout speichern</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,12 +532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open this recently used layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses zuletzt verwendete Layout öffnen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -544,7 +547,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Send the layout to the instrument connected by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout an das per USB angeschlossene Instrument senden</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -554,7 +557,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Änderung zurücknehmen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +567,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Remove the selected elements from the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Elemente von der aktuellen Seite entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +577,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Edit the field, font and place of the selected element</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld, Schrift und Position des ausgewählten Elements bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,7 +587,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Choose the language and the target instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache und Zielgerät wählen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,7 +597,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Show or hide the formatting toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste „Format“ ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,7 +607,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>Show or hide the file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste „Datei“ ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,67 +677,67 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Line up the top edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the bottom edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unterkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the left edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die linken Kanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the right edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rechten Kanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put two selected elements side by side, sharing an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei ausgewählte Elemente Kante an Kante nebeneinander setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the lower of two selected elements right under the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Das untere von zwei ausgewählten Elementen direkt unter das obere setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Elemente horizontal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Elemente vertikal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same height</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Elementen die gleiche Höhe geben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same width</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Elementen die gleiche Breite geben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text der ausgewählten Elemente linksbündig ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the text of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text der ausgewählten Elemente zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text der ausgewählten Elemente rechtsbündig ausrichten</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -744,7 +747,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine OpenAir-Luftraumdatei öffnen und ihre Lufträume an das Instrument senden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -754,27 +757,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Send a new firmware to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Firmware an das Instrument senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbuch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read how to make a layout and send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachlesen, wie man ein Layout erstellt und an das Instrument sendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List the keys of the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +788,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-569"/>
         <source>Show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -891,12 +894,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -973,12 +976,12 @@ Only the part before that line was loaded.</source>
         <location line="+12"/>
         <location line="+42"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1060,17 +1063,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/link/ztcomport.cpp" line="+148"/>
         <source>instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht öffnen: Fügen Sie Ihren Benutzer zur Gruppe dialout hinzu (sudo usermod -aG dialout $USER) und melden Sie sich dann neu an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1087,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>Instrument %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument %1 wird nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,12 +1112,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>(sentence %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Satz %1 von %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen: Das Instrument enthält jetzt einen unvollständigen Datenbestand.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1165,72 +1168,72 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
         <source>No instrument is connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Instrument angeschlossen!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Firmware for the older instruments cannot be sent over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware für die älteren Instrumente kann nicht über USB gesendet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This firmware is not for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Firmware ist nicht für %1 bestimmt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Firmware file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei zu groß.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s lang hat kein Bootloader geantwortet: Schalten Sie das Instrument im Update-Modus ein und klicken Sie erneut auf „An Instrument senden“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bootloader hat %1 s lang keinen neuen Block angefordert: Schalten Sie das Instrument aus und im Update-Modus wieder ein und klicken Sie erneut auf „An Instrument senden“.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument antwortet nicht.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Waiting...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten...%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Programing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmieren...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument im Update-Modus meldet das Modell %1; diese Firmware ist für %2 bestimmt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument im Update-Modus meldet das Modell %1 (%2); diese Firmware ist für %3 bestimmt.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

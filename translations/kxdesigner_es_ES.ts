@@ -61,17 +61,17 @@
     <message>
         <location line="+19"/>
         <source>%1 set aside (faulty records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados: %1 (registros defectuosos)</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los espacios aéreos todavía se están enviando. ¿Detener el envío y cerrar?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument then holds an incomplete set of airspaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento quedará entonces con un conjunto incompleto de espacios aéreos.</translation>
     </message>
 </context>
 <context>
@@ -129,32 +129,32 @@
     <message>
         <location line="+346"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Descartado, no enviado.&lt;/b&gt; Línea %1: %2&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+263"/>
         <source>coordinate without N/S or E/W letter</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenada sin letra N/S o E/W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>arc (DB) without two end points</source>
-        <translation type="unfinished"></translation>
+        <translation>arco (DB) sin dos puntos extremos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>coordinate out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenada fuera de rango</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>radius not positive or too large</source>
-        <translation type="unfinished"></translation>
+        <translation>radio no positivo o demasiado grande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>altitud fuera de rango</translation>
     </message>
 </context>
 <context>
@@ -162,22 +162,22 @@
     <message>
         <location filename="../src/app/startup.cpp" line="+127"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseña las páginas de pantalla de los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de diseño (.ztl) que se abrirá.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo de diseño a la vez.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
     </message>
 </context>
 <context>
@@ -185,93 +185,93 @@
     <message>
         <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move the selected elements by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve los elementos seleccionados un píxel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de flecha</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished">Zephrotec Designer</translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zephrotec Designer organiza lo que muestran las páginas de un instrumento Zephrotec, envía el diseño al instrumento y también carga espacios aéreos y firmware.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un diseño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;El marco grande es la pantalla del instrumento para la página actual. Arrastre hasta él un elemento desde la paleta de la derecha; se abre su diálogo de propiedades: elija el campo que muestra, su fuente y su posición, y pulse Aceptar. Arrastre un elemento para moverlo y arrastre sus bordes para cambiar su tamaño; las teclas de flecha mueven la selección un píxel. Haga clic manteniendo pulsada la tecla Shift para seleccionar varios elementos; el menú Formato los alinea y les da el mismo tamaño. Haga doble clic en un elemento para volver a editar sus propiedades. Deshacer anula el último cambio.&lt;/p&gt;&lt;p&gt;Guarde el diseño con Archivo, Guardar; los diseños son archivos con la extensión .ztl.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pages and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas y disparadores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;El instrumento tiene dieciséis páginas, que se muestran como pequeñas imágenes a la izquierda. Haga clic en una para editar esa página. Haga doble clic en ella para dar nombre a la página, para elegir los eventos de vuelo (disparadores) que la hacen aparecer o para desactivarla. Un disparador pertenece a una sola página: asignarlo a una página se lo quita a la página que lo tenía.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el diseño al instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Conecte el instrumento por USB y enciéndalo; después elija Archivo, Enviar al instrumento. El programa encuentra el instrumento, comprueba su modelo y envía todas las páginas; una ventana de progreso muestra cuánto lleva. El modelo del instrumento se elige en Editar, Preferencias.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Airspaces</source>
-        <translation type="unfinished">Espacios aéreos</translation>
+        <translation>Espacios aéreos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;En Herramientas, Espacios aéreos, pulse Abrir archivo y elija un archivo de espacios aéreos en formato OpenAir. La lista muestra sus espacios aéreos y cuánta memoria del instrumento ocupan; el botón Enviar los transfiere al instrumento.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmware</source>
-        <translation type="unfinished">Firmware</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;En Herramientas, Firmware, elija el archivo de firmware (.ztf) y pulse Enviar al instrumento. Mantenga el instrumento conectado y encendido hasta que termine el envío.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial port permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos del puerto serie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;En Linux, el puerto del instrumento pertenece al grupo dialout. Si el programa no puede abrir el puerto, añádase a ese grupo una sola vez con&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;y después cierre la sesión y vuelva a iniciarla para que el nuevo grupo surta efecto.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no es un número entre %3 y %4.</translation>
     </message>
 </context>
 <context>
@@ -456,19 +456,21 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+292"/>
         <source>the layout could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo codificar el diseño</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de diseño %1:
+%2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot read the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de diseño %1:
+%2.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -479,7 +481,8 @@
         <location line="+3"/>
         <source>The layout file %1 is damaged at line %2: %3.
 Only the part before that line was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de diseño %1 está dañado en la línea %2: %3.
+Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +502,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Start a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un diseño nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -519,7 +522,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el diseño</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,12 +532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el diseño con otro nombre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open this recently used layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este diseño usado recientemente</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -544,7 +547,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Send the layout to the instrument connected by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el diseño al instrumento conectado por USB</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -554,7 +557,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace el último cambio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +567,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Remove the selected elements from the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita los elementos seleccionados de la página actual</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +577,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Edit the field, font and place of the selected element</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el campo, la fuente y la posición del elemento seleccionado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,7 +587,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Choose the language and the target instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma y el instrumento de destino</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,7 +597,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Show or hide the formatting toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de herramientas Formato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,7 +607,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>Show or hide the file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de herramientas Archivo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,67 +677,67 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Line up the top edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea los bordes superiores de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the bottom edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea los bordes inferiores de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the left edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea los bordes izquierdos de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the right edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea los bordes derechos de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put two selected elements side by side, sharing an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca dos elementos seleccionados uno junto a otro, con un borde común</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the lower of two selected elements right under the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca el inferior de dos elementos seleccionados justo debajo del superior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra horizontalmente los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra verticalmente los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same height</source>
-        <translation type="unfinished"></translation>
+        <translation>Da a los elementos seleccionados la misma altura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same width</source>
-        <translation type="unfinished"></translation>
+        <translation>Da a los elementos seleccionados la misma anchura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea a la izquierda el texto de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the text of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra el texto de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea a la derecha el texto de los elementos seleccionados</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -744,7 +747,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo de espacios aéreos OpenAir y envía sus espacios aéreos al instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -754,27 +757,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Send a new firmware to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía un firmware nuevo al instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read how to make a layout and send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica cómo crear un diseño y enviarlo al instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List the keys of the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +788,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-569"/>
         <source>Show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -891,12 +894,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -973,12 +976,12 @@ Only the part before that line was loaded.</source>
         <location line="+12"/>
         <location line="+42"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1060,17 +1063,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/link/ztcomport.cpp" line="+148"/>
         <source>instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrumento %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para abrir %1: añada su usuario al grupo dialout: sudo usermod -aG dialout $USER, y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa: cierre ese programa e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1087,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>Instrument %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento %1 no es compatible.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,12 +1112,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>(sentence %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sentencia %1 de %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío cancelado: el instrumento tiene ahora un conjunto incompleto.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1165,72 +1168,72 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
         <source>No instrument is connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ningún instrumento conectado!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Firmware for the older instruments cannot be sent over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware de los instrumentos más antiguos no se puede enviar por USB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This firmware is not for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este firmware no es para %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Firmware file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de firmware demasiado grande.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de firmware.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún cargador de arranque respondió durante %1 s: encienda el instrumento en modo de actualización y vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cargador de arranque no pidió ningún bloque nuevo durante %1 s: apague y vuelva a encender el instrumento en modo de actualización y vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento no responde.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Waiting...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando...%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Programing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento en modo de actualización indica el modelo %1; este firmware es para %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento en modo de actualización indica el modelo %1 (%2); este firmware es para %3.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
 </context>
 </TS>

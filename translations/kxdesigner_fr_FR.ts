@@ -61,17 +61,17 @@
     <message>
         <location line="+19"/>
         <source>%1 set aside (faulty records)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écarté(s) (enregistrements erronés)</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les espaces aériens sont encore en cours d&apos;envoi. Arrêter l&apos;envoi et fermer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument then holds an incomplete set of airspaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument ne contiendra alors qu&apos;une partie des espaces aériens.</translation>
     </message>
 </context>
 <context>
@@ -129,32 +129,32 @@
     <message>
         <location line="+346"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Écarté, non envoyé.&lt;/b&gt; Ligne %1&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+263"/>
         <source>coordinate without N/S or E/W letter</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnée sans lettre N/S ou E/W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>arc (DB) without two end points</source>
-        <translation type="unfinished"></translation>
+        <translation>arc (DB) sans ses deux points d&apos;extrémité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>coordinate out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnée hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>radius not positive or too large</source>
-        <translation type="unfinished"></translation>
+        <translation>rayon négatif, nul ou trop grand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>altitude hors limites</translation>
     </message>
 </context>
 <context>
@@ -162,22 +162,22 @@
     <message>
         <location filename="../src/app/startup.cpp" line="+127"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçoit les pages d&apos;écran des instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mise en page (.ztl) à ouvrir.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier de mise en page peut être ouvert à la fois.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -185,93 +185,93 @@
     <message>
         <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move the selected elements by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les éléments sélectionnés d&apos;un pixel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches fléchées</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished">Zephrotec Designer</translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zephrotec Designer organise ce qu&apos;affichent les pages d&apos;un instrument Zephrotec, envoie la mise en page à l&apos;instrument et charge aussi les espaces aériens et le micrologiciel.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une mise en page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Le grand cadre représente l&apos;écran de l&apos;instrument pour la page courante. Faites glisser un élément de la palette de droite sur ce cadre&#xa0;; la fenêtre de ses propriétés s&apos;ouvre&#xa0;: choisissez le champ qu&apos;il affiche, sa police et sa position, puis cliquez sur OK. Faites glisser un élément pour le déplacer et tirez sur ses bords pour le redimensionner&#xa0;; les touches fléchées déplacent la sélection d&apos;un pixel. Cliquez en maintenant la touche Maj (Shift) enfoncée pour sélectionner plusieurs éléments&#xa0;; le menu Format les aligne et leur donne la même taille. Double-cliquez sur un élément pour modifier à nouveau ses propriétés. Annuler revient sur la dernière modification.&lt;/p&gt;&lt;p&gt;Enregistrez la mise en page avec Fichier, Enregistrer&#xa0;; les mises en page sont des fichiers portant l&apos;extension .ztl.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pages and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages et déclencheurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;L&apos;instrument possède seize pages, représentées par les petites vignettes à gauche. Cliquez sur une vignette pour modifier cette page. Double-cliquez dessus pour nommer la page, choisir les événements de vol (déclencheurs) qui la font apparaître, ou la désactiver. Un déclencheur n&apos;appartient qu&apos;à une seule page&#xa0;: l&apos;attribuer à une page le retire à la page qui l&apos;avait.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l&apos;instrument</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Branchez l&apos;instrument en USB et allumez-le, puis choisissez Fichier, Envoyer vers l&apos;appareil. Le programme trouve l&apos;instrument, vérifie son modèle et envoie toutes les pages&#xa0;; une fenêtre de progression indique où en est l&apos;envoi. Le modèle de l&apos;instrument se choisit dans Édition, Préférences.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Airspaces</source>
-        <translation type="unfinished">Espaces aériens</translation>
+        <translation>Espaces aériens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Dans Outils, Espaces aériens, cliquez sur Ouvrir un fichier et choisissez un fichier d&apos;espaces aériens au format OpenAir. La liste affiche ses espaces aériens et la part de la mémoire de l&apos;instrument qu&apos;ils occupent&#xa0;; Envoyer les transmet à l&apos;instrument.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmware</source>
-        <translation type="unfinished">Micrologiciel</translation>
+        <translation>Micrologiciel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Dans Outils, Micrologiciel, choisissez le fichier du micrologiciel (.ztf) et cliquez sur Envoyer à l&apos;instrument. Laissez l&apos;instrument branché et allumé jusqu&apos;à la fin de l&apos;envoi.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial port permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits d&apos;accès au port série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sous Linux, le port de l&apos;instrument appartient au groupe dialout. Si le programme ne peut pas ouvrir le port, ajoutez-vous une fois pour toutes à ce groupe avec&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;puis déconnectez-vous et reconnectez-vous pour que le nouveau groupe soit pris en compte.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre compris entre %3 et %4.</translation>
     </message>
 </context>
 <context>
@@ -456,19 +456,21 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+292"/>
         <source>the layout could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>la mise en page n&apos;a pas pu être encodée</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de mise en page %1&#xa0;:
+%2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot read the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de mise en page %1&#xa0;:
+%2.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -479,7 +481,8 @@
         <location line="+3"/>
         <source>The layout file %1 is damaged at line %2: %3.
 Only the part before that line was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mise en page %1 est endommagé à la ligne %2&#xa0;: %3.
+Seule la partie précédant cette ligne a été chargée.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +502,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Start a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle mise en page</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -519,7 +522,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la mise en page</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,12 +532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la mise en page sous un nouveau nom</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open this recently used layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette mise en page récemment utilisée</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -544,7 +547,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Send the layout to the instrument connected by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la mise en page à l&apos;instrument connecté en USB</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -554,7 +557,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +567,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Remove the selected elements from the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les éléments sélectionnés de la page courante</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +577,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Edit the field, font and place of the selected element</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le champ, la police et la position de l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,7 +587,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Choose the language and the target instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue et l&apos;appareil cible</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,7 +597,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Show or hide the formatting toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils Format</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,7 +607,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>Show or hide the file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils Fichier</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,67 +677,67 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Line up the top edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords supérieurs des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the bottom edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords inférieurs des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the left edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords gauches des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the right edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords droits des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put two selected elements side by side, sharing an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer deux éléments sélectionnés côte à côte, bord contre bord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the lower of two selected elements right under the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le plus bas des deux éléments sélectionnés juste sous l&apos;autre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer horizontalement les éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer verticalement les éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same height</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner la même hauteur aux éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same width</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner la même largeur aux éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche le texte des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the text of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le texte des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite le texte des éléments sélectionnés</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -744,7 +747,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;espaces aériens OpenAir et envoyer ses espaces aériens à l&apos;instrument</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -754,27 +757,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Send a new firmware to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un nouveau micrologiciel à l&apos;instrument</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read how to make a layout and send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire comment créer une mise en page et l&apos;envoyer à l&apos;instrument</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List the keys of the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +788,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-569"/>
         <source>Show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du programme</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -891,12 +894,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -973,12 +976,12 @@ Only the part before that line was loaded.</source>
         <location line="+12"/>
         <location line="+42"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1060,17 +1063,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/link/ztcomport.cpp" line="+148"/>
         <source>instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instrument %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir %1&#xa0;: ajoutez votre utilisateur au groupe dialout (sudo usermod -aG dialout $USER), puis reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez ce programme et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1087,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>Instrument %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument %1 n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,12 +1112,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>(sentence %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trame %1 sur %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé&#xa0;: l&apos;instrument contient désormais un ensemble incomplet de données.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1165,72 +1168,72 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
         <source>No instrument is connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun instrument n&apos;est connecté&#xa0;!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Firmware for the older instruments cannot be sent over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel des anciens instruments ne peut pas être envoyé par USB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This firmware is not for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce micrologiciel n&apos;est pas prévu pour %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Firmware file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du micrologiciel trop volumineux.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier du micrologiciel.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chargeur d&apos;amorçage n&apos;a répondu pendant %1&#xa0;s&#xa0;: allumez l&apos;instrument en mode mise à jour et cliquez à nouveau sur «&#xa0;Envoyer à l&apos;instrument&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargeur d&apos;amorçage n&apos;a demandé aucun nouveau bloc pendant %1&#xa0;s&#xa0;: éteignez l&apos;instrument, rallumez-le en mode mise à jour et cliquez à nouveau sur «&#xa0;Envoyer à l&apos;instrument&#xa0;».</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument ne répond pas.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Waiting...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente...%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Programing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument en mode mise à jour indique le modèle %1&#xa0;; ce micrologiciel est prévu pour %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument en mode mise à jour indique le modèle %1 (%2)&#xa0;; ce micrologiciel est prévu pour %3.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 </TS>

@@ -61,17 +61,17 @@
     <message>
         <location line="+19"/>
         <source>%1 set aside (faulty records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi: %1 (record difettosi)</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli spazi aerei sono ancora in fase di invio. Interrompere l&apos;invio e chiudere?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument then holds an incomplete set of airspaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento conterrà allora un insieme incompleto di spazi aerei.</translation>
     </message>
 </context>
 <context>
@@ -129,32 +129,32 @@
     <message>
         <location line="+346"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Escluso, non inviato.&lt;/b&gt; Riga %1: %2&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+263"/>
         <source>coordinate without N/S or E/W letter</source>
-        <translation type="unfinished"></translation>
+        <translation>coordinata senza lettera N/S o E/W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>arc (DB) without two end points</source>
-        <translation type="unfinished"></translation>
+        <translation>arco (DB) senza due punti estremi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>coordinate out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>coordinata fuori intervallo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>radius not positive or too large</source>
-        <translation type="unfinished"></translation>
+        <translation>raggio non positivo o troppo grande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>quota fuori intervallo</translation>
     </message>
 </context>
 <context>
@@ -162,22 +162,22 @@
     <message>
         <location filename="../src/app/startup.cpp" line="+127"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna le pagine dello schermo degli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di layout (.ztl) da aprire.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può aprire un solo file di layout alla volta.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare &apos;%1 --help&apos; per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -185,93 +185,93 @@
     <message>
         <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move the selected elements by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta gli elementi selezionati di un pixel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti freccia</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished">Zephrotec Designer</translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zephrotec Designer organizza ciò che mostrano le pagine di uno strumento Zephrotec, invia il layout allo strumento e carica anche spazi aerei e firmware.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un layout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Il riquadro grande è lo schermo dello strumento per la pagina corrente. Trascinarvi un elemento dalla tavolozza a destra; si apre la finestra delle sue proprietà: scegliere il campo da mostrare, il carattere e la posizione, poi fare clic su OK. Trascinare un elemento per spostarlo e trascinarne i bordi per ridimensionarlo; i tasti freccia spostano la selezione di un pixel. Fare clic tenendo premuto Shift per selezionare più elementi; il menu Formato li allinea e dà loro la stessa dimensione. Fare doppio clic su un elemento per modificarne di nuovo le proprietà. Annulla revoca l&apos;ultima modifica.&lt;/p&gt;&lt;p&gt;Salvare il layout con File, Salva; i layout sono file con estensione .ztl.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pages and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine e trigger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lo strumento ha sedici pagine, mostrate come piccole immagini a sinistra. Fare clic su una di esse per modificare quella pagina. Fare doppio clic per dare un nome alla pagina, per scegliere gli eventi di volo (trigger) che la fanno apparire o per disattivarla. Un trigger appartiene a una sola pagina: assegnarlo a una pagina lo toglie alla pagina che lo aveva.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviare il layout allo strumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Collegare lo strumento via USB e accenderlo, poi scegliere File, Invia allo strumento. Il programma trova lo strumento, ne verifica il modello e invia tutte le pagine; una finestra di avanzamento mostra a che punto è. Il modello dello strumento si sceglie in Modifica, Preferenze.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Airspaces</source>
-        <translation type="unfinished">Spazi aerei</translation>
+        <translation>Spazi aerei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;In Strumenti, Spazi aerei, fare clic su Apri file e scegliere un file di spazi aerei in formato OpenAir. L&apos;elenco mostra i suoi spazi aerei e quanta memoria dello strumento occupano; Invia li trasmette allo strumento.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmware</source>
-        <translation type="unfinished">Firmware</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;In Strumenti, Firmware, scegliere il file del firmware (.ztf) e fare clic su Invia allo strumento. Tenere lo strumento collegato e acceso finché l&apos;invio non è terminato.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial port permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permessi della porta seriale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Su Linux la porta dello strumento appartiene al gruppo dialout. Se il programma non riesce ad aprire la porta, aggiungersi una volta per tutte a quel gruppo con&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;poi uscire dalla sessione e accedere di nuovo, affinché il nuovo gruppo abbia effetto.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» non è un numero compreso tra %3 e %4.</translation>
     </message>
 </context>
 <context>
@@ -456,19 +456,21 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+292"/>
         <source>the layout could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile codificare il layout</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di layout %1:
+%2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot read the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di layout %1:
+%2.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -479,7 +481,8 @@
         <location line="+3"/>
         <source>The layout file %1 is damaged at line %2: %3.
 Only the part before that line was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di layout %1 è danneggiato alla riga %2: %3.
+È stata caricata solo la parte precedente a quella riga.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +502,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Start a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo layout</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -519,7 +522,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il layout</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,12 +532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il layout con un nuovo nome</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open this recently used layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo layout usato di recente</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -544,7 +547,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Send the layout to the instrument connected by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il layout allo strumento collegato via USB</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -554,7 +557,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +567,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Remove the selected elements from the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove gli elementi selezionati dalla pagina corrente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +577,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Edit the field, font and place of the selected element</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica campo, carattere e posizione dell&apos;elemento selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,7 +587,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Choose the language and the target instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la lingua e lo strumento di destinazione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,7 +597,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Show or hide the formatting toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti Formattazione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,7 +607,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>Show or hide the file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti File</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,67 +677,67 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Line up the top edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea i bordi superiori degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the bottom edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea i bordi inferiori degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the left edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea i bordi sinistri degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the right edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea i bordi destri degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put two selected elements side by side, sharing an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Affianca due elementi selezionati, con un bordo in comune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the lower of two selected elements right under the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mette il più basso dei due elementi selezionati subito sotto quello superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra orizzontalmente gli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra verticalmente gli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà agli elementi selezionati la stessa altezza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà agli elementi selezionati la stessa larghezza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra il testo degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the text of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra il testo degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a destra il testo degli elementi selezionati</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -744,7 +747,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un file di spazi aerei OpenAir e ne invia gli spazi aerei allo strumento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -754,27 +757,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Send a new firmware to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un nuovo firmware allo strumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read how to make a layout and send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega come creare un layout e inviarlo allo strumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List the keys of the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +788,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-569"/>
         <source>Show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione del programma</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -891,12 +894,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -973,12 +976,12 @@ Only the part before that line was loaded.</source>
         <location line="+12"/>
         <location line="+42"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1060,17 +1063,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/link/ztcomport.cpp" line="+148"/>
         <source>instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>strumento %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si ha il permesso di aprire %1: aggiungere il proprio utente al gruppo dialout: sudo usermod -aG dialout $USER, poi accedere di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in uso da parte di un altro programma: chiudere quel programma e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1087,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>Instrument %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento %1 non è supportato.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,12 +1112,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>(sentence %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(frase %1 di %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio annullato: lo strumento ora contiene un insieme incompleto.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1165,72 +1168,72 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
         <source>No instrument is connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento collegato!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Firmware for the older instruments cannot be sent over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware per gli strumenti più vecchi non può essere inviato via USB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This firmware is not for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo firmware non è destinato a %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Firmware file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware troppo grande.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file firmware.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun bootloader ha risposto per %1 s: accendere lo strumento in modalità aggiornamento e premere di nuovo Invia.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bootloader non ha chiesto nuovi blocchi per %1 s: spegnere e riaccendere lo strumento in modalità aggiornamento e premere di nuovo Invia.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non risponde.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Waiting...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa...%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Programing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento in modalità aggiornamento indica il modello %1; questo firmware è per %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento in modalità aggiornamento indica il modello %1 (%2); questo firmware è per %3.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
 </context>
 </TS>

@@ -61,17 +61,17 @@
     <message>
         <location line="+19"/>
         <source>%1 set aside (faulty records)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluídos: %1 (registos com erros)</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os espaços aéreos ainda estão a ser enviados. Interromper o envio e fechar?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument then holds an incomplete set of airspaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento ficará então com um conjunto incompleto de espaços aéreos.</translation>
     </message>
 </context>
 <context>
@@ -129,32 +129,32 @@
     <message>
         <location line="+346"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Excluído, não enviado.&lt;/b&gt; Linha %1: %2&lt;br&gt;</translation>
     </message>
     <message>
         <location line="+263"/>
         <source>coordinate without N/S or E/W letter</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenada sem a letra N/S ou E/W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>arc (DB) without two end points</source>
-        <translation type="unfinished"></translation>
+        <translation>arco (DB) sem dois pontos extremos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>coordinate out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenada fora do intervalo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>radius not positive or too large</source>
-        <translation type="unfinished"></translation>
+        <translation>raio não positivo ou demasiado grande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>altitude fora do intervalo</translation>
     </message>
 </context>
 <context>
@@ -162,22 +162,22 @@
     <message>
         <location filename="../src/app/startup.cpp" line="+127"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha as páginas do ecrã dos instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout file (.ztl) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de esquema (.ztl) a abrir.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Only one layout file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível abrir um ficheiro de esquema de cada vez.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -185,93 +185,93 @@
     <message>
         <location filename="../src/mainwindow/helpdialog.cpp" line="+51"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Move the selected elements by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Move os elementos selecionados um píxel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de seta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
-        <translation type="unfinished">Zephrotec Designer</translation>
+        <translation>Zephrotec Designer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Zephrotec Designer arranges what the pages of a Zephrotec instrument show, sends the layout to the instrument, and also uploads airspaces and firmware.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;O Zephrotec Designer organiza o que as páginas de um instrumento Zephrotec mostram, envia o esquema para o instrumento e também carrega espaços aéreos e firmware.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make a layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um esquema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The large frame is the instrument&apos;s screen for the current page. Drag an element from the palette on the right onto it; its properties dialog opens: choose the field it shows, its font and its place, then click OK. Drag an element to move it and drag its edges to resize it; the arrow keys move the selection by one pixel. Click with Shift held to select several elements; the Format menu aligns them and gives them the same size. Double-click an element to edit its properties again. Undo takes back the last change.&lt;/p&gt;&lt;p&gt;Save the layout with File, Save; layouts are files ending in .ztl.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A moldura grande é o ecrã do instrumento para a página atual. Arraste um elemento da paleta à direita para dentro dela; abre-se a janela das suas propriedades: escolha o campo que mostra, o tipo de letra e a posição e clique em OK. Arraste um elemento para o mover e arraste os seus limites para lhe alterar o tamanho; as teclas de seta movem a seleção um píxel. Clique com a tecla Shift premida para selecionar vários elementos; o menu Formatar alinha-os e dá-lhes o mesmo tamanho. Faça duplo clique num elemento para voltar a editar as suas propriedades. Desfazer anula a última alteração.&lt;/p&gt;&lt;p&gt;Guarde o esquema com Ficheiro, Guardar; os esquemas são ficheiros com a extensão .ztl.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pages and triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas e acionadores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The instrument has sixteen pages, shown as the small pictures on the left. Click one to edit that page. Double-click it to name the page, to choose the flight events (triggers) that bring it up, or to disable it. A trigger belongs to one page only: giving it to a page takes it from the page that had it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;O instrumento tem dezasseis páginas, mostradas como pequenas imagens à esquerda. Clique numa delas para editar essa página. Faça duplo clique nela para dar nome à página, para escolher os eventos de voo (acionadores) que a fazem aparecer ou para a desativar. Um acionador pertence a uma só página: atribuí-lo a uma página retira-o da página que o tinha.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar o esquema para o instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Connect the instrument by USB and switch it on, then choose File, Send to device. The program finds the instrument, checks its model and sends every page; a progress window shows how far it is. The instrument&apos;s model is chosen in Edit, Preferences.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ligue o instrumento por USB e ponha-o a funcionar; depois escolha Ficheiro, Enviar para o instrumento. O programa encontra o instrumento, verifica o modelo e envia todas as páginas; uma janela de progresso mostra em que ponto está. O modelo do instrumento escolhe-se em Editar, Preferências.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Airspaces</source>
-        <translation type="unfinished">Espaços aéreos</translation>
+        <translation>Espaços aéreos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Airspaces, click Open file and choose an airspace file in the OpenAir format. The list shows its airspaces and how much of the instrument&apos;s memory they take; Upload sends them to the instrument.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Em Ferramentas, Espaços aéreos, clique em Abrir ficheiro e escolha um ficheiro de espaços aéreos no formato OpenAir. A lista mostra os seus espaços aéreos e quanta memória do instrumento ocupam; o botão Enviar transfere-os para o instrumento.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmware</source>
-        <translation type="unfinished">Firmware</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;In Tools, Firmware, choose the firmware file (.ztf) and click Send to Instrument. Keep the instrument connected and powered until the upload has finished.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Em Ferramentas, Firmware, escolha o ficheiro de firmware (.ztf) e clique em Enviar para o instrumento. Mantenha o instrumento ligado e alimentado até o envio terminar.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial port permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões da porta série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;On Linux the instrument&apos;s port belongs to the group dialout. If the program cannot open the port, add yourself to that group once with&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;then log out and log in again, so that the new group takes effect.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No Linux, a porta do instrumento pertence ao grupo dialout. Se o programa não conseguir abrir a porta, adicione-se uma vez a esse grupo com&lt;/p&gt;&lt;pre&gt;sudo usermod -aG dialout $USER&lt;/pre&gt;&lt;p&gt;e depois termine a sessão e volte a iniciá-la, para que o novo grupo tenha efeito.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» não é um número entre %3 e %4.</translation>
     </message>
 </context>
 <context>
@@ -456,19 +456,21 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+292"/>
         <source>the layout could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível codificar o esquema</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever o ficheiro de esquema %1:
+%2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot read the layout file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o ficheiro de esquema %1:
+%2.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -479,7 +481,8 @@
         <location line="+3"/>
         <source>The layout file %1 is damaged at line %2: %3.
 Only the part before that line was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de esquema %1 está danificado na linha %2: %3.
+Só foi carregada a parte anterior a essa linha.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +502,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Start a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria um esquema novo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -519,7 +522,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda o esquema</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,12 +532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Save the layout under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda o esquema com outro nome</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open this recently used layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este esquema usado recentemente</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -544,7 +547,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Send the layout to the instrument connected by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o esquema para o instrumento ligado por USB</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -554,7 +557,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfaz a última alteração</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -564,7 +567,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Remove the selected elements from the current page</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove os elementos selecionados da página atual</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,7 +577,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Edit the field, font and place of the selected element</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita o campo, o tipo de letra e a posição do elemento selecionado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -584,7 +587,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Choose the language and the target instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe o idioma e o instrumento de destino</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,7 +597,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Show or hide the formatting toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a barra de ferramentas Formatação</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -604,7 +607,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>Show or hide the file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a barra de ferramentas Ficheiro</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -674,67 +677,67 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>Line up the top edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha os limites superiores dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the bottom edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha os limites inferiores dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the left edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha os limites esquerdos dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line up the right edges of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha os limites direitos dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put two selected elements side by side, sharing an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca dois elementos selecionados lado a lado, com um limite comum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the lower of two selected elements right under the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca o inferior de dois elementos selecionados imediatamente abaixo do superior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra horizontalmente os elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the selected elements vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra verticalmente os elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá aos elementos selecionados a mesma altura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Give the selected elements the same width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá aos elementos selecionados a mesma largura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha à esquerda o texto dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center the text of the selected elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra o texto dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align the text of the selected elements to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinha à direita o texto dos elementos selecionados</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -744,7 +747,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um ficheiro de espaços aéreos OpenAir e envia os seus espaços aéreos para o instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -754,27 +757,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Send a new firmware to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia um firmware novo para o instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Read how to make a layout and send it to the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica como criar um esquema e enviá-lo para o instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atalhos de teclado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List the keys of the commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -785,7 +788,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-569"/>
         <source>Show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão do programa</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -891,12 +894,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -973,12 +976,12 @@ Only the part before that line was loaded.</source>
         <location line="+12"/>
         <location line="+42"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1060,17 +1063,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/link/ztcomport.cpp" line="+148"/>
         <source>instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrumento %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You may not open %1: add your user to the dialout group: sudo usermod -aG dialout $USER, then log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem permissão para abrir %1: adicione o seu utilizador ao grupo dialout: sudo usermod -aG dialout $USER, e depois volte a iniciar sessão.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program: close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em uso por outro programa: feche esse programa e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1087,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>Instrument %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento %1 não é suportado.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1109,12 +1112,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>(sentence %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(frase %1 de %2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio cancelado: o instrumento tem agora um conjunto incompleto.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1165,72 +1168,72 @@ Only the part before that line was loaded.</source>
     <message>
         <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
         <source>No instrument is connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum instrumento ligado!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Firmware for the older instruments cannot be sent over USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>O firmware dos instrumentos mais antigos não pode ser enviado por USB.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This firmware is not for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este firmware não se destina a %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Firmware file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de firmware demasiado grande.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o ficheiro de firmware.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum carregador de arranque respondeu durante %1 s: ligue o instrumento em modo de atualização e prima Enviar novamente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The boot loader asked for no new block for %1 s: switch the instrument off and on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O carregador de arranque não pediu nenhum bloco novo durante %1 s: desligue e volte a ligar o instrumento em modo de atualização e prima Enviar novamente.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento não responde.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Waiting...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar...%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Programing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A programar...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento em modo de atualização indica o modelo %1; este firmware destina-se a %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento em modo de atualização indica o modelo %1 (%2); este firmware destina-se a %3.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 </TS>
