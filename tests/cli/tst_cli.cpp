@@ -25,11 +25,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 const QString catalogFile = QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite");
 
@@ -90,26 +86,13 @@ private:
 
 Run TestCli::cli(const QStringList &arguments, int timeoutMs, bool bUnprivileged)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());   // no settings of the machine's user
-    process.setProcessEnvironment(env);
     if (bUnprivileged)
-        process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                                             KX_BUILD_DIR "/kxdesigner-cli"} + arguments);
-    else
-        process.start(KX_BUILD_DIR "/kxdesigner-cli", arguments);
-    Run run;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = "timed out";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+        return runProgram("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                                 KX_BUILD_DIR "/kxdesigner-cli"} + arguments,
+                          env, timeoutMs);
+    return runProgram(KX_BUILD_DIR "/kxdesigner-cli", arguments, env, timeoutMs);
 }
 
 void TestCli::initTestCase()
@@ -714,3 +697,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_cli.moc"
+#include "programrun.h"

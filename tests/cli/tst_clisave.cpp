@@ -17,11 +17,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 const QString catalogFile = QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite");
 const QString cliProgram = QStringLiteral(KX_BUILD_DIR "/kxdesigner-cli");
@@ -80,32 +76,18 @@ private:
 
 Run TestCliSave::cli(const QStringList &arguments, const QString &shellPrefix)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
-    process.setProcessEnvironment(env);
     // The command first, then the catalog the tests use.
     QStringList full = arguments;
     if (!full.isEmpty() && !full.first().startsWith(QLatin1String("--")))
         full = QStringList{full.first(), QStringLiteral("--catalog"), catalogFile} + full.mid(1);
-    if (shellPrefix.isEmpty()) {
-        process.start(cliProgram, full);
-    } else {
-        // "$0" is the program, "$@" its arguments: nothing is parsed by the shell.
-        process.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), shellPrefix + QStringLiteral(" exec \"$0\" \"$@\""),
-                                                          cliProgram} + full);
-    }
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = "timed out";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    if (shellPrefix.isEmpty())
+        return runProgram(cliProgram, full, env);
+    // "$0" is the program, "$@" its arguments: nothing is parsed by the shell.
+    return runProgram(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), shellPrefix + QStringLiteral(" exec \"$0\" \"$@\""), cliProgram} + full,
+                      env);
 }
 
 void TestCliSave::initTestCase()
@@ -242,3 +224,4 @@ void TestCliSave::failures()
 
 QTEST_MAIN(TestCliSave)
 #include "tst_clisave.moc"
+#include "programrun.h"
