@@ -12,6 +12,7 @@
 #include "link/sentenceframing.h"
 #include "bootloaderharness.h"
 #include "simharness.h"
+#include "programrun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -697,4 +698,3 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_cli.moc"
-#include "programrun.h"

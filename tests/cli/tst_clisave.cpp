@@ -4,6 +4,7 @@
 #include "catalog/fieldcatalog.h"
 #include "document/layoutdocument.h"
 #include "document/layoutfile.h"
+#include "programrun.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -224,4 +225,3 @@ void TestCliSave::failures()
 
 QTEST_MAIN(TestCliSave)
 #include "tst_clisave.moc"
-#include "programrun.h"
