@@ -48,6 +48,8 @@ public:
         appSettings->sync();
         targetModelId = 1;
         languageId = 1;
+        // A language chosen in an earlier test goes with it.
+        switchTranslations(languageId, QCoreApplication::applicationDirPath());
         fieldCatalog.LoadCatalog(&catalogDatabase);
     }
 
