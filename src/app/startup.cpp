@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -120,6 +121,17 @@ InstalledTranslations installTranslations(int iLanguageId, const QString &appDir
     return installed;
 }
 
+InstalledTranslations switchTranslations(int iLanguageId, const QString &appDir)
+{
+    static QPointer<QObject> current;
+    // The old ones go first: a text missing from the new language must fall
+    // back to English, not to the language before.
+    delete current;
+    current = new QObject(QCoreApplication::instance());
+    current->setObjectName(QStringLiteral("languageTranslators"));
+    return installTranslations(iLanguageId, appDir, current);
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -205,7 +217,7 @@ bool prepareEditor()
     targetModelId = appSettings->value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
     languageId = languageIdForIndex(appSettings->value(QStringLiteral("SelectedLanguage"), 0).toInt());
 
-    installTranslations(languageId, appDir, qApp);
+    switchTranslations(languageId, appDir);
 
     catalogDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     catalogDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));

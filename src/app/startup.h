@@ -36,6 +36,10 @@ struct InstalledTranslations {
 // catalog language id. The translators become children of owner and leave the
 // application with it.
 InstalledTranslations installTranslations(int iLanguageId, const QString &appDir, QObject *owner);
+// The language's translators in place of those this function installed
+// before (other translators stay). One object of the application owns the
+// current ones; a switch deletes it, which takes them out of the application.
+InstalledTranslations switchTranslations(int iLanguageId, const QString &appDir);
 
 // What the command line asks for.
 enum class CommandLineAction { Run, Help, Version, Error };

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QIntValidator>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 constexpr int FieldIdRole = Qt::UserRole;
@@ -58,7 +60,6 @@ KxelementProp::KxelementProp(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("KxelementProp"));
-    setWindowTitle(tr("Element properties"));
     setWindowIcon(QIcon(QStringLiteral(":/images/Properties Icon.png")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(302, 327);
@@ -72,9 +73,9 @@ KxelementProp::KxelementProp(QWidget *parent)
     geometryTab->setObjectName(QStringLiteral("geometryTab"));
     pagesTab = new QWidget;
     pagesTab->setObjectName(QStringLiteral("pagesTab"));
-    tabs->addTab(dataTab, tr("Data field"));
-    tabs->addTab(geometryTab, tr("Geometry"));
-    tabs->addTab(pagesTab, tr("Pages"));
+    tabs->addTab(dataTab, QString());
+    tabs->addTab(geometryTab, QString());
+    tabs->addTab(pagesTab, QString());
 
     dataForm = new QFormLayout(dataTab);
     dataForm->setObjectName(QStringLiteral("dataForm"));
@@ -83,10 +84,10 @@ KxelementProp::KxelementProp(QWidget *parent)
     pagesGrid = new QGridLayout(pagesTab);
     pagesGrid->setObjectName(QStringLiteral("pagesGrid"));
 
-    auto *okButton = new QPushButton(tr("OK"), this);
+    okButton = new QPushButton(this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    auto *cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton = new QPushButton(this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(okButton, &QPushButton::clicked, this, &KxelementProp::Apply);
     connect(cancelButton, &QPushButton::clicked, this, &KxelementProp::Cancel);
@@ -100,10 +101,86 @@ KxelementProp::KxelementProp(QWidget *parent)
     outer->addLayout(buttons);
 
     RebuildControls();
-    // All three tabs stay in view: with fonts wider than the form was drawn with,
-    // the dialog grows wider rather than hiding a tab behind scroll arrows.
     tabs->setUsesScrollButtons(false);
+    RetranslateUi();
+}
+
+void KxelementProp::RetranslateUi()
+{
+    setWindowTitle(tr("Element properties"));
+    tabs->setTabText(tabs->indexOf(dataTab), tr("Data field"));
+    tabs->setTabText(tabs->indexOf(geometryTab), tr("Geometry"));
+    tabs->setTabText(tabs->indexOf(pagesTab), tr("Pages"));
+    okButton->setText(tr("OK"));
+    cancelButton->setText(tr("Cancel"));
+
+    airspaceMapButton->setText(tr("Airspace map"));
+    taskMapButton->setText(tr("Task map"));
+    RowLabel(fieldList)->setText(tr("Field"));
+    RowLabel(directionList)->setText(tr("Direction"));
+    RowLabel(minimumEdit)->setText(tr("Minimum"));
+    RowLabel(maximumEdit)->setText(tr("Maximum"));
+    RowLabel(fontList)->setText(tr("Font"));
+    RowLabel(alignList)->setText(tr("Align"));
+    RowLabel(unitsList)->setText(tr("Units"));
+    RowLabel(titleCheck)->setText(tr("Title"));
+    RowLabel(borderCheck)->setText(tr("Border"));
+    RowLabel(xEdit)->setText(tr("X"));
+    RowLabel(yEdit)->setText(tr("Y"));
+    RowLabel(widthEdit)->setText(tr("Width"));
+    RowLabel(heightEdit)->setText(tr("Height"));
+    NameListEntries();
+
+    // All three tabs stay in view: with fonts or words wider than the form was
+    // drawn with, the dialog grows wider rather than hiding a tab behind scroll arrows.
     setFixedSize(qMax(302, minimumSizeHint().width()), 327);
+}
+
+void KxelementProp::NameListEntries()
+{
+    // Named from the value each entry stands for, so the choices stay where they are.
+    auto name = [](QComboBox *list, const std::function<QString(unsigned)> &text) {
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, text(list->itemData(i, AttribRole).toUInt()));
+    };
+    name(directionList, [](unsigned direction) {
+        switch (direction) {
+        case Attrib::DirDown: return tr("Down");
+        case Attrib::DirLeft: return tr("Left");
+        case Attrib::DirUp: return tr("Up");
+        default: return tr("Right");
+        }
+    });
+    name(alignList, [](unsigned align) {
+        if (align == Attrib::AlignCenter)
+            return tr("Center");
+        return align == Attrib::AlignRight ? tr("Right") : tr("Left");
+    });
+    name(unitsList, [](unsigned units) {
+        if (units == (Attrib::Units | Attrib::UnitsBelow))
+            return tr("Bellow");
+        return units == Attrib::Units ? tr("Right") : tr("none");
+    });
+    name(fontList, [](unsigned font) {
+        if (font == Attrib::FontTiny)
+            return tr("Tiny");
+        return font == Attrib::FontLarge ? tr("Large") : tr("Normal");
+    });
+}
+
+QLabel *KxelementProp::RowLabel(QWidget *control) const
+{
+    for (const DataRow &row : dataRows)
+        if (row.control == control)
+            return row.label;
+    return qobject_cast<QLabel *>(geometryForm->labelForField(control));
+}
+
+void KxelementProp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void KxelementProp::RebuildControls()
@@ -130,25 +207,22 @@ void KxelementProp::RebuildControls()
         titleCheck->setObjectName(QStringLiteral("titleCheck"));
         borderCheck = new QCheckBox(dataTab);
         borderCheck->setObjectName(QStringLiteral("borderCheck"));
-        airspaceMapButton = new QRadioButton(tr("Airspace map"), dataTab);
+        airspaceMapButton = new QRadioButton(dataTab);
         airspaceMapButton->setObjectName(QStringLiteral("airspaceMapButton"));
-        taskMapButton = new QRadioButton(tr("Task map"), dataTab);
+        taskMapButton = new QRadioButton(dataTab);
         taskMapButton->setObjectName(QStringLiteral("taskMapButton"));
 
-        auto label = [this](const QString &text) {
-            auto *l = new QLabel(text, dataTab);
-            return l;
-        };
+        auto label = [this] { return new QLabel(dataTab); };
         dataRows = {
-            {CapFieldChoice, label(tr("Field")), fieldList},
-            {CapDirection, label(tr("Direction")), directionList},
-            {CapRange, label(tr("Minimum")), minimumEdit},
-            {CapRange, label(tr("Maximum")), maximumEdit},
-            {CapFontSize, label(tr("Font")), fontList},
-            {CapTextAlign, label(tr("Align")), alignList},
-            {CapUnits, label(tr("Units")), unitsList},
-            {CapTitle, label(tr("Title")), titleCheck},
-            {CapBorder, label(tr("Border")), borderCheck},
+            {CapFieldChoice, label(), fieldList},
+            {CapDirection, label(), directionList},
+            {CapRange, label(), minimumEdit},
+            {CapRange, label(), maximumEdit},
+            {CapFontSize, label(), fontList},
+            {CapTextAlign, label(), alignList},
+            {CapUnits, label(), unitsList},
+            {CapTitle, label(), titleCheck},
+            {CapBorder, label(), borderCheck},
             {CapMapContent, nullptr, airspaceMapButton},
             {CapMapContent, nullptr, taskMapButton},
         };
@@ -175,10 +249,11 @@ void KxelementProp::RebuildControls()
         limitInts(yEdit, 0, InstrumentHeight);
         limitInts(widthEdit, 0, InstrumentWidth);
         limitInts(heightEdit, 0, InstrumentHeight);
-        geometryForm->addRow(tr("X"), xEdit);
-        geometryForm->addRow(tr("Y"), yEdit);
-        geometryForm->addRow(tr("Width"), widthEdit);
-        geometryForm->addRow(tr("Height"), heightEdit);
+        for (QLineEdit *edit : {xEdit, yEdit, widthEdit, heightEdit}) {
+            auto *label = new QLabel(geometryTab);
+            label->setBuddy(edit);
+            geometryForm->addRow(label, edit);
+        }
         for (QLineEdit *edit : {xEdit, yEdit, widthEdit, heightEdit})
             connect(edit, &QLineEdit::textEdited, this, &KxelementProp::Posi_textEdited);
 
@@ -195,18 +270,15 @@ void KxelementProp::RebuildControls()
 
     fontList->clear();
     directionList->clear();
-    directionList->addItem(tr("Right"), 0);
-    directionList->addItem(tr("Down"), 1);
-    directionList->addItem(tr("Left"), 2);
-    directionList->addItem(tr("Up"), 3);
+    for (unsigned direction : {Attrib::DirRight, Attrib::DirDown, Attrib::DirLeft, Attrib::DirUp})
+        directionList->addItem(QString(), direction);
     alignList->clear();
-    alignList->addItem(tr("Left"), 0u);
-    alignList->addItem(tr("Center"), unsigned(Attrib::AlignCenter));
-    alignList->addItem(tr("Right"), unsigned(Attrib::AlignRight));
+    for (unsigned align : {0u, Attrib::AlignCenter, Attrib::AlignRight})
+        alignList->addItem(QString(), align);
     unitsList->clear();
-    unitsList->addItem(tr("none"), 0u);
-    unitsList->addItem(tr("Right"), unsigned(Attrib::Units));
-    unitsList->addItem(tr("Bellow"), unsigned(Attrib::Units | Attrib::UnitsBelow));
+    for (unsigned units : {0u, Attrib::Units, Attrib::Units | Attrib::UnitsBelow})
+        unitsList->addItem(QString(), units);
+    NameListEntries();
 }
 
 void KxelementProp::FillFieldList(bool bDialOnly)
@@ -262,10 +334,11 @@ void KxelementProp::FillFontList(bool bNoLarge, unsigned font)
 {
     const QSignalBlocker blocker(fontList);
     fontList->clear();
-    fontList->addItem(tr("Tiny"), Attrib::FontTiny);
-    fontList->addItem(tr("Normal"), Attrib::FontNormal);
+    fontList->addItem(QString(), Attrib::FontTiny);
+    fontList->addItem(QString(), Attrib::FontNormal);
     if (!bNoLarge)
-        fontList->addItem(tr("Large"), Attrib::FontLarge);
+        fontList->addItem(QString(), Attrib::FontLarge);
+    NameListEntries();
     // A size the field does not allow becomes Normal.
     const int row = fontList->findData(font);
     fontList->setCurrentIndex(row >= 0 ? row : fontList->findData(Attrib::FontNormal));

@@ -16,6 +16,7 @@ class QFormLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -64,8 +65,16 @@ protected:
     // Escape and the window frame's close button end up here: they act as Cancel,
     // so a just-dropped element never stays behind marked new.
     void reject() override;
+    // The language changed: every text again, the choices as they are.
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Sets every text of the dialog in the current language.
+    void RetranslateUi();
+    // The entries of the direction, align, units and font lists, named from their values.
+    void NameListEntries();
+    // The label of a control's row, in the form or out of it.
+    QLabel *RowLabel(QWidget *control) const;
     void SetUpControls(unsigned uMask, bool bDialOnly);
     void FillFieldList(bool bDialOnly);
     void SetAttribControls(unsigned a);
@@ -84,6 +93,8 @@ private:
     unsigned uWorkingAttrib = 0;
 
     QTabWidget *tabs = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
     QWidget *dataTab = nullptr;
     QWidget *geometryTab = nullptr;
     QWidget *pagesTab = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/preferencesdialog.h"
+#include "app/startup.h"
 #include "airspace/aspacelist.h"
 #include "app/usermessage.h"
 #include "canvas/kxelement.h"
@@ -121,7 +122,6 @@ MainWindow::MainWindow(QWidget *parent)
     iWidth = fit.iWidth;
     iHeight = fit.iHeight;
     doc.SetZoom(fZoom);
-    setWindowTitle(tr("Zephrotec Designer"));
     setWindowIcon(QIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
@@ -186,11 +186,11 @@ MainWindow::MainWindow(QWidget *parent)
     // 13.
     CreateActions();
     CreateMenus();
-    UpdateRecentFileActions();
     CreateToolBars();
     pPageLabel = new QLabel(this);
     statusBar()->addPermanentWidget(pPageLabel);
-    UpdatePageLabel();
+    // Before the size is worked out: the menu titles take part in it.
+    RetranslateUi();
     // The fit leaves room for a menu bar and a toolbar; the window grows by what
     // its status bar and taller bars take beyond that, as far as the lowest
     // screen has room, so that it opens at the fitted zoom.
@@ -240,112 +240,79 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateActions()
 {
-    auto make = [this](const QString &text, const QString &icon, void (MainWindow::*slot)()) {
-        auto *action = icon.isEmpty() ? new QAction(text, this)
-                                      : new QAction(QIcon(QStringLiteral(":/images/") + icon), text, this);
+    auto make = [this](const QString &icon, void (MainWindow::*slot)()) {
+        auto *action = new QAction(this);
+        if (!icon.isEmpty())
+            action->setIcon(QIcon(QStringLiteral(":/images/") + icon));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
 
-    newAction = make(tr("&New"), QStringLiteral("Page-White.png"), &MainWindow::NewLayout);
+    newAction = make(QStringLiteral("Page-White.png"), &MainWindow::NewLayout);
     newAction->setShortcuts(QKeySequence::New);
-    newAction->setStatusTip(tr("Start a new layout"));
-    openAction = make(tr("&Open..."), QStringLiteral("Folder-Page-White.png"), &MainWindow::OpenLayout);
+    openAction = make(QStringLiteral("Folder-Page-White.png"), &MainWindow::OpenLayout);
     openAction->setShortcuts(QKeySequence::Open);
-    openAction->setStatusTip(tr("Open an existing layout"));
-    saveAction = make(tr("&Save..."), QStringLiteral("Disk.png"), &MainWindow::SaveLayouts);
+    saveAction = make(QStringLiteral("Disk.png"), &MainWindow::SaveLayouts);
     saveAction->setShortcuts(QKeySequence::Save);
-    saveAction->setStatusTip(tr("Save the layout"));
-    saveAsAction = make(tr("Save &as..."), QStringLiteral("Save-As.png"), &MainWindow::SaveAs);
+    saveAsAction = make(QStringLiteral("Save-As.png"), &MainWindow::SaveAs);
     saveAsAction->setShortcuts(QKeySequence::SaveAs);
-    saveAsAction->setStatusTip(tr("Save the layout under a new name"));
     for (int i = 0; i < MaxRecentFiles; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
-        action->setStatusTip(tr("Open this recently used layout"));
         connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
         recentFileActions.append(action);
     }
-    sendAction = make(tr("S&end to device"), QStringLiteral("Update.png"), &MainWindow::SendToDevice);
+    sendAction = make(QStringLiteral("Update.png"), &MainWindow::SendToDevice);
     sendAction->setShortcuts(QKeySequence::Refresh);
-    sendAction->setStatusTip(tr("Send the layout to the instrument connected by USB"));
 
-    undoAction = make(tr("&Undo"), QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
+    undoAction = make(QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
     undoAction->setShortcuts(QKeySequence::Undo);
-    undoAction->setStatusTip(tr("Take back the last change"));
-    deleteAction = make(tr("&Delete"), QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
+    deleteAction = make(QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
     deleteAction->setShortcuts(QKeySequence::Delete);
-    deleteAction->setStatusTip(tr("Remove the selected elements from the current page"));
-    propertiesAction = make(tr("&Properties"), QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
+    propertiesAction = make(QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
     propertiesAction->setEnabled(false);
-    propertiesAction->setStatusTip(tr("Edit the field, font and place of the selected element"));
-    preferencesAction = make(tr("Preferences..."), QString(), &MainWindow::PreferencesAction);
-    preferencesAction->setStatusTip(tr("Choose the language and the target instrument"));
+    preferencesAction = make(QString(), &MainWindow::PreferencesAction);
 
-    formatToolBarAction = new QAction(tr("Format toolbar"), this);
+    formatToolBarAction = new QAction(this);
     formatToolBarAction->setCheckable(true);
     formatToolBarAction->setChecked(true);
-    formatToolBarAction->setStatusTip(tr("Show or hide the formatting toolbar"));
     connect(formatToolBarAction, &QAction::toggled, this, &MainWindow::FormatToolBarShow);
-    fileToolBarAction = new QAction(tr("File toolbar"), this);
+    fileToolBarAction = new QAction(this);
     fileToolBarAction->setCheckable(true);
     fileToolBarAction->setChecked(appSettings ? appSettings->value(QStringLiteral("FileToolBarVisible"), true).toBool()
                                               : true);
-    fileToolBarAction->setStatusTip(tr("Show or hide the file toolbar"));
     connect(fileToolBarAction, &QAction::toggled, this, &MainWindow::FileToolBarShow);
 
-    alignTopAction = make(tr("Align top"), QStringLiteral("Shape-Align-Top-32.png"), &MainWindow::AlignTop);
-    alignBottomAction = make(tr("Align bottom"), QStringLiteral("Shape-Align-Bottom-32.png"), &MainWindow::AlignBottom);
-    alignLeftAction = make(tr("Align left"), QStringLiteral("Shape-Align-Left-32.png"), &MainWindow::AlignLeft);
-    alignRightAction = make(tr("Align right"), QStringLiteral("Shape-Align-Right-32.png"), &MainWindow::AlignRight);
-    joinHorizontalAction = make(tr("Horizontal join"), QStringLiteral("Shape-Align-Join-32.png"),
-                                &MainWindow::AlignJoinHorizontal);
-    joinVerticalAction = make(tr("Vertical join"), QStringLiteral("Shape-Align-JoinV-32.png"),
-                              &MainWindow::AlignJoinVertical);
-    alignCenterAction = make(tr("Align center"), QStringLiteral("Shape-Align-Center-32.png"), &MainWindow::AlignCenter);
-    alignMiddleAction = make(tr("Align middle"), QStringLiteral("Shape-Align-Middle-32.png"), &MainWindow::AlignMiddle);
-    alignHeightAction = make(tr("Align height"), QStringLiteral("Shape-Align-Height-32.png"), &MainWindow::AlignHeight);
-    alignWidthAction = make(tr("Align width"), QStringLiteral("Shape-Align-Width-32.png"), &MainWindow::AlignWidth);
-    textAlignLeftAction = make(tr("Text align left"), QStringLiteral("Text-Align-Left.png"), &MainWindow::TextAlignLeft);
-    textAlignCenterAction = make(tr("Text align center"), QStringLiteral("Text-Align-Center.png"),
-                                 &MainWindow::TextAlignCenter);
-    textAlignRightAction = make(tr("Text align right"), QStringLiteral("Text-Align-Right.png"),
-                                &MainWindow::TextAlignRight);
-    alignTopAction->setStatusTip(tr("Line up the top edges of the selected elements"));
-    alignBottomAction->setStatusTip(tr("Line up the bottom edges of the selected elements"));
-    alignLeftAction->setStatusTip(tr("Line up the left edges of the selected elements"));
-    alignRightAction->setStatusTip(tr("Line up the right edges of the selected elements"));
-    joinHorizontalAction->setStatusTip(tr("Put two selected elements side by side, sharing an edge"));
-    joinVerticalAction->setStatusTip(tr("Put the lower of two selected elements right under the upper one"));
-    alignCenterAction->setStatusTip(tr("Center the selected elements horizontally"));
-    alignMiddleAction->setStatusTip(tr("Center the selected elements vertically"));
-    alignHeightAction->setStatusTip(tr("Give the selected elements the same height"));
-    alignWidthAction->setStatusTip(tr("Give the selected elements the same width"));
-    textAlignLeftAction->setStatusTip(tr("Align the text of the selected elements to the left"));
-    textAlignCenterAction->setStatusTip(tr("Center the text of the selected elements"));
-    textAlignRightAction->setStatusTip(tr("Align the text of the selected elements to the right"));
+    alignTopAction = make(QStringLiteral("Shape-Align-Top-32.png"), &MainWindow::AlignTop);
+    alignBottomAction = make(QStringLiteral("Shape-Align-Bottom-32.png"), &MainWindow::AlignBottom);
+    alignLeftAction = make(QStringLiteral("Shape-Align-Left-32.png"), &MainWindow::AlignLeft);
+    alignRightAction = make(QStringLiteral("Shape-Align-Right-32.png"), &MainWindow::AlignRight);
+    joinHorizontalAction = make(QStringLiteral("Shape-Align-Join-32.png"), &MainWindow::AlignJoinHorizontal);
+    joinVerticalAction = make(QStringLiteral("Shape-Align-JoinV-32.png"), &MainWindow::AlignJoinVertical);
+    alignCenterAction = make(QStringLiteral("Shape-Align-Center-32.png"), &MainWindow::AlignCenter);
+    alignMiddleAction = make(QStringLiteral("Shape-Align-Middle-32.png"), &MainWindow::AlignMiddle);
+    alignHeightAction = make(QStringLiteral("Shape-Align-Height-32.png"), &MainWindow::AlignHeight);
+    alignWidthAction = make(QStringLiteral("Shape-Align-Width-32.png"), &MainWindow::AlignWidth);
+    textAlignLeftAction = make(QStringLiteral("Text-Align-Left.png"), &MainWindow::TextAlignLeft);
+    textAlignCenterAction = make(QStringLiteral("Text-Align-Center.png"), &MainWindow::TextAlignCenter);
+    textAlignRightAction = make(QStringLiteral("Text-Align-Right.png"), &MainWindow::TextAlignRight);
     for (QAction *action : {alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
                             joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
                             alignHeightAction, alignWidthAction, textAlignLeftAction, textAlignCenterAction,
                             textAlignRightAction})
         action->setEnabled(false);
 
-    airspacesAction = make(tr("Airspaces"), QStringLiteral("airspace.png"), &MainWindow::OpenAirSpace);
-    airspacesAction->setStatusTip(tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
-    firmwareAction = make(tr("Firmware"), QStringLiteral("firmwareinstall.png"), &MainWindow::OpenFirmware);
-    firmwareAction->setStatusTip(tr("Send a new firmware to the instrument"));
-    manualAction = make(tr("&Manual"), QString(), &MainWindow::ShowManual);
+    airspacesAction = make(QStringLiteral("airspace.png"), &MainWindow::OpenAirSpace);
+    firmwareAction = make(QStringLiteral("firmwareinstall.png"), &MainWindow::OpenFirmware);
+    manualAction = make(QString(), &MainWindow::ShowManual);
     manualAction->setShortcuts(QKeySequence::HelpContents);
-    manualAction->setStatusTip(tr("Read how to make a layout and send it to the instrument"));
-    shortcutsAction = make(tr("&Keyboard Shortcuts"), QString(), &MainWindow::ShowShortcuts);
-    shortcutsAction->setStatusTip(tr("List the keys of the commands"));
-    aboutAction = make(tr("About"), QString(), &MainWindow::AboutAction);
-    aboutAction->setStatusTip(tr("Show the program's version"));
+    shortcutsAction = make(QString(), &MainWindow::ShowShortcuts);
+    aboutAction = make(QString(), &MainWindow::AboutAction);
 }
 
 void MainWindow::CreateMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu = menuBar()->addMenu(QString());
     fileMenu->addAction(newAction);
     fileMenu->addAction(openAction);
     fileMenu->addAction(saveAction);
@@ -356,29 +323,29 @@ void MainWindow::CreateMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(sendAction);
 
-    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu = menuBar()->addMenu(QString());
     editMenu->addAction(undoAction);
     editMenu->addSeparator();
     editMenu->addAction(deleteAction);
     editMenu->addAction(propertiesAction);
     editMenu->addAction(preferencesAction);
 
-    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu = menuBar()->addMenu(QString());
     viewMenu->addAction(formatToolBarAction);
     viewMenu->addAction(fileToolBarAction);
 
-    QMenu *formatMenu = menuBar()->addMenu(tr("F&ormat"));
+    formatMenu = menuBar()->addMenu(QString());
     formatMenu->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
                             joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
                             alignHeightAction, alignWidthAction});
     formatMenu->addSeparator();
     formatMenu->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
 
-    QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    toolsMenu = menuBar()->addMenu(QString());
     toolsMenu->addAction(airspacesAction);
     toolsMenu->addAction(firmwareAction);
 
-    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu = menuBar()->addMenu(QString());
     helpMenu->addAction(manualAction);
     helpMenu->addAction(shortcutsAction);
     helpMenu->addSeparator();
@@ -387,23 +354,96 @@ void MainWindow::CreateMenus()
 
 void MainWindow::CreateToolBars()
 {
-    fileToolBar = addToolBar(tr("File"));
+    fileToolBar = addToolBar(QString());
     fileToolBar->setObjectName(QStringLiteral("FileToolBar"));
     fileToolBar->addActions({newAction, openAction, saveAction});
     fileToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
     fileToolBar->setVisible(fileToolBarAction->isChecked());
 
-    formatToolBar = addToolBar(tr("Formating"));
+    formatToolBar = addToolBar(QString());
     formatToolBar->setObjectName(QStringLiteral("FormatToolBar"));
     formatToolBar->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
                                joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
                                alignHeightAction, alignWidthAction});
     formatToolBar->setAllowedAreas(Qt::AllToolBarAreas);
 
-    editToolBar = addToolBar(tr("Editing"));
+    editToolBar = addToolBar(QString());
     editToolBar->setObjectName(QStringLiteral("EditToolBar"));
     editToolBar->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
     editToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
+}
+
+void MainWindow::RetranslateUi()
+{
+    if (bTitleNamesProgram)
+        setWindowTitle(tr("Zephrotec Designer"));
+
+    fileMenu->setTitle(tr("&File"));
+    editMenu->setTitle(tr("&Edit"));
+    viewMenu->setTitle(tr("&View"));
+    formatMenu->setTitle(tr("F&ormat"));
+    toolsMenu->setTitle(tr("&Tools"));
+    helpMenu->setTitle(tr("&Help"));
+
+    fileToolBar->setWindowTitle(tr("File"));
+    formatToolBar->setWindowTitle(tr("Formating"));
+    editToolBar->setWindowTitle(tr("Editing"));
+
+    auto say = [](QAction *action, const QString &text, const QString &statusTip) {
+        action->setText(text);
+        action->setStatusTip(statusTip);
+    };
+    say(newAction, tr("&New"), tr("Start a new layout"));
+    say(openAction, tr("&Open..."), tr("Open an existing layout"));
+    say(saveAction, tr("&Save..."), tr("Save the layout"));
+    say(saveAsAction, tr("Save &as..."), tr("Save the layout under a new name"));
+    for (QAction *action : qAsConst(recentFileActions))
+        action->setStatusTip(tr("Open this recently used layout"));
+    UpdateRecentFileActions();
+    say(sendAction, tr("S&end to device"), tr("Send the layout to the instrument connected by USB"));
+
+    say(undoAction, tr("&Undo"), tr("Take back the last change"));
+    say(deleteAction, tr("&Delete"), tr("Remove the selected elements from the current page"));
+    say(propertiesAction, tr("&Properties"), tr("Edit the field, font and place of the selected element"));
+    say(preferencesAction, tr("Preferences..."), tr("Choose the language and the target instrument"));
+
+    say(formatToolBarAction, tr("Format toolbar"), tr("Show or hide the formatting toolbar"));
+    say(fileToolBarAction, tr("File toolbar"), tr("Show or hide the file toolbar"));
+
+    say(alignTopAction, tr("Align top"), tr("Line up the top edges of the selected elements"));
+    say(alignBottomAction, tr("Align bottom"), tr("Line up the bottom edges of the selected elements"));
+    say(alignLeftAction, tr("Align left"), tr("Line up the left edges of the selected elements"));
+    say(alignRightAction, tr("Align right"), tr("Line up the right edges of the selected elements"));
+    say(joinHorizontalAction, tr("Horizontal join"), tr("Put two selected elements side by side, sharing an edge"));
+    say(joinVerticalAction, tr("Vertical join"),
+        tr("Put the lower of two selected elements right under the upper one"));
+    say(alignCenterAction, tr("Align center"), tr("Center the selected elements horizontally"));
+    say(alignMiddleAction, tr("Align middle"), tr("Center the selected elements vertically"));
+    say(alignHeightAction, tr("Align height"), tr("Give the selected elements the same height"));
+    say(alignWidthAction, tr("Align width"), tr("Give the selected elements the same width"));
+    say(textAlignLeftAction, tr("Text align left"), tr("Align the text of the selected elements to the left"));
+    say(textAlignCenterAction, tr("Text align center"), tr("Center the text of the selected elements"));
+    say(textAlignRightAction, tr("Text align right"), tr("Align the text of the selected elements to the right"));
+
+    say(airspacesAction, tr("Airspaces"), tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
+    say(firmwareAction, tr("Firmware"), tr("Send a new firmware to the instrument"));
+    say(manualAction, tr("&Manual"), tr("Read how to make a layout and send it to the instrument"));
+    say(shortcutsAction, tr("&Keyboard Shortcuts"), tr("List the keys of the commands"));
+    say(aboutAction, tr("About"), tr("Show the program's version"));
+
+    UpdatePageLabel();
+    // Open help windows are written again, the shortcut list from the commands as they now read.
+    if (pManual)
+        pManual->Refresh({});
+    if (pShortcuts)
+        pShortcuts->Refresh(MenuActions());
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::AdjustGeometry()
@@ -806,7 +846,7 @@ bool MainWindow::SaveAsChosenName()
     if (!WriteTo(path))
         return false;
     doc.strDocPath = path;
-    setWindowTitle(doc.strDocPath);
+    TitleFromDocument();
     return true;
 }
 
@@ -829,7 +869,7 @@ bool MainWindow::Load(const QString &path)
     bool bChanged = false;
     const bool bRead = LoadLayout(doc, path, &error, &bChanged);
     if (bChanged) {
-        setWindowTitle(doc.strDocPath);
+        TitleFromDocument();
         MultiSelect(0);
         SetCurrentFile(path);
     }
@@ -843,7 +883,7 @@ void MainWindow::NewLayout()
     if (!MaybeSave())
         return;
     doc.NewDocument();
-    setWindowTitle(doc.strDocPath);
+    TitleFromDocument();
     // The old file's name must not stand in for the empty title of a new layout.
     setWindowFilePath(QString());
     MultiSelect(0);
@@ -900,7 +940,11 @@ void MainWindow::PreferencesAction()
     PreferencesDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const int iLanguageBefore = languageId;
     dialog.Save();
+    // The open windows follow through the LanguageChange events the switch sends.
+    if (languageId != iLanguageBefore)
+        switchTranslations(languageId, QCoreApplication::applicationDirPath());
     fieldCatalog.LoadCatalog(&catalogDatabase);
     pElementProp->RebuildControls();
 }
@@ -913,6 +957,12 @@ void MainWindow::AboutAction()
     message.text = tr("Zephrotec Designer %1").arg(QStringLiteral(KX_VERSION));
     message.informativeText = tr("Page layouts, airspaces and firmware for Zephrotec soaring instruments.");
     showUserMessage(this, message);
+}
+
+void MainWindow::TitleFromDocument()
+{
+    bTitleNamesProgram = false;
+    setWindowTitle(doc.strDocPath);
 }
 
 void MainWindow::UpdatePageLabel()
@@ -939,12 +989,18 @@ void MainWindow::ShowManual()
     pManual->activateWindow();
 }
 
-void MainWindow::ShowShortcuts()
+QList<QAction *> MainWindow::MenuActions() const
 {
     QList<QAction *> actions;
     for (QAction *menu : menuBar()->actions())
         if (menu->menu())
             actions += menu->menu()->actions();
+    return actions;
+}
+
+void MainWindow::ShowShortcuts()
+{
+    const QList<QAction *> actions = MenuActions();
     if (!pShortcuts)
         pShortcuts = new HelpDialog(HelpDialog::Content::Shortcuts, actions, this);
     else

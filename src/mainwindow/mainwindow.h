@@ -19,6 +19,7 @@ class Kxelement;
 class HelpDialog;
 class KxelementProp;
 class QLabel;
+class QMenu;
 class Progress;
 class QAction;
 class QNetworkAccessManager;
@@ -177,11 +178,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The language changed: every text again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
+    // Sets every text of the window (menus, commands with their status tips,
+    // toolbar titles, title, page label, open help windows) in the current language.
+    void RetranslateUi();
+    // The title names the layout file once one is loaded, saved or started anew.
+    void TitleFromDocument();
+    QList<QAction *> MenuActions() const;
     bool SaveAsChosenName();
     void SetCurrentFile(const QString &path);
     // The command on the current page's canvas, then a repaint of what it changed.
@@ -212,6 +221,13 @@ private:
     std::unique_ptr<ElementPalette> pPalette;
     KxelementProp *pElementProp = nullptr;
     QLabel *pPageLabel = nullptr;
+    bool bTitleNamesProgram = true;
+    QMenu *fileMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *formatMenu = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QMenu *helpMenu = nullptr;
     HelpDialog *pManual = nullptr;
     HelpDialog *pShortcuts = nullptr;
 };

@@ -23,6 +23,8 @@ private slots:
     void translationsInstalled_data();
     void translationsInstalled();
     void translationsBesideTheProgramWin();
+    void switchingLeavesOnlyTheNewLanguage_data();
+    void switchingLeavesOnlyTheNewLanguage();
     void languageIds_data();
     void languageIds();
     void translationFiles_data();
@@ -39,6 +41,7 @@ void TestStartup::cleanup()
 {
     for (QTranslator *translator : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly))
         delete translator;
+    switchTranslations(1, QString());
 }
 
 void TestStartup::catalogPathPrefersHome()
@@ -171,6 +174,42 @@ void TestStartup::translationsBesideTheProgramWin()
     const InstalledTranslations english = installTranslations(1, appDir.path(), &englishOwner);
     QCOMPARE(english.toolkit, TranslationSource::None);
     QCOMPARE(english.program, TranslationSource::None);
+}
+
+void TestStartup::switchingLeavesOnlyTheNewLanguage_data()
+{
+    QTest::addColumn<QList<int>>("languages");   // chosen one after the other
+    QTest::addColumn<QString>("file");           // what "&File" reads then
+    QTest::addColumn<QString>("toolkitContext");
+    QTest::addColumn<QString>("toolkitText");
+    QTest::addColumn<QString>("toolkitTranslated");
+    QTest::newRow("German thrice, then English") << QList<int>{5, 5, 5, 1} << "&File" << "QPlatformTheme"
+                                                 << "Cancel" << "Cancel";
+    QTest::newRow("German, then French") << QList<int>{5, 4} << "&Fichier" << "QPlatformTheme" << "Cancel"
+                                         << "Annuler";
+    QTest::newRow("French, then Portuguese") << QList<int>{4, 2} << "&Ficheiro" << "QDialogButtonBox" << "&Yes"
+                                             << "&Sim";
+    QTest::newRow("French, then Polish (none)") << QList<int>{4, 7} << "&File" << "QPlatformTheme" << "Cancel"
+                                                << "Cancel";
+}
+
+void TestStartup::switchingLeavesOnlyTheNewLanguage()
+{
+    QFETCH(QList<int>, languages);
+    QFETCH(QString, file);
+    QFETCH(QString, toolkitContext);
+    QFETCH(QString, toolkitText);
+    QFETCH(QString, toolkitTranslated);
+    QTemporaryDir appDir;
+    QVERIFY(appDir.isValid());
+    InstalledTranslations last;
+    for (int language : languages)
+        last = switchTranslations(language, appDir.path());
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), file);
+    QCOMPARE(QCoreApplication::translate(toolkitContext.toLatin1(), toolkitText.toLatin1()), toolkitTranslated);
+    // Only the last language's translators are left; the earlier ones are gone, not just out of use.
+    const int iInstalled = int(last.toolkit != TranslationSource::None) + int(last.program != TranslationSource::None);
+    QCOMPARE(qApp->findChildren<QTranslator *>().size(), iInstalled);
 }
 
 void TestStartup::languageIds_data()

@@ -11,7 +11,18 @@
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+// A text of the program in German, read from the embedded translation itself
+// (not through the translators the program has installed); empty when the
+// translators have not done it yet.
+inline QString germanText(const char *context, const char *source)
+{
+    static QTranslator german;
+    static const bool bLoaded = german.load(QStringLiteral(":/translations/kxdesigner_de_DE"));
+    return bLoaded ? german.translate(context, source) : QString();
+}
 
 class EditorEnvironment
 {
@@ -37,6 +48,8 @@ public:
         appSettings->sync();
         targetModelId = 1;
         languageId = 1;
+        // A language chosen in an earlier test goes with it.
+        switchTranslations(languageId, QCoreApplication::applicationDirPath());
         fieldCatalog.LoadCatalog(&catalogDatabase);
     }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -37,6 +38,8 @@ private slots:
     void okWithoutFieldStaysOpen();
     void pagesAndGeometry();
     void toolTipsAreEscaped();
+    void followsLanguageKeepingChoices_data();
+    void followsLanguageKeepingChoices();
 
 private:
     Kxelement *element(int kind, int fieldId = 0, unsigned attrib = Attrib::Default);
@@ -372,6 +375,72 @@ void TestElementProperties::toolTipsAreEscaped()
     fixture = QSqlDatabase();
     QSqlDatabase::removeDatabase("fixtureRead");
     fieldCatalog.LoadCatalog(&catalogDatabase);   // the built catalog again
+}
+
+void TestElementProperties::followsLanguageKeepingChoices_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("attrib");
+    QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QStringList>("chosen");   // what each list shows in English
+    QTest::newRow("data field") << int(DataField)
+                                << (Attrib::Title | Attrib::FontTiny | Attrib::AlignCenter | Attrib::Units
+                                    | Attrib::UnitsBelow)
+                                << QStringList{"fontList", "alignList", "unitsList"}
+                                << QStringList{"Tiny", "Center", "Bellow"};
+    QTest::newRow("dial") << int(Dial) << (Attrib::Border | Attrib::DirDown) << QStringList{"directionList"}
+                          << QStringList{"Down"};
+}
+
+void TestElementProperties::followsLanguageKeepingChoices()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, attrib);
+    QFETCH(QStringList, lists);
+    QFETCH(QStringList, chosen);
+    const int fieldId = fieldCatalog.records().last().Id;
+    dialog->SetElement(element(kind, fieldId, attrib));
+    QCOMPARE(dialog->WorkingAttrib(), attrib);
+    QList<int> rows;
+    for (int i = 0; i < lists.size(); ++i) {
+        auto *list = dialog->findChild<QComboBox *>(lists.at(i));
+        QCOMPARE(list->currentText(), chosen.at(i));
+        rows.append(list->currentIndex());
+    }
+    const QStringList englishRows = rowLabels();
+    QSignalSpy changed(dialog.get(), &KxelementProp::ChangedProperties);
+
+    // The program's own German translation, installed while the dialog is open.
+    auto german = std::make_unique<QTranslator>();
+    QVERIFY(german->load(QStringLiteral(":/translations/kxdesigner_de_DE")));
+    QVERIFY(QCoreApplication::installTranslator(german.get()));
+    auto *tabs = dialog->findChild<QTabWidget *>("tabs");
+    QTRY_COMPARE(tabs->tabText(1), germanText("KxelementProp", "Geometry"));
+    QCOMPARE(dialog->windowTitle(), germanText("KxelementProp", "Element properties"));
+    QStringList germanRows;
+    for (const QString &row : englishRows)
+        germanRows.append(germanText("KxelementProp", row.toUtf8().constData()));
+    QCOMPARE(rowLabels(), germanRows);
+    for (int i = 0; i < lists.size(); ++i) {
+        auto *list = dialog->findChild<QComboBox *>(lists.at(i));
+        QCOMPARE(list->currentIndex(), rows.at(i));
+        QCOMPARE(list->currentText(), germanText("KxelementProp", chosen.at(i).toUtf8().constData()));
+    }
+    // Nothing the pilot chose has changed: not the field, not one bit.
+    QCOMPARE(dialog->SelectedFieldId(), fieldId);
+    QCOMPARE(dialog->WorkingAttrib(), attrib);
+    QVERIFY(changed.isEmpty());
+    QVERIFY(dialog->isVisible());
+
+    german.reset();
+    QTRY_COMPARE(tabs->tabText(1), QStringLiteral("Geometry"));
+    QCOMPARE(rowLabels(), englishRows);
+    for (int i = 0; i < lists.size(); ++i)
+        QCOMPARE(dialog->findChild<QComboBox *>(lists.at(i))->currentText(), chosen.at(i));
+    QSignalSpy applied(dialog.get(), &KxelementProp::ApplyProperties);
+    dialog->findChild<QPushButton *>("okButton")->click();
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(dialog->WorkingAttrib(), attrib);
 }
 
 QTEST_MAIN(TestElementProperties)
