@@ -40,6 +40,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTransform>
+#include <QUndoStack>
 
 #include <climits>
 #include <cmath>
@@ -273,6 +275,18 @@ void MainWindow::CreateActions()
     undoAction = make(tr("&Undo"), QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
     undoAction->setShortcuts(QKeySequence::Undo);
     undoAction->setStatusTip(tr("Take back the last change"));
+    undoAction->setEnabled(doc.undoStack()->canUndo());
+    connect(doc.undoStack(), &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    redoAction = make(tr("&Redo"), QString(), &MainWindow::ReDo);
+    {
+        // The undo arrow, turned the other way.
+        const QPixmap undoArrow(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png"));
+        redoAction->setIcon(QIcon(undoArrow.transformed(QTransform().scale(-1, 1))));
+    }
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setStatusTip(tr("Make the last undone change again"));
+    redoAction->setEnabled(doc.undoStack()->canRedo());
+    connect(doc.undoStack(), &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     deleteAction = make(tr("&Delete"), QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
     deleteAction->setShortcuts(QKeySequence::Delete);
     deleteAction->setStatusTip(tr("Remove the selected elements from the current page"));
@@ -358,6 +372,7 @@ void MainWindow::CreateMenus()
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
     editMenu->addSeparator();
     editMenu->addAction(deleteAction);
     editMenu->addAction(propertiesAction);
@@ -433,9 +448,7 @@ void MainWindow::ApplyZoom(float z)
     fZoom = z;
     // Only the canvas scale changes: positions and sizes on the instrument stay,
     // and so does the modified flag.
-    const bool bWasModified = doc.IsModified();
     doc.SetZoom(z);
-    doc.SetModified(bWasModified);
     doc.RefreshPages(AllPagesMask);
 }
 
@@ -484,7 +497,6 @@ void MainWindow::DropTemplate(const ElementPalette::Drop &drop)
     const QPoint offset = drop.dropPoint - canvas->pos();
     element->SetPosiSilently(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
     // A drop whose dialog is cancelled leaves no trace, not even the modified flag.
-    bModifiedBeforeDrop = doc.IsModified();
     doc.PushUndo(Kxundo::Creation, index, element);
     element->SetScreens(1u << iCurrentPage);
     element->SetNew(true);
@@ -498,6 +510,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     if (iCurrentPage >= 0) {
         ScreenLayout *canvas = pages.at(iCurrentPage);
         unsigned mask = 0;
+        // Repeated nudges of the same elements are one undo step.
+        doc.BeginNudge();
         switch (event->key()) {
         case Qt::Key_Left: mask = canvas->NudgeLeft(); break;
         case Qt::Key_Up: mask = canvas->NudgeUp(); break;
@@ -505,6 +519,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Down: mask = canvas->NudgeDown(); break;
         default: break;
         }
+        doc.EndNudge();
         doc.RefreshPages(mask);
     }
     QMainWindow::keyPressEvent(event);
@@ -647,6 +662,15 @@ void MainWindow::UnDo()
         MultiSelect(selectedElements.size());
 }
 
+void MainWindow::ReDo()
+{
+    const int iBefore = selectedElements.size();
+    doc.ReDo();
+    update();
+    if (selectedElements.size() != iBefore)
+        MultiSelect(selectedElements.size());
+}
+
 void MainWindow::PropertiesAction()
 {
     if (iCurrentPage >= 0)
@@ -695,8 +719,12 @@ void MainWindow::CancelProperties()
 {
     Kxelement *element = pElementProp->Element();
     if (element && element->IsNew()) {
-        UnDo();
-        doc.SetModified(bModifiedBeforeDrop);
+        // The drop leaves no trace: no element, no Redo, the modified state as it was.
+        const int iBefore = selectedElements.size();
+        doc.DiscardLastCreation();
+        update();
+        if (selectedElements.size() != iBefore)
+            MultiSelect(selectedElements.size());
     }
 }
 
