@@ -1,14 +1,151 @@
 #include "document/kxundo.h"
 
-void Kxundo::Snapshot(Kxelement *element, int index)
+#include "canvas/kxelement.h"
+#include "document/layoutdocument.h"
+
+#include <algorithm>
+
+ElementSnapshot ElementSnapshot::of(const Kxelement *element, int index)
 {
-    pElement = element;
-    iIndex = index >= 0 ? index : (element ? element->GetIndex() : -1);
+    ElementSnapshot snapshot;
+    snapshot.iIndex = index;
     if (!element)
+        return snapshot;
+    snapshot.iKind = element->GetKind();
+    snapshot.size = element->GetSize();
+    snapshot.posi = element->GetPosi();
+    snapshot.uAttrib = element->GetAttrib();
+    snapshot.uScreens = element->GetScreens();
+    snapshot.iFieldId = element->GetFieldId();
+    snapshot.fRangeMin = element->GetRangeMin();
+    snapshot.fRangeMax = element->GetRangeMax();
+    return snapshot;
+}
+
+unsigned ElementSnapshot::applyTo(Kxelement *element) const
+{
+    const unsigned old = element->GetScreens();
+    element->SetAttribSilently(uAttrib);
+    element->SetScreens(uScreens);
+    element->SetSizeSilently(size.width(), size.height());
+    element->SetPosiSilently(posi);
+    element->SetFieldId(iFieldId);
+    element->SetRangeMin(fRangeMin);
+    element->SetRangeMax(fRangeMax);
+    element->SetZoom(-1);
+    return old | element->GetScreens();
+}
+
+namespace {
+
+// Undo and redo set elements through setters that may announce a change: those
+// are no edits of the pilot's and must not record anything.
+class RecordingPause
+{
+public:
+    explicit RecordingPause(LayoutDocument *pDoc) : doc(pDoc), bWas(pDoc->IsUndoRecording())
+    {
+        doc->SetUndoRecording(false);
+    }
+    ~RecordingPause() { doc->SetUndoRecording(bWas); }
+
+private:
+    LayoutDocument *doc;
+    bool bWas;
+};
+
+} // namespace
+
+Kxundo::Kxundo(LayoutDocument *pDocument, int type, const QString &text)
+    : QUndoCommand(text), pDoc(pDocument), iType(type)
+{
+}
+
+void Kxundo::addElement(const ElementSnapshot &snapshot)
+{
+    const bool bKnown = std::any_of(before.cbegin(), before.cend(),
+                                    [&](const ElementSnapshot &s) { return s.iIndex == snapshot.iIndex; });
+    if (!bKnown)
+        before.append(snapshot);
+}
+
+void Kxundo::setPages(const QVector<PageSnapshot> &pagesBeforeChange, const QVector<PageSnapshot> &pagesAfterChange)
+{
+    pagesBefore = pagesBeforeChange;
+    pagesAfter = pagesAfterChange;
+}
+
+void Kxundo::undo()
+{
+    RecordingPause pause(pDoc);
+    unsigned mask = 0;
+    if (iType == PageChange) {
+        pDoc->ApplyPages(pagesBefore);
+        mask = AllPagesMask;
+    } else if (iType == Creation) {
+        after.clear();
+        for (const ElementSnapshot &created : qAsConst(before)) {
+            Kxelement *element = pDoc->elementList.value(created.iIndex);
+            if (!element)
+                continue;
+            after.append(ElementSnapshot::of(element, created.iIndex));
+            mask |= element->GetScreens();
+            pDoc->RemoveElementAt(created.iIndex);
+        }
+    } else {
+        after.clear();
+        // Newest first, so that an element listed twice ends in its oldest state.
+        for (int i = before.size() - 1; i >= 0; --i) {
+            Kxelement *element = pDoc->elementList.value(before.at(i).iIndex);
+            if (!element)
+                continue;
+            after.prepend(ElementSnapshot::of(element, before.at(i).iIndex));
+            mask |= before.at(i).applyTo(element);
+        }
+    }
+    pDoc->NoteUndoMask(mask);
+    pDoc->RefreshPages(mask);
+    if (bDiscardOnUndo)
+        setObsolete(true);
+}
+
+void Kxundo::redo()
+{
+    if (!bPushed) {
+        bPushed = true;   // pushed after (or just before) the caller made the change
         return;
-    size = element->GetSize();
-    posi = element->GetPosi();
-    iFieldId = element->GetFieldId();
-    uAttrib = element->GetAttrib();
-    uScreens = element->GetScreens();
+    }
+    RecordingPause pause(pDoc);
+    unsigned mask = 0;
+    if (iType == PageChange) {
+        pDoc->ApplyPages(pagesAfter);
+        mask = AllPagesMask;
+    } else if (iType == Creation) {
+        for (const ElementSnapshot &created : qAsConst(after)) {
+            // Records are undone and redone in order, so the element comes back
+            // at the end of the list, where it was.
+            const int index = pDoc->NewElement(created.iKind);
+            mask |= created.applyTo(pDoc->elementList.at(index));
+        }
+    } else {
+        for (const ElementSnapshot &changed : qAsConst(after)) {
+            if (Kxelement *element = pDoc->elementList.value(changed.iIndex))
+                mask |= changed.applyTo(element);
+        }
+    }
+    pDoc->NoteUndoMask(mask);
+    pDoc->RefreshPages(mask);
+}
+
+bool Kxundo::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const Kxundo *>(other);
+    if (!bIsNudge || !next->bIsNudge || next->before.size() != before.size())
+        return false;
+    for (int i = 0; i < before.size(); ++i)
+        if (before.at(i).iIndex != next->before.at(i).iIndex)
+            return false;
+    // This record keeps the state before the first nudge; the state after the
+    // last one is taken when it is undone.
+    return true;
 }

@@ -1,15 +1,22 @@
 #include "document/layoutdocument.h"
 
+#include <QUndoStack>
+
 QList<Kxelement *> selectedElements;
 
-LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent)
+LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
 {
     for (int i = 0; i < PageCount; ++i)
         pages[i].iPage = i;
+    connect(pUndoStack, &QUndoStack::cleanChanged, this, &LayoutDocument::UpdateModified);
 }
 
 LayoutDocument::~LayoutDocument()
 {
+    // The stack's records must not reach back into a half-destroyed document.
+    disconnect(pUndoStack, nullptr, this, nullptr);
+    delete pNudge;
+    pNudge = nullptr;
     ClearLayout();
 }
 
@@ -29,9 +36,8 @@ int LayoutDocument::NewElement(int kind)
 
 void LayoutDocument::ClearLayout()
 {
-    // Records point at elements; they go first so none can outlive its element.
-    qDeleteAll(undoList);
-    undoList.clear();
+    // Records name elements by their place in the list; they go with the list.
+    ClearUndo();
     while (!elementList.isEmpty()) {
         Kxelement *element = elementList.takeLast();
         selectedElements.removeAll(element);
@@ -115,19 +121,14 @@ bool LayoutDocument::SetPageAttributes(int iPage, const QString &strName, int iT
                     || after[i].iDisabled != pages[i].iDisabled;
     if (!bChanged)
         return false;
-    if (bRecordUndo) {
-        auto *record = new Kxundo(Kxundo::PageChange);
-        record->iIndex = iPage;
-        for (int i = 0; i < PageCount; ++i) {
-            record->pageNames.append(pages[i].strPageName);
-            record->pageTriggers.append(pages[i].iTrigger);
-            record->pageDisabled.append(pages[i].iDisabled);
-        }
-        undoList.append(record);
-    }
+    const QVector<PageSnapshot> before = PagesSnapshot();
     for (int i = 0; i < PageCount; ++i)
         pages[i] = after[i];
-    SetModified(true);
+    if (bRecordUndo) {
+        auto *record = new Kxundo(this, Kxundo::PageChange, tr("Page Properties"));
+        record->setPages(before, PagesSnapshot());
+        pUndoStack->push(record);
+    }
     RefreshPages(AllPagesMask);
     return true;
 }
@@ -146,71 +147,127 @@ void LayoutDocument::ElementFieldChanging(int iIndex)
 
 void LayoutDocument::PushUndo(int type, int index, Kxelement *element)
 {
+    Q_UNUSED(index);
     if (!element || !bRecordUndo)
         return;
-    auto *record = new Kxundo(type);
-    record->Snapshot(element, index);
-    undoList.append(record);
-    SetModified(true);
+    // The element's own place: a record always concerns the element it was given.
+    const int at = elementList.indexOf(element);
+    if (at < 0)
+        return;
+    const ElementSnapshot snapshot = ElementSnapshot::of(element, at);
+    if (pNudge && type == Kxundo::Change) {
+        pNudge->addElement(snapshot);
+        return;
+    }
+    auto *record = new Kxundo(this, type, type == Kxundo::Creation ? tr("Add Element") : tr("Change Element"));
+    record->addElement(snapshot);
+    pUndoStack->push(record);
+}
+
+void LayoutDocument::BeginNudge()
+{
+    if (!pNudge)
+        pNudge = new Kxundo(this, Kxundo::Change, tr("Move"));
+    pNudge->setNudge(true);
+}
+
+void LayoutDocument::EndNudge()
+{
+    Kxundo *record = pNudge;
+    pNudge = nullptr;
+    if (!record)
+        return;
+    if (record->isEmpty())
+        delete record;   // nothing moved (the selection was at the edge)
+    else
+        pUndoStack->push(record);
 }
 
 unsigned LayoutDocument::UnDo()
 {
-    unsigned mask = 0;
-    while (!undoList.isEmpty()) {
-        Kxundo *record = undoList.takeLast();
-        if (record->iType == Kxundo::PageChange) {
-            for (int i = 0; i < PageCount && i < record->pageNames.size(); ++i) {
-                pages[i].strPageName = record->pageNames.at(i);
-                pages[i].iTrigger = record->pageTriggers.at(i);
-                pages[i].iDisabled = record->pageDisabled.at(i);
-            }
-            delete record;
-            mask = AllPagesMask;
-            RefreshPages(mask);
-            break;
-        }
-        Kxelement *element = record->pElement.data();
-        if (!element || !elementList.contains(element)) {
-            // The element is gone: nothing to put back, try the next record.
-            delete record;
-            continue;
-        }
-        const bool bWasRecording = bRecordUndo;
-        bRecordUndo = false;
-        if (record->iType == Kxundo::Creation) {
-            mask = element->GetScreens();
-            // Remove the record's own element: an index that no longer points at
-            // it must not take another element with it.
-            const int at = elementList.indexOf(element);
-            elementList.removeAt(at);
-            for (int i = at; i < elementList.size(); ++i)
-                elementList.at(i)->SetIndex(i);
-            selectedElements.removeAll(element);
-            element->SetIndex(-1);
-            element->disconnect(this);
-            // Callers (the properties dialog's Cancel) may still hold it for a moment.
-            element->deleteLater();
-        } else {
-            const unsigned old = element->GetScreens();
-            element->SetAttribSilently(record->uAttrib);
-            element->SetScreens(record->uScreens);
-            element->SetSizeSilently(record->size.width(), record->size.height());
-            element->SetPosiSilently(record->posi);
-            element->SetFieldId(record->iFieldId);
-            element->SetZoom(-1);
-            mask = old | element->GetScreens();
-        }
-        bRecordUndo = bWasRecording;
-        delete record;
-        RefreshPages(mask);
-        break;
+    uUndoMask = 0;
+    if (pUndoStack->canUndo())
+        pUndoStack->undo();
+    return uUndoMask;
+}
+
+unsigned LayoutDocument::ReDo()
+{
+    uUndoMask = 0;
+    if (pUndoStack->canRedo())
+        pUndoStack->redo();
+    return uUndoMask;
+}
+
+unsigned LayoutDocument::DiscardLastCreation()
+{
+    const int top = pUndoStack->index() - 1;
+    if (top < 0)
+        return 0;
+    auto *record = const_cast<Kxundo *>(static_cast<const Kxundo *>(pUndoStack->command(top)));
+    if (record->type() != Kxundo::Creation)
+        return 0;
+    record->setDiscardOnUndo(true);
+    return UnDo();
+}
+
+int LayoutDocument::UndoCount() const
+{
+    return pUndoStack->index();
+}
+
+void LayoutDocument::ClearUndo()
+{
+    pUndoStack->clear();
+}
+
+void LayoutDocument::RemoveElementAt(int at)
+{
+    if (at < 0 || at >= elementList.size())
+        return;
+    Kxelement *element = elementList.takeAt(at);
+    for (int i = at; i < elementList.size(); ++i)
+        elementList.at(i)->SetIndex(i);
+    selectedElements.removeAll(element);
+    element->SetIndex(-1);
+    element->disconnect(this);
+    // Callers (the properties dialog's Cancel) may still hold it for a moment.
+    element->deleteLater();
+}
+
+QVector<PageSnapshot> LayoutDocument::PagesSnapshot() const
+{
+    QVector<PageSnapshot> snapshot;
+    for (const PageAttributes &page : pages)
+        snapshot.append({page.strPageName, page.iTrigger, page.iDisabled});
+    return snapshot;
+}
+
+void LayoutDocument::ApplyPages(const QVector<PageSnapshot> &attributes)
+{
+    for (int i = 0; i < PageCount && i < attributes.size(); ++i) {
+        pages[i].strPageName = attributes.at(i).strName;
+        pages[i].iTrigger = attributes.at(i).iTrigger;
+        pages[i].iDisabled = attributes.at(i).iDisabled;
     }
-    return mask;
+}
+
+bool LayoutDocument::IsModified() const
+{
+    return bForcedModified || !pUndoStack->isClean();
 }
 
 void LayoutDocument::SetModified(bool b)
 {
+    bForcedModified = b;
+    if (!b)
+        pUndoStack->setClean();
+    UpdateModified();
+}
+
+void LayoutDocument::UpdateModified()
+{
+    const bool b = IsModified();
     if (b == bModified)
         return;
     bModified = b;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include "canvas/kxelement.h"
 #include "document/kxundo.h"
@@ -25,6 +26,8 @@ struct PageAttributes {
 
 // The one process-wide ordered selection, shared by every page canvas.
 extern QList<Kxelement *> selectedElements;
+
+class QUndoStack;
 
 class LayoutDocument : public QObject
 {
@@ -59,18 +62,40 @@ public:
     // layout modified; the same values change nothing. True when changed.
     bool SetPageAttributes(int iPage, const QString &strName, int iTrigger, int iDisabled);
 
-    // Undo (records a snapshot; type Kxundo::Creation or Kxundo::Change).
+    // Undo (records a snapshot; type Kxundo::Creation or Kxundo::Change) on the
+    // document's undo stack. A snapshot of an element that is not in
+    // elementList records nothing.
     void PushUndo(int type, int index, Kxelement *element);
     // Puts the newest record back; returns the pages repainted.
     unsigned UnDo();
-    int UndoCount() const { return undoList.size(); }
+    // Makes the newest undone record again; returns the pages repainted.
+    unsigned ReDo();
+    // Undoes the creation record on top and drops it, so that no Redo brings
+    // the element back (a drop whose properties dialog was cancelled).
+    unsigned DiscardLastCreation();
+    // The records that Undo can still put back.
+    int UndoCount() const;
+    void ClearUndo();
+    QUndoStack *undoStack() const { return pUndoStack; }
+    // Arrow-key nudges: the snapshots taken between the two calls are one
+    // record, which merges with the previous nudge of the same elements.
+    void BeginNudge();
+    void EndNudge();
     // Loading and undoing change elements through setters that may announce;
     // those refits are no edits of the pilot and leave no undo records.
     void SetUndoRecording(bool bOn) { bRecordUndo = bOn; }
     bool IsUndoRecording() const { return bRecordUndo; }
 
-    bool IsModified() const { return bModified; }
+    // Modified: the undo stack is away from the state last saved or loaded
+    // (or a caller said so).
+    bool IsModified() const;
     void SetModified(bool b);
+
+    // Used by the undo records.
+    void RemoveElementAt(int index);
+    void ApplyPages(const QVector<PageSnapshot> &attributes);
+    QVector<PageSnapshot> PagesSnapshot() const;
+    void NoteUndoMask(unsigned mask) { uUndoMask |= mask; }
 
     float Zoom() const { return fZoom; }
     // Gives every element the new zoom.
@@ -78,7 +103,6 @@ public:
 
     QList<Kxelement *> elementList;
     PageAttributes pages[PageCount];
-    QList<Kxundo *> undoList;
     QString strDocPath;
     QString strCurFile;
 
@@ -93,7 +117,13 @@ signals:
     void modifiedChanged(bool bModified);
 
 private:
+    void UpdateModified();
+
+    QUndoStack *pUndoStack;
+    Kxundo *pNudge = nullptr;
+    unsigned uUndoMask = 0;
     bool bModified = false;
+    bool bForcedModified = false;
     bool bRecordUndo = true;
     float fZoom = 2.0f;
 };

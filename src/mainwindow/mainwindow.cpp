@@ -41,6 +41,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTransform>
+#include <QUndoStack>
 
 #include <climits>
 #include <cmath>
@@ -267,6 +269,17 @@ void MainWindow::CreateActions()
 
     undoAction = make(QStringLiteral("Arrow-Rotate-Anticlockwise.png"), &MainWindow::UnDo);
     undoAction->setShortcuts(QKeySequence::Undo);
+    undoAction->setEnabled(doc.undoStack()->canUndo());
+    connect(doc.undoStack(), &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    redoAction = make(QString(), &MainWindow::ReDo);
+    {
+        // The undo arrow, turned the other way.
+        const QPixmap undoArrow(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png"));
+        redoAction->setIcon(QIcon(undoArrow.transformed(QTransform().scale(-1, 1))));
+    }
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setEnabled(doc.undoStack()->canRedo());
+    connect(doc.undoStack(), &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     deleteAction = make(QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
     deleteAction->setShortcuts(QKeySequence::Delete);
     propertiesAction = make(QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
@@ -325,6 +338,7 @@ void MainWindow::CreateMenus()
 
     editMenu = menuBar()->addMenu(QString());
     editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
     editMenu->addSeparator();
     editMenu->addAction(deleteAction);
     editMenu->addAction(propertiesAction);
@@ -403,6 +417,7 @@ void MainWindow::RetranslateUi()
     say(sendAction, tr("S&end to device"), tr("Send the layout to the instrument connected by USB"));
 
     say(undoAction, tr("&Undo"), tr("Take back the last change"));
+    say(redoAction, tr("&Redo"), tr("Make the last undone change again"));
     say(deleteAction, tr("&Delete"), tr("Remove the selected elements from the current page"));
     say(propertiesAction, tr("&Properties"), tr("Edit the field, font and place of the selected element"));
     say(preferencesAction, tr("Preferences..."), tr("Choose the language and the target instrument"));
@@ -473,9 +488,7 @@ void MainWindow::ApplyZoom(float z)
     fZoom = z;
     // Only the canvas scale changes: positions and sizes on the instrument stay,
     // and so does the modified flag.
-    const bool bWasModified = doc.IsModified();
     doc.SetZoom(z);
-    doc.SetModified(bWasModified);
     doc.RefreshPages(AllPagesMask);
 }
 
@@ -524,7 +537,6 @@ void MainWindow::DropTemplate(const ElementPalette::Drop &drop)
     const QPoint offset = drop.dropPoint - canvas->pos();
     element->SetPosiSilently(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
     // A drop whose dialog is cancelled leaves no trace, not even the modified flag.
-    bModifiedBeforeDrop = doc.IsModified();
     doc.PushUndo(Kxundo::Creation, index, element);
     element->SetScreens(1u << iCurrentPage);
     element->SetNew(true);
@@ -538,6 +550,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     if (iCurrentPage >= 0) {
         ScreenLayout *canvas = pages.at(iCurrentPage);
         unsigned mask = 0;
+        // Repeated nudges of the same elements are one undo step.
+        doc.BeginNudge();
         switch (event->key()) {
         case Qt::Key_Left: mask = canvas->NudgeLeft(); break;
         case Qt::Key_Up: mask = canvas->NudgeUp(); break;
@@ -545,6 +559,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Down: mask = canvas->NudgeDown(); break;
         default: break;
         }
+        doc.EndNudge();
         doc.RefreshPages(mask);
     }
     QMainWindow::keyPressEvent(event);
@@ -687,6 +702,15 @@ void MainWindow::UnDo()
         MultiSelect(selectedElements.size());
 }
 
+void MainWindow::ReDo()
+{
+    const int iBefore = selectedElements.size();
+    doc.ReDo();
+    update();
+    if (selectedElements.size() != iBefore)
+        MultiSelect(selectedElements.size());
+}
+
 void MainWindow::PropertiesAction()
 {
     if (iCurrentPage >= 0)
@@ -735,8 +759,12 @@ void MainWindow::CancelProperties()
 {
     Kxelement *element = pElementProp->Element();
     if (element && element->IsNew()) {
-        UnDo();
-        doc.SetModified(bModifiedBeforeDrop);
+        // The drop leaves no trace: no element, no Redo, the modified state as it was.
+        const int iBefore = selectedElements.size();
+        doc.DiscardLastCreation();
+        update();
+        if (selectedElements.size() != iBefore)
+            MultiSelect(selectedElements.size());
     }
 }
 

@@ -92,6 +92,7 @@ public:
     QAction *recentFileSeparator = nullptr;
     QAction *sendAction = nullptr;
     QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     QAction *deleteAction = nullptr;
     QAction *propertiesAction = nullptr;
     QAction *preferencesAction = nullptr;
@@ -145,6 +146,7 @@ public slots:
     void OpenLayout();
     void NewLayout();
     void UnDo();
+    void ReDo();
     void DeleteElement();
     void ElementGeometryChanging(int iIndex);
     void ElementFieldChanging(int iIndex);
@@ -209,7 +211,6 @@ private:
     int iWidth = 830;
     int iHeight = 720;
     int iCurrentPage = 0;
-    bool bModifiedBeforeDrop = false;
     QPoint workAreaPos{-1, -1};
 
     Progress *pProgress = nullptr;

@@ -53,8 +53,7 @@ struct Fixture {
             if (states.at(i) != 0)
                 selectedElements.append(e);
         }
-        qDeleteAll(doc.undoList);   // set-up is not an edit
-        doc.undoList.clear();
+        doc.ClearUndo();   // set-up is not an edit
     }
 
     QRect geometryOf(int i) const
@@ -242,8 +241,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     Kxelement *kept = doc.elementList.at(doc.NewElement(DataField));
     kept->SetScreens(1u << 1);
     kept->SetPosiSilently(QPoint(100, 200));
-    qDeleteAll(doc.undoList);
-    doc.undoList.clear();
+    doc.ClearUndo();
     selectedElements = {gone};
     gone->SetSelection(1);
 

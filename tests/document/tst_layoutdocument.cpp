@@ -2,8 +2,10 @@
 // refreshes, exclusive triggers, the selection rule of a page switch, and
 // undo records that never reach a destroyed element.
 #include "document/layoutdocument.h"
+#include "document/layoutfile.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -13,6 +15,13 @@ QList<int> pagesOf(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         pages << args.at(0).toInt();
     return pages;
+}
+
+// The record Undo would put back next.
+const Kxundo *newestRecord(const LayoutDocument &doc)
+{
+    const QUndoStack *stack = doc.undoStack();
+    return stack->index() > 0 ? static_cast<const Kxundo *>(stack->command(stack->index() - 1)) : nullptr;
 }
 
 // Lets deleteLater() run.
@@ -46,6 +55,11 @@ private slots:
     void undoCreationRemovesElement();
     void undoAfterClearLayoutTouchesNothingDestroyed();
     void undoRefitLeavesNoNewRecord();
+    void redoPutsBackWhatUndoTookBack_data();
+    void redoPutsBackWhatUndoTookBack();
+    void nudgesOfTheSameElementsAreOneStep();
+    void modifiedFollowsTheSavedState();
+    void cancelledDropLeavesNoRedo();
 };
 
 void TestLayoutDocument::newElementJoinsDocument()
@@ -73,8 +87,9 @@ void TestLayoutDocument::newElementJoinsDocument()
     QCOMPARE(doc.UndoCount(), 1);
     QVERIFY(doc.IsModified());
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(doc.undoList.last()->pElement.data(), dial);
-    QCOMPARE(doc.undoList.last()->posi, QPoint(0, 0));
+    QCOMPARE(newestRecord(doc)->elementsBefore().size(), 1);
+    QCOMPARE(newestRecord(doc)->elementsBefore().first().iIndex, doc.elementList.indexOf(dial));
+    QCOMPARE(newestRecord(doc)->elementsBefore().first().posi, QPoint(0, 0));
 }
 
 void TestLayoutDocument::refreshPagesByMask_data()
@@ -263,7 +278,7 @@ void TestLayoutDocument::undoPageChangeRepaintsBothPages()
     e->SetScreens(0x2);
     // The properties dialog records a snapshot, then moves the element to page 2.
     doc.PushUndo(Kxundo::Change, -1, e);
-    QCOMPARE(doc.undoList.last()->iIndex, 0);
+    QCOMPARE(newestRecord(doc)->elementsBefore().first().iIndex, 0);
     e->SetScreens(0x4);
 
     QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
@@ -376,6 +391,190 @@ void TestLayoutDocument::undoRefitLeavesNoNewRecord()
     doc.UnDo();
     QCOMPARE(dial->GetSize(), QSize(60, 60));
     QCOMPARE(doc.UndoCount(), 0);
+}
+
+namespace {
+enum class Edit { Move, FieldAndLook, RemoveFromPage, PageAttributes, Creation, Alignment };
+
+// Makes one edit the way the editor's paths do (a snapshot announced or pushed first).
+void makeEdit(LayoutDocument &doc, Edit edit)
+{
+    Kxelement *first = doc.elementList.at(0);
+    Kxelement *second = doc.elementList.at(1);
+    switch (edit) {
+    case Edit::Move:
+        first->SetPosi(QPoint(40, 50));
+        break;
+    case Edit::FieldAndLook:
+        doc.PushUndo(Kxundo::Change, -1, first);
+        first->SetFieldId(8);
+        first->SetAttribSilently(Attrib::Units | Attrib::FontLarge);
+        first->SetRangeMin(-3);
+        first->SetRangeMax(7);
+        break;
+    case Edit::RemoveFromPage:
+        doc.PushUndo(Kxundo::Change, -1, second);
+        second->SetScreens(0);
+        break;
+    case Edit::PageAttributes:
+        QVERIFY(doc.SetPageAttributes(2, "Thermal", 0x3, 1));
+        break;
+    case Edit::Creation: {
+        const int index = doc.NewElement(SpeakerIcon);
+        Kxelement *dropped = doc.elementList.at(index);
+        dropped->SetPosiSilently(QPoint(100, 100));
+        doc.PushUndo(Kxundo::Creation, index, dropped);
+        dropped->SetScreens(0x8);
+        break;
+    }
+    case Edit::Alignment:
+        // Two elements changed by one command: two records, as a drag of two.
+        first->SetY(200);
+        second->SetY(200);
+        break;
+    }
+}
+} // namespace
+Q_DECLARE_METATYPE(Edit)
+
+void TestLayoutDocument::redoPutsBackWhatUndoTookBack_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("move") << Edit::Move << 1;
+    QTest::newRow("field, attributes and range") << Edit::FieldAndLook << 1;
+    QTest::newRow("remove from its page") << Edit::RemoveFromPage << 1;
+    QTest::newRow("page attributes") << Edit::PageAttributes << 1;
+    QTest::newRow("palette drop") << Edit::Creation << 1;
+    QTest::newRow("two elements aligned") << Edit::Alignment << 2;
+}
+
+void TestLayoutDocument::redoPutsBackWhatUndoTookBack()
+{
+    QFETCH(Edit, edit);
+    QFETCH(int, steps);
+    LayoutDocument doc;
+    doc.SetUndoRecording(false);
+    for (int kind : {int(DataField), int(Dial)}) {
+        Kxelement *e = doc.elementList.at(doc.NewElement(kind));
+        e->SetFieldId(7);
+        e->SetScreens(0x3);
+        e->SetPosiSilently(QPoint(10, 20 + 100 * doc.elementList.size()));
+    }
+    doc.page(1).strPageName = "Cruise";
+    doc.page(1).iTrigger = 0x4;
+    doc.SetUndoRecording(true);
+    // The whole layout as it is saved: elements, their pages and the page attributes.
+    const QByteArray before = LayoutBytes(doc);
+
+    makeEdit(doc, edit);
+    const QByteArray after = LayoutBytes(doc);
+    QVERIFY(after != before);
+    QCOMPARE(doc.UndoCount(), steps);
+
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < steps; ++i)
+            doc.UnDo();
+        flushDeletes();
+        QCOMPARE(LayoutBytes(doc), before);
+        QVERIFY(doc.undoStack()->canRedo());
+        for (int i = 0; i < steps; ++i)
+            doc.ReDo();
+        QCOMPARE(LayoutBytes(doc), after);
+        QVERIFY(!doc.undoStack()->canRedo());
+    }
+    // Elements keep their places in the list, whatever came back.
+    for (int i = 0; i < doc.elementList.size(); ++i)
+        QCOMPARE(doc.elementList.at(i)->GetIndex(), i);
+}
+
+void TestLayoutDocument::nudgesOfTheSameElementsAreOneStep()
+{
+    LayoutDocument doc;
+    Kxelement *a = doc.elementList.at(doc.NewElement(DataField));
+    Kxelement *b = doc.elementList.at(doc.NewElement(DataField));
+    a->SetScreens(0x1);
+    b->SetScreens(0x1);
+    doc.ClearUndo();
+    const QPoint aStart = a->GetPosi();
+    const QPoint bStart = b->GetPosi();
+    auto nudge = [&](QList<Kxelement *> which, QPoint by) {
+        doc.BeginNudge();
+        for (Kxelement *e : which)
+            e->SetPosi(e->GetPosi() + by);
+        doc.EndNudge();
+    };
+    nudge({a, b}, QPoint(1, 0));
+    nudge({a, b}, QPoint(1, 0));
+    nudge({a, b}, QPoint(0, 1));
+    QCOMPARE(doc.UndoCount(), 1);
+    // A nudge that moves nothing (the edge of the screen) leaves no record.
+    doc.BeginNudge();
+    doc.EndNudge();
+    QCOMPARE(doc.UndoCount(), 1);
+    // Another set of elements is another step.
+    nudge({a}, QPoint(1, 0));
+    QCOMPARE(doc.UndoCount(), 2);
+    doc.UnDo();
+    QCOMPARE(a->GetPosi(), aStart + QPoint(2, 1));
+    doc.UnDo();
+    QCOMPARE(a->GetPosi(), aStart);
+    QCOMPARE(b->GetPosi(), bStart);
+    doc.ReDo();
+    QCOMPARE(a->GetPosi(), aStart + QPoint(2, 1));
+    QCOMPARE(b->GetPosi(), bStart + QPoint(2, 1));
+}
+
+void TestLayoutDocument::modifiedFollowsTheSavedState()
+{
+    LayoutDocument doc;
+    Kxelement *e = doc.elementList.at(doc.NewElement(DataField));
+    e->SetScreens(0x1);
+    e->SetPosi(QPoint(5, 5));
+    QVERIFY(doc.IsModified());
+    doc.SetModified(false);   // saved
+    e->SetPosi(QPoint(6, 6));
+    QVERIFY(doc.IsModified());
+    doc.UnDo();
+    QVERIFY(!doc.IsModified());   // back where it was saved
+    doc.UnDo();
+    QVERIFY(doc.IsModified());
+    doc.ReDo();
+    QVERIFY(!doc.IsModified());
+    doc.ReDo();
+    QVERIFY(doc.IsModified());
+    // A new edit after an Undo drops what could have been redone.
+    doc.UnDo();
+    e->SetPosi(QPoint(9, 9));
+    QVERIFY(!doc.undoStack()->canRedo());
+    QVERIFY(doc.IsModified());
+    doc.UnDo();
+    QVERIFY(!doc.IsModified());
+}
+
+void TestLayoutDocument::cancelledDropLeavesNoRedo()
+{
+    LayoutDocument doc;
+    Kxelement *kept = doc.elementList.at(doc.NewElement(DataField));
+    kept->SetScreens(0x1);
+    kept->SetPosi(QPoint(3, 3));
+    doc.SetModified(false);
+    const int index = doc.NewElement(Dial);
+    QPointer<Kxelement> dropped = doc.elementList.at(index);
+    doc.PushUndo(Kxundo::Creation, index, dropped);
+    dropped->SetScreens(0x1);
+    QVERIFY(doc.IsModified());
+
+    doc.DiscardLastCreation();
+    flushDeletes();
+    QVERIFY(dropped.isNull());
+    QCOMPARE(doc.elementList, QList<Kxelement *>{kept});
+    QVERIFY(!doc.undoStack()->canRedo());
+    QCOMPARE(doc.UndoCount(), 1);
+    QVERIFY(!doc.IsModified());
+    // What was there before the drop is still undone as before.
+    doc.UnDo();
+    QCOMPARE(kept->GetPosi(), QPoint(0, 0));
 }
 
 QTEST_MAIN(TestLayoutDocument)

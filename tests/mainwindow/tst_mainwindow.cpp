@@ -133,6 +133,8 @@ private slots:
     void commandsActOnCurrentPage_data();
     void commandsActOnCurrentPage();
     void arrowKeysNudge();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
     void switchingPageKeepsOrClearsSelection();
     void triggersStayExclusive();
 
@@ -301,7 +303,7 @@ void TestMainWindow::menusAndToolbars()
              (QStringList{"&New", "&Open...", "&Save...", "Save &as...", "-", "", "", "", "", "", "-",
                           "S&end to device"}));
     QCOMPARE(menuEntries(menus.at(1)->menu()),
-             (QStringList{"&Undo", "-", "&Delete", "&Properties", "Preferences..."}));
+             (QStringList{"&Undo", "&Redo", "-", "&Delete", "&Properties", "Preferences..."}));
     QCOMPARE(menuEntries(menus.at(2)->menu()), (QStringList{"Format toolbar", "File toolbar"}));
     QCOMPARE(menuEntries(menus.at(3)->menu()),
              (QStringList{"Align top", "Align bottom", "Align left", "Align right", "Horizontal join",
@@ -387,7 +389,7 @@ void TestMainWindow::paletteDrop()
     QVERIFY(element->IsNew());
     QCOMPARE(selectedElements, QList<Kxelement *>{element});
     QCOMPARE(doc.UndoCount(), 1);
-    QCOMPARE(doc.undoList.first()->iType, int(Kxundo::Creation));
+    QCOMPARE(static_cast<const Kxundo *>(doc.undoStack()->command(0))->type(), int(Kxundo::Creation));
     QVERIFY(window->propertiesDialog()->isVisible());
     QCOMPARE(window->propertiesDialog()->Element(), element);
     QCOMPARE(templ->GetScreenPos(), home);
@@ -602,7 +604,48 @@ void TestMainWindow::arrowKeysNudge()
     QTest::keyClick(window, Qt::Key_Up);
     QTest::keyClick(window, Qt::Key_Up);
     QCOMPARE(element->GetPosi(), QPoint(159, 0));
-    QCOMPARE(doc.UndoCount(), 4);
+    // Consecutive nudges of the same selection are one step.
+    QCOMPARE(doc.UndoCount(), 1);
+}
+
+void TestMainWindow::undoAndRedoKeys_data()
+{
+    QTest::addColumn<QKeySequence>("redoKey");
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+void TestMainWindow::undoAndRedoKeys()
+{
+    QFETCH(QKeySequence, redoKey);
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(100, 100), 0x1);
+    doc.ClearUndo();
+    QCOMPARE(window->pageCanvas(0)->SelectInRect(QRect(210, 210, 1, 1), nullptr), 1);
+    QAction *undo = entryTitled(menuTitled(window, "&Edit"), "&Undo");
+    QAction *redo = entryTitled(menuTitled(window, "&Edit"), "&Redo");
+    QVERIFY(undo && redo);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(element->GetPosi(), QPoint(102, 101));
+    QVERIFY(undo->isEnabled());
+    QTest::keySequence(window, QKeySequence::Undo);
+    QCOMPARE(element->GetPosi(), QPoint(100, 100));
+    QVERIFY(redo->isEnabled());
+    QTest::keySequence(window, redoKey);
+    QCOMPARE(element->GetPosi(), QPoint(102, 101));
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(doc.IsModified());
+    // Undone to the state the layout was opened in: nothing to save.
+    doc.SetModified(false);
+    QTest::keySequence(window, QKeySequence::Undo);
+    QVERIFY(doc.IsModified());
+    QTest::keySequence(window, redoKey);
+    QVERIFY(!doc.IsModified());
 }
 
 void TestMainWindow::switchingPageKeepsOrClearsSelection()
