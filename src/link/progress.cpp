@@ -1,5 +1,6 @@
 #include "link/progress.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,7 +10,6 @@ Progress::Progress(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Progress"));
-    setWindowTitle(tr("Progress"));
     setWindowIcon(QIcon(QStringLiteral(":/images/Icon1.ico")));
     resize(521, 150);
 
@@ -18,10 +18,8 @@ Progress::Progress(QWidget *parent)
     progressBar->setGeometry(20, 40, 481, 23);
     progressBar->setValue(0);
 
-    label = new QLabel(tr("Sending:"), this);
+    label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    // As wide as its text needs, so that wider fonts do not cut it.
-    label->setGeometry(20, 20, qMax(62, label->sizeHint().width()), 16);
 
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
@@ -30,12 +28,30 @@ Progress::Progress(QWidget *parent)
     label_2->setWordWrap(true);
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    button = new QPushButton(tr("Cancel"), this);
+    button = new QPushButton(this);
     button->setObjectName(QStringLiteral("buttonCancel"));
-    const int iWidth = qMax(90, button->sizeHint().width());
-    button->setGeometry(501 - iWidth, 114, iWidth, 28);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, &Progress::onButton);
+    RetranslateUi();
+}
+
+void Progress::RetranslateUi()
+{
+    setWindowTitle(tr("Progress"));
+    label->setText(tr("Sending:"));
+    // As wide as its text needs, so that wider fonts and longer words do not cut it.
+    label->setGeometry(20, 20, qMax(62, label->sizeHint().width()), 16);
+    button->setText(bRunning || !bShownRun ? tr("Cancel") : tr("Close"));
+    const int iWidth = qMax(90, button->sizeHint().width());
+    button->setGeometry(501 - iWidth, 114, iWidth, 28);
+}
+
+void Progress::changeEvent(QEvent *event)
+{
+    // The dialog lives as long as its window: a language chosen meanwhile shows at once.
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void Progress::setMaximum(int iMaximum)
@@ -71,6 +87,7 @@ QString Progress::messageText() const
 void Progress::onRunStarted()
 {
     bRunning = true;
+    bShownRun = true;
     bHoldFailure = false;
     button->setText(tr("Cancel"));
     button->setEnabled(true);

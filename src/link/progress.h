@@ -29,6 +29,8 @@ public:
     bool isHoldingFailure() const { return bHoldFailure; }
 
     void setVisible(bool bVisible) override;
+    // Sets every text of the dialog (at construction and on a language change).
+    void RetranslateUi();
 
 public slots:
     // From the sender (CommandSenderHost wires them).
@@ -48,7 +50,10 @@ private:
     QLabel *label;
     QLabel *label_2;
     QPushButton *button;
+    void changeEvent(QEvent *event) override;
+
     bool bRunning = false;
+    bool bShownRun = false;   // a run has started since the dialog was made
     bool bHoldFailure = false;
     bool bDismissing = false;
 };

@@ -193,6 +193,8 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->addPermanentWidget(pPageLabel);
     // Before the size is worked out: the menu titles take part in it.
     RetranslateUi();
+    setWindowModified(doc.IsModified());
+    connect(&doc, &LayoutDocument::modifiedChanged, this, &QWidget::setWindowModified);
     // The fit leaves room for a menu bar and a toolbar; the window grows by what
     // its status bar and taller bars take beyond that, as far as the lowest
     // screen has room, so that it opens at the fitted zoom.
@@ -390,7 +392,7 @@ void MainWindow::CreateToolBars()
 void MainWindow::RetranslateUi()
 {
     if (bTitleNamesProgram)
-        setWindowTitle(tr("Zephrotec Designer"));
+        setWindowTitle(tr("Zephrotec Designer") + QStringLiteral("[*]"));
 
     fileMenu->setTitle(tr("&File"));
     editMenu->setTitle(tr("&Edit"));
@@ -990,7 +992,8 @@ void MainWindow::AboutAction()
 void MainWindow::TitleFromDocument()
 {
     bTitleNamesProgram = false;
-    setWindowTitle(doc.strDocPath);
+    // "[*]" shows an asterisk while the layout has unsaved changes.
+    setWindowTitle(doc.strDocPath.isEmpty() ? QString() : doc.strDocPath + QStringLiteral("[*]"));
 }
 
 void MainWindow::UpdatePageLabel()

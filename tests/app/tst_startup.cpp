@@ -321,7 +321,7 @@ void TestStartup::windowOpensWithoutACatalog()
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QString("Zephrotec Designer"));
+        QCOMPARE(window.windowTitle(), QString("Zephrotec Designer[*]"));
     }
     appSettings = nullptr;
     setUserMessageObserver({});

@@ -2,6 +2,7 @@
 // menus, commands, toolbars, status bar, help windows and the element
 // properties dialog, with the program's real embedded translations.
 #include "editorenvironment.h"
+#include "link/progress.h"
 
 #include "app/preferencesdialog.h"
 #include "canvas/kxelementprop.h"
@@ -142,6 +143,12 @@ void TestLanguageSwitch::textsFollowTheChosenLanguage_data()
                                 << ShownText([](MainWindow *w) { return w->pageLabel()->text(); });
     QTest::newRow("manual title") << QByteArray("HelpDialog") << QByteArray("Manual") << QString() << true
                                   << ShownText([](MainWindow *w) { return w->manualDialog()->windowTitle(); });
+    QTest::newRow("redo") << QByteArray("MainWindow") << QByteArray("&Redo") << QString() << true
+                          << ShownText([](MainWindow *w) { return w->redoAction->text(); });
+    QTest::newRow("upload progress") << QByteArray("Progress") << QByteArray("Sending:") << QString() << true
+                                     << ShownText([](MainWindow *w) {
+                                            return w->findChild<Progress *>()->findChild<QLabel *>("label")->text();
+                                        });
     // The list is written again from the commands as they read now.
     QTest::newRow("shortcut list") << QByteArray("MainWindow") << QByteArray("&New") << QString() << false
                                    << ShownText([](MainWindow *w) {

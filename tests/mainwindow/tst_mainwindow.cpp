@@ -642,10 +642,13 @@ void TestMainWindow::undoAndRedoKeys()
     QVERIFY(doc.IsModified());
     // Undone to the state the layout was opened in: nothing to save.
     doc.SetModified(false);
+    QVERIFY(!window->isWindowModified());
     QTest::keySequence(window, QKeySequence::Undo);
     QVERIFY(doc.IsModified());
+    QVERIFY(window->isWindowModified());   // the title's "[*]" shows
     QTest::keySequence(window, redoKey);
     QVERIFY(!doc.IsModified());
+    QVERIFY(!window->isWindowModified());
 }
 
 void TestMainWindow::switchingPageKeepsOrClearsSelection()
@@ -699,7 +702,7 @@ void TestMainWindow::recentFiles()
     QVERIFY(window->recentFileSeparator->isVisible());
     QCOMPARE(visibleTexts(), (QStringList{"&1 layout3.ztl", "&2 layout2.ztl", "&3 layout1.ztl"}));
     QCOMPARE(window->recentFileActions.at(0)->data().toString(), paths.at(2));
-    QCOMPARE(window->windowTitle(), paths.at(2));
+    QCOMPARE(window->windowTitle(), paths.at(2) + "[*]");
 
     QVERIFY(window->Load(paths.at(0)));
     QCOMPARE(appSettings->value("recentFileList").toStringList(), (QStringList{paths.at(0), paths.at(2), paths.at(1)}));
@@ -818,7 +821,7 @@ void TestMainWindow::saveAsName()
         const QByteArray saved = file.readAll();
         QVERIFY2(saved.contains("<ZephrotecLayout>") && saved.contains("<Object"), saved.constData());
         QCOMPARE(window->document().strDocPath, dir.filePath(written));
-        QCOMPARE(window->windowTitle(), dir.filePath(written));
+        QCOMPARE(window->windowTitle(), dir.filePath(written) + "[*]");
         QVERIFY(!window->document().IsModified());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), existing.isEmpty() || existing == written ? 1 : 2);
     }
@@ -866,7 +869,7 @@ void TestMainWindow::failedLoadIsReported()
     QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
     QVERIFY2(messages->seen.first().text.contains("broken.ztl"), qPrintable(messages->seen.first().text));
     QCOMPARE(window->document().elementList.size(), elements);
-    QCOMPARE(window->windowTitle(), titleIsPath ? path : title);
+    QCOMPARE(window->windowTitle(), titleIsPath ? path + "[*]" : title);
 }
 
 void TestMainWindow::newLayoutClearsAndKeepsPageNames()
@@ -963,7 +966,7 @@ void TestMainWindow::failedSaveAsKeepsTitleAndPath()
     window->saveAsAction->trigger();
     QCOMPARE(messages->seen.size(), 1);
     QVERIFY2(messages->seen.first().text.contains("elsewhere.ztl"), qPrintable(messages->seen.first().text));
-    QCOMPARE(window->windowTitle(), path);
+    QCOMPARE(window->windowTitle(), path + "[*]");
     QCOMPARE(doc.strDocPath, path);
     QVERIFY(doc.IsModified());
 
