@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+127"/>
+        <location filename="../src/app/startup.cpp" line="+139"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Gestaltet die Bildschirmseiten von Zephrotec-Instrumenten für den Segel- und Gleitschirmflug.</translation>
     </message>
@@ -277,12 +277,12 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+61"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
         <source>Element properties</source>
         <translation>Elementeigenschaften</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Data field</source>
         <translation>Datenfeld</translation>
     </message>
@@ -297,27 +297,27 @@
         <translation>Seiten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
         <source>Airspace map</source>
         <translation>Luftraumkarte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Task map</source>
         <translation>Aufgabenkarte</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
@@ -328,18 +328,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+328"/>
+        <location line="+425"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+328"/>
+        <location line="-424"/>
+        <location line="+425"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-424"/>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
@@ -364,69 +364,69 @@
         <translation>Rahmen</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+297"/>
+        <location line="+1"/>
+        <location line="+420"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Height</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+7"/>
-        <location line="+3"/>
+        <location line="-400"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-14"/>
         <source>Down</source>
         <translation>Unten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-7"/>
         <source>Up</source>
         <translation>Oben</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Center</source>
         <translation>Zentriert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Bellow</source>
         <translation>Darunter</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+5"/>
         <source>Tiny</source>
         <translation>Sehr klein</translation>
     </message>
@@ -436,12 +436,12 @@
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Large</source>
         <translation>Groß</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+368"/>
         <source>Field is invalid.</source>
         <translation>Das Feld ist ungültig.</translation>
     </message>
@@ -449,6 +449,29 @@
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
         <translation>%1: „%2“ ist keine Zahl von %3 bis %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <source>Page Properties</source>
+        <translation>Seiteneigenschaften</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add Element</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Element</source>
+        <translation>Element ändern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>
@@ -488,19 +511,19 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+124"/>
-        <location line="+604"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-397"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Start a new layout</source>
         <translation>Ein neues Layout beginnen</translation>
     </message>
@@ -510,7 +533,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Open an existing layout</source>
         <translation>Ein vorhandenes Layout öffnen</translation>
     </message>
@@ -520,7 +543,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Speichern...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout</source>
         <translation>Das Layout speichern</translation>
     </message>
@@ -530,22 +553,22 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout under a new name</source>
         <translation>Das Layout unter einem neuen Namen speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Open this recently used layout</source>
         <translation>Dieses zuletzt verwendete Layout öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>S&amp;end to device</source>
         <translation>An &amp;Gerät senden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Send the layout to the instrument connected by USB</source>
         <translation>Das Layout an das per USB angeschlossene Instrument senden</translation>
     </message>
@@ -555,9 +578,19 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Take back the last change</source>
         <translation>Die letzte Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the last undone change again</source>
+        <translation>Die zuletzt zurückgenommene Änderung wiederholen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +598,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Remove the selected elements from the current page</source>
         <translation>Die ausgewählten Elemente von der aktuellen Seite entfernen</translation>
     </message>
@@ -575,7 +608,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Feld, Schrift und Position des ausgewählten Elements bearbeiten</translation>
     </message>
@@ -585,7 +618,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Sprache und Zielgerät wählen</translation>
     </message>
@@ -595,22 +628,22 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Werkzeugleiste „Format“</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Werkzeugleiste „Format“ ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>File toolbar</source>
         <translation>Werkzeugleiste „Datei“</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Werkzeugleiste „Datei“ ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Align top</source>
         <translation>Oben ausrichten</translation>
     </message>
@@ -635,7 +668,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Horizontal aneinanderfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Vertical join</source>
         <translation>Vertikal aneinanderfügen</translation>
     </message>
@@ -670,12 +703,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Text zentriert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Text align right</source>
         <translation>Text rechtsbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Die Oberkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
@@ -700,7 +733,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Zwei ausgewählte Elemente Kante an Kante nebeneinander setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Das untere von zwei ausgewählten Elementen direkt unter das obere setzen</translation>
     </message>
@@ -740,12 +773,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Den Text der ausgewählten Elemente rechtsbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Airspaces</source>
         <translation>Lufträume</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Eine OpenAir-Luftraumdatei öffnen und ihre Lufträume an das Instrument senden</translation>
     </message>
@@ -755,7 +788,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Eine neue Firmware an das Instrument senden</translation>
     </message>
@@ -765,7 +798,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Handbuch</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Read how to make a layout and send it to the instrument</source>
         <translation>Nachlesen, wie man ein Layout erstellt und an das Instrument sendet</translation>
     </message>
@@ -775,68 +808,68 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>List the keys of the commands</source>
         <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+570"/>
+        <location line="+537"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-569"/>
+        <location line="-537"/>
         <source>Show the program&apos;s version</source>
         <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>F&amp;ormat</source>
         <translation>F&amp;ormat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Formating</source>
         <translation>Formatierung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>Editing</source>
         <translation>Bearbeitung</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+404"/>
         <source>The layout has been modified.</source>
         <translation>Das Layout wurde geändert.</translation>
     </message>
@@ -882,7 +915,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -892,7 +925,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
@@ -902,7 +935,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Seite %1: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>Das Layout enthält keine Elemente!</translation>
     </message>
@@ -963,23 +996,24 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+12"/>
+        <location filename="../src/link/progress.cpp" line="+40"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Sending:</source>
         <translation>Senden:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
+        <location line="+3"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-48"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

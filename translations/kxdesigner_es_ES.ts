@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+127"/>
+        <location filename="../src/app/startup.cpp" line="+139"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Diseña las páginas de pantalla de los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
@@ -277,12 +277,12 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+61"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
         <source>Element properties</source>
         <translation>Propiedades del elemento</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Data field</source>
         <translation>Campo de datos</translation>
     </message>
@@ -297,27 +297,27 @@
         <translation>Páginas</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
         <source>Airspace map</source>
         <translation>Mapa de espacios aéreos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Task map</source>
         <translation>Mapa de la tarea</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
@@ -328,18 +328,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+328"/>
+        <location line="+425"/>
         <source>Minimum</source>
         <translation>Mínimo</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+328"/>
+        <location line="-424"/>
+        <location line="+425"/>
         <source>Maximum</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-424"/>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
@@ -364,69 +364,69 @@
         <translation>Borde</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+297"/>
+        <location line="+1"/>
+        <location line="+420"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Width</source>
         <translation>Anchura</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Height</source>
         <translation>Altura</translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+7"/>
-        <location line="+3"/>
+        <location line="-400"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-14"/>
         <source>Down</source>
         <translation>Abajo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-7"/>
         <source>Up</source>
         <translation>Arriba</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Bellow</source>
         <translation>Debajo</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+5"/>
         <source>Tiny</source>
         <translation>Muy pequeña</translation>
     </message>
@@ -436,12 +436,12 @@
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+368"/>
         <source>Field is invalid.</source>
         <translation>El campo no es válido.</translation>
     </message>
@@ -449,6 +449,29 @@
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
         <translation>%1: «%2» no es un número entre %3 y %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <source>Page Properties</source>
+        <translation>Propiedades de la página</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add Element</source>
+        <translation>Añadir elemento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Element</source>
+        <translation>Modificar elemento</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -488,19 +511,19 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+124"/>
-        <location line="+604"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-397"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Start a new layout</source>
         <translation>Crea un diseño nuevo</translation>
     </message>
@@ -510,7 +533,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Abrir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Open an existing layout</source>
         <translation>Abre un diseño existente</translation>
     </message>
@@ -520,7 +543,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Guardar...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout</source>
         <translation>Guarda el diseño</translation>
     </message>
@@ -530,22 +553,22 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout under a new name</source>
         <translation>Guarda el diseño con otro nombre</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Open this recently used layout</source>
         <translation>Abre este diseño usado recientemente</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>S&amp;end to device</source>
         <translation>&amp;Enviar al instrumento</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Send the layout to the instrument connected by USB</source>
         <translation>Envía el diseño al instrumento conectado por USB</translation>
     </message>
@@ -555,9 +578,19 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Take back the last change</source>
         <translation>Deshace el último cambio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the last undone change again</source>
+        <translation>Rehace el último cambio deshecho</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +598,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Remove the selected elements from the current page</source>
         <translation>Quita los elementos seleccionados de la página actual</translation>
     </message>
@@ -575,7 +608,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Propiedades</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Edita el campo, la fuente y la posición del elemento seleccionado</translation>
     </message>
@@ -585,7 +618,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Preferencias...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Elige el idioma y el instrumento de destino</translation>
     </message>
@@ -595,22 +628,22 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Barra de herramientas Formato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Muestra u oculta la barra de herramientas Formato</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>File toolbar</source>
         <translation>Barra de herramientas Archivo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Muestra u oculta la barra de herramientas Archivo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Align top</source>
         <translation>Alinear arriba</translation>
     </message>
@@ -635,7 +668,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Juntar horizontalmente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Vertical join</source>
         <translation>Juntar verticalmente</translation>
     </message>
@@ -670,12 +703,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Centrar texto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Text align right</source>
         <translation>Alinear texto a la derecha</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinea los bordes superiores de los elementos seleccionados</translation>
     </message>
@@ -700,7 +733,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Coloca dos elementos seleccionados uno junto a otro, con un borde común</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Coloca el inferior de dos elementos seleccionados justo debajo del superior</translation>
     </message>
@@ -740,12 +773,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Alinea a la derecha el texto de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Airspaces</source>
         <translation>Espacios aéreos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre un archivo de espacios aéreos OpenAir y envía sus espacios aéreos al instrumento</translation>
     </message>
@@ -755,7 +788,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Envía un firmware nuevo al instrumento</translation>
     </message>
@@ -765,7 +798,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Manual</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Read how to make a layout and send it to the instrument</source>
         <translation>Explica cómo crear un diseño y enviarlo al instrumento</translation>
     </message>
@@ -775,68 +808,68 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>List the keys of the commands</source>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+570"/>
+        <location line="+537"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-569"/>
+        <location line="-537"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>F&amp;ormat</source>
         <translation>&amp;Formato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Formating</source>
         <translation>Formato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>Editing</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+404"/>
         <source>The layout has been modified.</source>
         <translation>El diseño se ha modificado.</translation>
     </message>
@@ -882,7 +915,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -892,7 +925,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños de página, espacios aéreos y firmware para los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
@@ -902,7 +935,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Página %1: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>¡El diseño no tiene elementos!</translation>
     </message>
@@ -963,23 +996,24 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+12"/>
+        <location filename="../src/link/progress.cpp" line="+40"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Sending:</source>
         <translation>Enviando:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
+        <location line="+3"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-48"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+127"/>
+        <location filename="../src/app/startup.cpp" line="+139"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Conçoit les pages d&apos;écran des instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
@@ -277,12 +277,12 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+61"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
         <source>Element properties</source>
         <translation>Propriétés de l&apos;élément</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Data field</source>
         <translation>Champ de données</translation>
     </message>
@@ -297,27 +297,27 @@
         <translation>Pages</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
         <source>Airspace map</source>
         <translation>Carte des espaces aériens</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Task map</source>
         <translation>Carte du circuit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>Field</source>
         <translation>Champ</translation>
     </message>
@@ -328,18 +328,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+328"/>
+        <location line="+425"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+328"/>
+        <location line="-424"/>
+        <location line="+425"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-424"/>
         <source>Font</source>
         <translation>Police</translation>
     </message>
@@ -364,69 +364,69 @@
         <translation>Bordure</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+297"/>
+        <location line="+1"/>
+        <location line="+420"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Height</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+7"/>
-        <location line="+3"/>
+        <location line="-400"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <source>Right</source>
         <translation>À droite</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-14"/>
         <source>Down</source>
         <translation>En bas</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Left</source>
         <translation>À gauche</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-7"/>
         <source>Up</source>
         <translation>En haut</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Center</source>
         <translation>Centré</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Bellow</source>
         <translation>En dessous</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+5"/>
         <source>Tiny</source>
         <translation>Très petite</translation>
     </message>
@@ -436,12 +436,12 @@
         <translation>Normale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+368"/>
         <source>Field is invalid.</source>
         <translation>Le champ n&apos;est pas valide.</translation>
     </message>
@@ -449,6 +449,29 @@
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre compris entre %3 et %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <source>Page Properties</source>
+        <translation>Propriétés de la page</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add Element</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Element</source>
+        <translation>Modifier l&apos;élément</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move</source>
+        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
@@ -488,19 +511,19 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+124"/>
-        <location line="+604"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-397"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Start a new layout</source>
         <translation>Commencer une nouvelle mise en page</translation>
     </message>
@@ -510,7 +533,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Open an existing layout</source>
         <translation>Ouvrir une mise en page existante</translation>
     </message>
@@ -520,7 +543,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout</source>
         <translation>Enregistrer la mise en page</translation>
     </message>
@@ -530,22 +553,22 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout under a new name</source>
         <translation>Enregistrer la mise en page sous un nouveau nom</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Open this recently used layout</source>
         <translation>Ouvrir cette mise en page récemment utilisée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>S&amp;end to device</source>
         <translation>Envoyer vers l&apos;&amp;appareil</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Send the layout to the instrument connected by USB</source>
         <translation>Envoyer la mise en page à l&apos;instrument connecté en USB</translation>
     </message>
@@ -555,9 +578,19 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Take back the last change</source>
         <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the last undone change again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +598,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Remove the selected elements from the current page</source>
         <translation>Retirer les éléments sélectionnés de la page courante</translation>
     </message>
@@ -575,7 +608,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Propriétés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Modifier le champ, la police et la position de l&apos;élément sélectionné</translation>
     </message>
@@ -585,7 +618,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Préférences...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Choisir la langue et l&apos;appareil cible</translation>
     </message>
@@ -595,22 +628,22 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Barre d&apos;outils Format</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Afficher ou masquer la barre d&apos;outils Format</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>File toolbar</source>
         <translation>Barre d&apos;outils Fichier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Afficher ou masquer la barre d&apos;outils Fichier</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Align top</source>
         <translation>Aligner en haut</translation>
     </message>
@@ -635,7 +668,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Accoler horizontalement</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Vertical join</source>
         <translation>Accoler verticalement</translation>
     </message>
@@ -670,12 +703,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Texte centré</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Text align right</source>
         <translation>Texte aligné à droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Aligner les bords supérieurs des éléments sélectionnés</translation>
     </message>
@@ -700,7 +733,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Placer deux éléments sélectionnés côte à côte, bord contre bord</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Placer le plus bas des deux éléments sélectionnés juste sous l&apos;autre</translation>
     </message>
@@ -740,12 +773,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Aligner à droite le texte des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Airspaces</source>
         <translation>Espaces aériens</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Ouvrir un fichier d&apos;espaces aériens OpenAir et envoyer ses espaces aériens à l&apos;instrument</translation>
     </message>
@@ -755,7 +788,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Micrologiciel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Envoyer un nouveau micrologiciel à l&apos;instrument</translation>
     </message>
@@ -765,7 +798,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Manuel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Read how to make a layout and send it to the instrument</source>
         <translation>Lire comment créer une mise en page et l&apos;envoyer à l&apos;instrument</translation>
     </message>
@@ -775,68 +808,68 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>List the keys of the commands</source>
         <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+570"/>
+        <location line="+537"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="-569"/>
+        <location line="-537"/>
         <source>Show the program&apos;s version</source>
         <translation>Afficher la version du programme</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>F&amp;ormat</source>
         <translation>Fo&amp;rmat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Formating</source>
         <translation>Mise en forme</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>Editing</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+404"/>
         <source>The layout has been modified.</source>
         <translation>La mise en page a été modifiée.</translation>
     </message>
@@ -882,7 +915,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -892,7 +925,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Mises en page, espaces aériens et micrologiciels pour les instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
@@ -902,7 +935,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Page %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>La mise en page ne contient aucun élément&#xa0;!</translation>
     </message>
@@ -963,23 +996,24 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+12"/>
+        <location filename="../src/link/progress.cpp" line="+40"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Sending:</source>
         <translation>Envoi&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
+        <location line="+3"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-48"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+127"/>
+        <location filename="../src/app/startup.cpp" line="+139"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Disegna le pagine dello schermo degli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
@@ -277,12 +277,12 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+61"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
         <source>Element properties</source>
         <translation>Proprietà elemento</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Data field</source>
         <translation>Campo dati</translation>
     </message>
@@ -297,27 +297,27 @@
         <translation>Pagine</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
         <source>Airspace map</source>
         <translation>Mappa spazi aerei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Task map</source>
         <translation>Mappa del percorso</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
@@ -328,18 +328,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+328"/>
+        <location line="+425"/>
         <source>Minimum</source>
         <translation>Minimo</translation>
     </message>
     <message>
-        <location line="-327"/>
-        <location line="+328"/>
+        <location line="-424"/>
+        <location line="+425"/>
         <source>Maximum</source>
         <translation>Massimo</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-424"/>
         <source>Font</source>
         <translation>Carattere</translation>
     </message>
@@ -364,69 +364,69 @@
         <translation>Bordo</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+297"/>
+        <location line="+1"/>
+        <location line="+420"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Width</source>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+297"/>
+        <location line="-419"/>
+        <location line="+420"/>
         <source>Height</source>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location line="-280"/>
-        <location line="+7"/>
-        <location line="+3"/>
+        <location line="-400"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <source>Right</source>
         <translation>Destra</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-14"/>
         <source>Down</source>
         <translation>In basso</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Left</source>
         <translation>Sinistra</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-7"/>
         <source>Up</source>
         <translation>In alto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Bellow</source>
         <translation>Sotto</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+5"/>
         <source>Tiny</source>
         <translation>Molto piccolo</translation>
     </message>
@@ -436,12 +436,12 @@
         <translation>Normale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+368"/>
         <source>Field is invalid.</source>
         <translation>Campo non valido.</translation>
     </message>
@@ -449,6 +449,29 @@
         <location line="+35"/>
         <source>%1: &quot;%2&quot; is not a number from %3 to %4.</source>
         <translation>%1: «%2» non è un numero compreso tra %3 e %4.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <source>Page Properties</source>
+        <translation>Proprietà della pagina</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add Element</source>
+        <translation>Aggiungi elemento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Element</source>
+        <translation>Modifica elemento</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move</source>
+        <translation>Sposta</translation>
     </message>
 </context>
 <context>
@@ -488,19 +511,19 @@ Only the part before that line was loaded.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+124"/>
-        <location line="+604"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-397"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Start a new layout</source>
         <translation>Crea un nuovo layout</translation>
     </message>
@@ -510,7 +533,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Apri...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Open an existing layout</source>
         <translation>Apre un layout esistente</translation>
     </message>
@@ -520,7 +543,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Salva...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout</source>
         <translation>Salva il layout</translation>
     </message>
@@ -530,22 +553,22 @@ Only the part before that line was loaded.</source>
         <translation>Salva &amp;come...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Save the layout under a new name</source>
         <translation>Salva il layout con un nuovo nome</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Open this recently used layout</source>
         <translation>Apre questo layout usato di recente</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>S&amp;end to device</source>
         <translation>&amp;Invia allo strumento</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Send the layout to the instrument connected by USB</source>
         <translation>Invia il layout allo strumento collegato via USB</translation>
     </message>
@@ -555,9 +578,19 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Take back the last change</source>
         <translation>Annulla l&apos;ultima modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the last undone change again</source>
+        <translation>Ripete l&apos;ultima modifica annullata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +598,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Elimina</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Remove the selected elements from the current page</source>
         <translation>Rimuove gli elementi selezionati dalla pagina corrente</translation>
     </message>
@@ -575,7 +608,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Proprietà</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Modifica campo, carattere e posizione dell&apos;elemento selezionato</translation>
     </message>
@@ -585,7 +618,7 @@ Only the part before that line was loaded.</source>
         <translation>Preferenze...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Sceglie la lingua e lo strumento di destinazione</translation>
     </message>
@@ -595,22 +628,22 @@ Only the part before that line was loaded.</source>
         <translation>Barra degli strumenti Formattazione</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Mostra o nasconde la barra degli strumenti Formattazione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>File toolbar</source>
         <translation>Barra degli strumenti File</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Mostra o nasconde la barra degli strumenti File</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Align top</source>
         <translation>Allinea in alto</translation>
     </message>
@@ -635,7 +668,7 @@ Only the part before that line was loaded.</source>
         <translation>Accosta orizzontalmente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Vertical join</source>
         <translation>Accosta verticalmente</translation>
     </message>
@@ -670,12 +703,12 @@ Only the part before that line was loaded.</source>
         <translation>Centra testo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Text align right</source>
         <translation>Allinea testo a destra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Allinea i bordi superiori degli elementi selezionati</translation>
     </message>
@@ -700,7 +733,7 @@ Only the part before that line was loaded.</source>
         <translation>Affianca due elementi selezionati, con un bordo in comune</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Mette il più basso dei due elementi selezionati subito sotto quello superiore</translation>
     </message>
@@ -740,12 +773,12 @@ Only the part before that line was loaded.</source>
         <translation>Allinea a destra il testo degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Airspaces</source>
         <translation>Spazi aerei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Apre un file di spazi aerei OpenAir e ne invia gli spazi aerei allo strumento</translation>
     </message>
@@ -755,7 +788,7 @@ Only the part before that line was loaded.</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Invia un nuovo firmware allo strumento</translation>
     </message>
@@ -765,7 +798,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Manuale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Read how to make a layout and send it to the instrument</source>
         <translation>Spiega come creare un layout e inviarlo allo strumento</translation>
     </message>
@@ -775,68 +808,68 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>List the keys of the commands</source>
         <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+570"/>
+        <location line="+537"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-569"/>
+        <location line="-537"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra la versione del programma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>F&amp;ormat</source>
         <translation>F&amp;ormato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>&amp;Tools</source>
         <translation>&amp;Strumenti</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Formating</source>
         <translation>Formattazione</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
         <source>Editing</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+404"/>
         <source>The layout has been modified.</source>
         <translation>Il layout è stato modificato.</translation>
     </message>
@@ -882,7 +915,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -892,7 +925,7 @@ Only the part before that line was loaded.</source>
         <translation>Layout delle pagine, spazi aerei e firmware per gli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
@@ -902,7 +935,7 @@ Only the part before that line was loaded.</source>
         <translation>Pagina %1: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>Il layout non contiene elementi!</translation>
     </message>
@@ -963,23 +996,24 @@ Only the part before that line was loaded.</source>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+12"/>
+        <location filename="../src/link/progress.cpp" line="+40"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Sending:</source>
         <translation>Invio in corso:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
+        <location line="+3"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-48"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
