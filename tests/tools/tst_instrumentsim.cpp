@@ -209,7 +209,18 @@ void TestInstrumentSim::hangUpCutsTheLineAtFullSpeed()
     QByteArray burst;
     for (int i = 1; i <= 4; ++i)
         burst += frameSentence("PZTFLO," + QByteArray::number(i));
-    const QByteArray replies = exchange(port, burst, 1000);
+    // The replies may come one write at a time: everything that arrives before
+    // the line drops counts.
+    port.write(burst);
+    QVERIFY(port.waitForBytesWritten(500));
+    QByteArray replies;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3000 && !sim.sim().isHungUp()) {
+        if (port.waitForReadyRead(50))
+            replies += port.readAll();
+    }
+    replies += port.readAll();
     QCOMPARE(replies.count("ACK"), 2);
     QTRY_VERIFY(sim.sim().isHungUp());
     QCOMPARE(sim.receivedBodies(), (QList<QByteArray>{"PZTFLO,1", "PZTFLO,2"}));
