@@ -24,6 +24,8 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 using Run = ProgramRun;
@@ -600,6 +602,9 @@ void TestCli::refusedPort()
     QFETCH(bool, busy);
     QFETCH(int, exitCode);
     QFETCH(QString, before);
+    // The port belongs to whoever runs the tests: only root can become a user it refuses.
+    if (!busy && ::geteuid() != 0)
+        QSKIP("running the program as another user needs root; CI runs as root");
     // Files the unprivileged user may read: only the port is refused.
     QTemporaryDir open;
     QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7755)));
