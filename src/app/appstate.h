@@ -12,7 +12,7 @@ extern QSettings *appSettings;          // per-user settings store, created at s
 extern QString catalogPath;             // absolute path of the field catalog database file
 extern QSqlDatabase catalogDatabase;    // read-only "QSQLITE" connection to catalogPath
 extern FieldCatalog fieldCatalog;       // data fields of targetModelId in languageId
-extern int targetModelId;               // catalog model id, "TargetDevice" + 1
+extern int targetModelId;               // catalog model id of the "TargetDevice" index (model table)
 extern int languageId;                  // catalog language id, from "SelectedLanguage"
 extern MainWindow *theMainWindow;       // the one main window, once constructed
 

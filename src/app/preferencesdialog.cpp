@@ -1,6 +1,7 @@
 #include "app/preferencesdialog.h"
 
 #include "app/appstate.h"
+#include "app/settingskeys.h"
 #include "link/instrumentmodels.h"
 
 #include <QComboBox>
@@ -67,16 +68,16 @@ void PreferencesDialog::LoadSettings()
     if (!appSettings)
         return;
     // An index outside a list selects nothing (current index -1); saving then keeps -1.
-    targetDeviceComboBox->setCurrentIndex(appSettings->value(QStringLiteral("TargetDevice"), 0).toInt());
-    languageComboBox->setCurrentIndex(appSettings->value(QStringLiteral("SelectedLanguage"), 0).toInt());
+    targetDeviceComboBox->setCurrentIndex(appSettings->value(SettingsKey::TargetDevice, 0).toInt());
+    languageComboBox->setCurrentIndex(appSettings->value(SettingsKey::SelectedLanguage, 0).toInt());
 }
 
 void PreferencesDialog::Save()
 {
     if (!appSettings)
         return;
-    appSettings->setValue(QStringLiteral("TargetDevice"), targetDeviceComboBox->currentIndex());
-    appSettings->setValue(QStringLiteral("SelectedLanguage"), languageComboBox->currentIndex());
-    targetModelId = appSettings->value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
+    appSettings->setValue(SettingsKey::TargetDevice, targetDeviceComboBox->currentIndex());
+    appSettings->setValue(SettingsKey::SelectedLanguage, languageComboBox->currentIndex());
+    targetModelId = catalogModelIdForTargetDevice(appSettings->value(SettingsKey::TargetDevice, 0).toInt());
     languageId = languageIdForIndex(languageComboBox->currentIndex());
 }

@@ -1,9 +1,11 @@
 #include "app/startup.h"
 
 #include "app/appstate.h"
+#include "app/settingskeys.h"
 #include "app/usermessage.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
+#include "link/instrumentmodels.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -214,8 +216,8 @@ bool prepareEditor()
     unicodeTranslator->load(QStringLiteral("kxdesigner_unicode"), appDir);
     QCoreApplication::installTranslator(unicodeTranslator);
 
-    targetModelId = appSettings->value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
-    languageId = languageIdForIndex(appSettings->value(QStringLiteral("SelectedLanguage"), 0).toInt());
+    targetModelId = catalogModelIdForTargetDevice(appSettings->value(SettingsKey::TargetDevice, 0).toInt());
+    languageId = languageIdForIndex(appSettings->value(SettingsKey::SelectedLanguage, 0).toInt());
 
     switchTranslations(languageId, appDir);
 

@@ -1,9 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
+#include "airspace/aspacelist.h"
 #include "app/appstate.h"
 #include "app/preferencesdialog.h"
+#include "app/settingskeys.h"
 #include "app/startup.h"
-#include "airspace/aspacelist.h"
 #include "app/usermessage.h"
 #include "canvas/kxelement.h"
 #include "canvas/kxelementprop.h"
@@ -214,8 +215,8 @@ MainWindow::MainWindow(QWidget *parent)
         resize(iStartWidth, qMax(iHeight, qMin(iHeight + iGrowY, iRoom)));
     }
     if (appSettings) {
-        restoreGeometry(appSettings->value(QStringLiteral("MainWindowGeometry")).toByteArray());
-        restoreState(appSettings->value(QStringLiteral("MainWindowState")).toByteArray());
+        restoreGeometry(appSettings->value(SettingsKey::MainWindowGeometry).toByteArray());
+        restoreState(appSettings->value(SettingsKey::MainWindowState).toByteArray());
         // The View menu's switches stay the word on which toolbars show.
         fileToolBar->setVisible(fileToolBarAction->isChecked());
         formatToolBar->setVisible(formatToolBarAction->isChecked());
@@ -294,7 +295,7 @@ void MainWindow::CreateActions()
     connect(formatToolBarAction, &QAction::toggled, this, &MainWindow::FormatToolBarShow);
     fileToolBarAction = new QAction(this);
     fileToolBarAction->setCheckable(true);
-    fileToolBarAction->setChecked(appSettings ? appSettings->value(QStringLiteral("FileToolBarVisible"), true).toBool()
+    fileToolBarAction->setChecked(appSettings ? appSettings->value(SettingsKey::FileToolBarVisible, true).toBool()
                                               : true);
     connect(fileToolBarAction, &QAction::toggled, this, &MainWindow::FileToolBarShow);
 
@@ -574,9 +575,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     if (appSettings) {
-        appSettings->setValue(QStringLiteral("FileToolBarVisible"), !fileToolBar->isHidden());
-        appSettings->setValue(QStringLiteral("MainWindowGeometry"), saveGeometry());
-        appSettings->setValue(QStringLiteral("MainWindowState"), saveState());
+        appSettings->setValue(SettingsKey::FileToolBarVisible, !fileToolBar->isHidden());
+        appSettings->setValue(SettingsKey::MainWindowGeometry, saveGeometry());
+        appSettings->setValue(SettingsKey::MainWindowState, saveState());
     }
     event->accept();
 }
@@ -925,12 +926,12 @@ void MainWindow::SetCurrentFile(const QString &path)
     setWindowFilePath(path);
     if (!appSettings)
         return;
-    QStringList files = appSettings->value(QStringLiteral("recentFileList")).toStringList();
+    QStringList files = appSettings->value(SettingsKey::RecentFiles).toStringList();
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > MaxRecentFiles)
         files.removeLast();
-    appSettings->setValue(QStringLiteral("recentFileList"), files);
+    appSettings->setValue(SettingsKey::RecentFiles, files);
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *window = qobject_cast<MainWindow *>(widget))
             window->UpdateRecentFileActions();
@@ -939,7 +940,7 @@ void MainWindow::SetCurrentFile(const QString &path)
 void MainWindow::UpdateRecentFileActions()
 {
     const QStringList files =
-        appSettings ? appSettings->value(QStringLiteral("recentFileList")).toStringList() : QStringList();
+        appSettings ? appSettings->value(SettingsKey::RecentFiles).toStringList() : QStringList();
     const int count = qMin(files.size(), MaxRecentFiles);
     for (int i = 0; i < count; ++i) {
         // A "&" of the name is shown, not taken as a mnemonic.

@@ -269,6 +269,9 @@ void TestStartup::settingsChooseModelAndLanguage_data()
     QTest::newRow("Sorel in Portuguese") << QVariant(3) << QVariant(6) << 4 << 2;
     QTest::newRow("language 9 reads as English") << QVariant(0) << QVariant(9) << 1 << 1;
     QTest::newRow("not numbers read as 0") << QVariant("Orla") << QVariant("de") << 1 << 1;
+    // A device the list does not hold would ask the catalog for a model it lacks.
+    QTest::newRow("device 7 reads as Orla") << QVariant(7) << QVariant(0) << 1 << 1;
+    QTest::newRow("no device chosen (-1) reads as Orla") << QVariant(-1) << QVariant(0) << 1 << 1;
 }
 
 void TestStartup::settingsChooseModelAndLanguage()

@@ -1,8 +1,10 @@
 #include "clicontext.h"
 
 #include "app/appstate.h"
+#include "app/settingskeys.h"
 #include "app/startup.h"
 #include "catalog/fieldcatalog.h"
+#include "link/instrumentmodels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +22,8 @@ CliContext::CliContext()
 {
     // The same choices as the editor: its settings and its catalog search.
     QSettings settings;
-    modelId = settings.value(QStringLiteral("TargetDevice"), 0).toInt() + 1;
-    languageId = languageIdForIndex(settings.value(QStringLiteral("SelectedLanguage"), 0).toInt());
+    modelId = catalogModelIdForTargetDevice(settings.value(SettingsKey::TargetDevice, 0).toInt());
+    languageId = languageIdForIndex(settings.value(SettingsKey::SelectedLanguage, 0).toInt());
     const QString appDir = QCoreApplication::applicationDirPath();
     catalogFile = withInstalledCatalog(chooseCatalogPath(QDir::homePath(), appDir), installedCatalogDirs(appDir));
 }

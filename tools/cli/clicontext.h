@@ -26,7 +26,7 @@ class CliContext
 {
 public:
     QString catalogFile;    // --catalog, else the editor's choice (home copy first)
-    int modelId = 1;        // --model: catalog model id, else "TargetDevice" + 1
+    int modelId = 1;        // --model: catalog model id, else that of the "TargetDevice" index
     int languageId = 1;     // --language: catalog language id, else from "SelectedLanguage"
     bool bJson = false;     // --json
 
