@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+139"/>
+        <location filename="../src/app/startup.cpp" line="+142"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Conçoit les pages d&apos;écran des instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
@@ -511,7 +511,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +943,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+18"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -1021,7 +1021,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+46"/>
+        <location filename="../src/app/startup.cpp" line="+55"/>
         <source>no sql driver!</source>
         <translation>Aucun pilote SQL&#xa0;!</translation>
     </message>
@@ -1090,6 +1090,14 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Mise sous tension</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="-21"/>
+        <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
+        <translation>Le catalogue de champs téléchargé est inutilisable ; le catalogue propre au programme est utilisé à la place.</translation>
     </message>
 </context>
 <context>

@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+139"/>
+        <location filename="../src/app/startup.cpp" line="+142"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Disegna le pagine dello schermo degli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
@@ -511,7 +511,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +943,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+18"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
         <source>Preferences</source>
         <translation>Preferenze</translation>
     </message>
@@ -1021,7 +1021,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+46"/>
+        <location filename="../src/app/startup.cpp" line="+55"/>
         <source>no sql driver!</source>
         <translation>nessun driver SQL!</translation>
     </message>
@@ -1090,6 +1090,14 @@ Only the part before that line was loaded.</source>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Accensione</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="-21"/>
+        <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
+        <translation>Il catalogo dei campi scaricato non è utilizzabile; viene usato il catalogo del programma.</translation>
     </message>
 </context>
 <context>

@@ -160,7 +160,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+139"/>
+        <location filename="../src/app/startup.cpp" line="+142"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Desenha as páginas do ecrã dos instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
@@ -511,7 +511,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+395"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +943,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+18"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
@@ -1021,7 +1021,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+46"/>
+        <location filename="../src/app/startup.cpp" line="+55"/>
         <source>no sql driver!</source>
         <translation>nenhum controlador SQL!</translation>
     </message>
@@ -1090,6 +1090,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Arranque</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="-21"/>
+        <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
+        <translation>O catálogo de campos transferido não pode ser usado; é usado o catálogo do próprio programa.</translation>
     </message>
 </context>
 <context>

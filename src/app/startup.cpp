@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
 
@@ -198,6 +199,11 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral(KX_VERSION));
 }
 
+namespace {
+// What start-up has to tell the pilot once the window is there.
+QString startupNotice;
+}
+
 bool prepareEditor()
 {
     if (!appSettings)
@@ -207,8 +213,12 @@ bool prepareEditor()
     const QString appDir = QCoreApplication::applicationDirPath();
     QString notice;
     catalogPath = chooseUsableCatalogPath(home, appDir, &notice);
-    if (!notice.isEmpty())
+    startupNotice.clear();
+    if (!notice.isEmpty()) {
         qCWarning(lcStartupCatalog).noquote() << notice;
+        startupNotice = QCoreApplication::translate(
+            "Startup", "The downloaded field catalog cannot be used; the program's own catalog is used instead.");
+    }
     qCDebug(lcApp) << QStringLiteral("catalog:%1").arg(catalogPath);
 
     // The process-wide translators live as long as the application object.
@@ -246,6 +256,15 @@ static int answerCommandLine(const CommandLine &commandLine)
     return commandLine.action == CommandLineAction::Error ? 1 : 0;
 }
 
+void showStartupNotices(MainWindow *window)
+{
+    if (startupNotice.isEmpty() || !window)
+        return;
+    // Said once, where the pilot looks, without stopping the start.
+    window->statusBar()->showMessage(startupNotice, 30000);
+    startupNotice.clear();
+}
+
 int runEditor(int argc, char *argv[])
 {
     // The toolkit scales the interface on high-resolution screens; set before any application object.
@@ -273,6 +292,7 @@ int runEditor(int argc, char *argv[])
     {
         MainWindow window;   // stores itself in theMainWindow while it is built
         window.show();
+        showStartupNotices(&window);
         // A layout named on the command line (a double-click in the file manager).
         if (!commandLine.layoutFile.isEmpty())
             window.Load(commandLine.layoutFile);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class MainWindow;
 class QObject;
 
 // Home copy first (the downloaded one), else the copy beside the program, existing or not.
@@ -60,6 +61,9 @@ void setApplicationIdentity();
 // catalog path, translations, database connection and catalog. Returns false
 // when the SQLite driver is missing (the message has been shown).
 bool prepareEditor();
+// Shows in the window's status bar what prepareEditor() found worth telling
+// (a downloaded catalog that could not be used), once.
+void showStartupNotices(MainWindow *window);
 
 // The whole start-up, event loop included; returns the process's exit code.
 int runEditor(int argc, char *argv[]);

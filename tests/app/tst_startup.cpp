@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -32,6 +33,8 @@ private slots:
     void settingsChooseModelAndLanguage_data();
     void settingsChooseModelAndLanguage();
     void windowOpensWithoutACatalog();
+    void unusableHomeCatalogIsSaidInTheWindow_data();
+    void unusableHomeCatalogIsSaidInTheWindow();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -326,6 +329,55 @@ void TestStartup::windowOpensWithoutACatalog()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QString("Zephrotec Designer[*]"));
     }
+    appSettings = nullptr;
+    setUserMessageObserver({});
+}
+
+void TestStartup::unusableHomeCatalogIsSaidInTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("homeCopy");   // empty: none
+    QTest::addColumn<bool>("said");
+    QTest::newRow("no home copy") << QByteArray() << false;
+    QTest::newRow("home copy of 0 bytes") << QByteArray("") << true;
+    QTest::newRow("home copy that is not a database") << QByteArray("<html>not found</html>") << true;
+}
+
+void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
+{
+    QFETCH(QByteArray, homeCopy);
+    QFETCH(bool, said);
+    QTemporaryDir home;
+    if (!homeCopy.isNull()) {
+        QFile file(home.path() + "/Kxstrings.sqlite");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(homeCopy);
+    }
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    QStringList messages;
+    setUserMessageObserver([&messages](const UserMessage &m) {
+        messages << m.text;
+        return QMessageBox::Ok;
+    });
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    QVERIFY(prepareEditor());
+    qputenv("HOME", savedHome);
+    // The pilot keeps a field list either way.
+    QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
+    QVERIFY(!fieldCatalog.isEmpty());
+    {
+        MainWindow window;
+        window.show();
+        showStartupNotices(&window);
+        QCOMPARE(window.statusBar()->currentMessage().contains("catalog cannot be used"), said);
+        // Once: a second call has nothing more to say.
+        window.statusBar()->clearMessage();
+        showStartupNotices(&window);
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
+    QVERIFY(messages.isEmpty());
     appSettings = nullptr;
     setUserMessageObserver({});
 }
