@@ -157,6 +157,23 @@ QImage Kxelement::GetIcon() const
 
 void Kxelement::BuildShape()
 {
+    bShapeStale = true;
+    const KindInfo *info = findKind(iKind);
+    iMinWidth = info ? info->iMinWidth : 0;
+    iMinHeight = info ? info->iMinHeight : 0;
+    iResizeMode = info ? info->iResizeMode : 0;
+}
+
+const QPainterPath &Kxelement::GetShape() const
+{
+    if (bShapeStale)
+        RebuildShape();
+    return shape;
+}
+
+void Kxelement::RebuildShape() const
+{
+    bShapeStale = false;
     const float z = fZoom;
     auto zl = [z](int length) { return ToCanvas(length, z); };
     // Rectangle outlines follow the scaled size, which is w * zoom except while
@@ -211,10 +228,6 @@ void Kxelement::BuildShape()
         break;
     }
     shape = path.simplified();
-    const KindInfo *info = findKind(iKind);
-    iMinWidth = info ? info->iMinWidth : 0;
-    iMinHeight = info ? info->iMinHeight : 0;
-    iResizeMode = info ? info->iResizeMode : 0;
 }
 
 QSize Kxelement::OutlineSize() const

@@ -98,7 +98,10 @@ public:
 
     // Drawing; defined beside the canvas code.
     void Paint(QPainter *painter, unsigned uMask);
-    // Rebuilds shape, the minimum size and the resize mode from kind, size and zoom.
+    // Takes the minimum size and the resize mode of the kind and marks the
+    // outline for rebuilding from kind, size and zoom. The outline itself is
+    // built when it is first drawn or hit-tested: loading a large layout draws
+    // none of them.
     void BuildShape();
 
     unsigned EffectiveCaps() const;
@@ -176,8 +179,8 @@ public:
     QPoint GetHomePos() const { return homePos; }
     double GetScaledWidth() const { return fScaledWidth; }
     double GetScaledHeight() const { return fScaledHeight; }
-    const QPainterPath &GetShape() const { return shape; }
-    QPainterPath GetShapeAtScreenPos() const { return shape.translated(screenPos); }
+    const QPainterPath &GetShape() const;
+    QPainterPath GetShapeAtScreenPos() const { return GetShape().translated(screenPos); }
     // The picture of an icon kind, shared by every element of the kind; null for
     // the other kinds (and when the picture is missing).
     QImage GetIcon() const;
@@ -202,7 +205,9 @@ private:
     float fZoom = 1.0f;
     QPoint screenPos;
     int iResizeMode = 0;
-    QPainterPath shape;
+    void RebuildShape() const;
+    mutable QPainterPath shape;
+    mutable bool bShapeStale = true;
     QPoint homePos;
     bool bOnPage = false;
     int iIndex = -1;

@@ -78,7 +78,10 @@ QPolygonF traceGraphPolyline(double w, double h)
 
 void Kxelement::Paint(QPainter *painter, unsigned uMask)
 {
-    if ((uScreens & uMask) == 0 || shape.isEmpty())
+    if ((uScreens & uMask) == 0)
+        return;
+    const QPainterPath &shape = GetShape();
+    if (shape.isEmpty())
         return;
 
     const float z = fZoom;
