@@ -74,7 +74,6 @@ constexpr int InstrumentHeight = 320;
 class Kxelement : public QObject
 {
     Q_OBJECT
-    friend class KxelementPainter;
 
 public:
     // The onPage flag marks a document element (clamped to the screen);
@@ -96,8 +95,6 @@ public:
     static unsigned CapsForKind(int kind);
     static bool IsKnownKind(int kind);
 
-    // Drawing; defined beside the canvas code.
-    void Paint(QPainter *painter, unsigned uMask);
     // Takes the minimum size and the resize mode of the kind and marks the
     // outline for rebuilding from kind, size and zoom. The outline itself is
     // built when it is first drawn or hit-tested: loading a large layout draws

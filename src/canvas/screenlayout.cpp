@@ -1,5 +1,7 @@
 #include "canvas/screenlayout.h"
 
+#include "render/elementpainter.h"
+
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutdocument.h"
@@ -71,28 +73,7 @@ void ScreenLayout::UpdateLayout(int iUpdatedPage)
 void ScreenLayout::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const float z = zoom();
-    const QRect screen(0, 0, int(z * 240 + 1), int(z * 320 + 1));
-
-    // The page number as a large light watermark behind everything.
-    if (bWatermark) {
-        painter.setPen(QColor(210, 210, 210));
-        QFont watermark(QStringLiteral("Arial"));
-        watermark.setPointSize(200);
-        watermark.setBold(true);
-        painter.setFont(watermark);
-        painter.drawText(screen, Qt::AlignCenter, QString::number(iPage));
-    }
-
-    painter.setPen(QColor(10, 10, 10));
-    painter.drawRect(screen);
-
-    // Last to first: element 0 ends up on top.
-    if (pDocument) {
-        const QList<Kxelement *> &elements = pDocument->elementList;
-        for (int i = elements.size() - 1; i >= 0; --i)
-            elements.at(i)->Paint(&painter, 1u << iPage);
-    }
+    paintPage(&painter, pDocument ? pDocument->elementList : QList<Kxelement *>(), iPage, zoom(), bWatermark);
 
     if (bandActive == 1) {
         painter.setPen(Qt::DotLine);

@@ -1,5 +1,7 @@
 #include "mainwindow/elementpalette.h"
 
+#include "render/elementpainter.h"
+
 #include "canvas/kxelement.h"
 
 #include <QMouseEvent>
@@ -94,7 +96,7 @@ void ElementPalette::Paint(QPainter *painter) const
 {
     for (Kxelement *element : templateList) {
         painter->save();
-        element->Paint(painter, 0xFFFF);
+        paintElement(painter, *element, 0xFFFF);
         painter->restore();
     }
 }

@@ -3,6 +3,7 @@
 #include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
 #include "document/layoutdocument.h"
+#include "render/elementpainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,18 +43,37 @@ int ScreenThumb::PageDisabled() const
 void ScreenThumb::RefreshThumb(int)
 {
     // Always its own page, whatever the argument says.
-    if (!pPage)
-        return;
-    const QPixmap grabbed = pPage->grab();
-    thumbImage = grabbed.scaledToHeight(qMax(1, width() - 2), Qt::SmoothTransformation);
     update();
+}
+
+void ScreenThumb::paintPicture(QPainter *painter, const QRect &target) const
+{
+    if (!pDocument || target.isEmpty())
+        return;
+    // The canvas's picture, scaled to the target as a whole.
+    const float z = pDocument->Zoom();
+    const QSizeF canvas(double(int(z * 240 + 2)), double(int(z * 320 + 2)));
+    painter->save();
+    painter->setClipRect(target);
+    painter->fillRect(target, PageBackground);
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / canvas.width(), target.height() / canvas.height());
+    paintPage(painter, pDocument->elementList, iPage, z, true);
+    painter->restore();
+}
+
+QImage ScreenThumb::picture() const
+{
+    QImage image(qMax(1, width() - 2), qMax(1, height() - 2), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintPicture(&painter, image.rect());
+    return image;
 }
 
 void ScreenThumb::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!thumbImage.isNull())
-        painter.drawPixmap(QRect(1, 1, width() - 2, height() - 2), thumbImage);
+    paintPicture(&painter, QRect(1, 1, width() - 2, height() - 2));
 }
 
 void ScreenThumb::mousePressEvent(QMouseEvent *)

@@ -1,14 +1,15 @@
-// The small picture of one page in the column of thumbnails: a scaled copy of
-// the page canvas that makes its page current when clicked and edits the
+// The small picture of one page in the column of thumbnails: the page drawn
+// directly at the thumbnail's scale (no copy of the canvas), that makes its page current when clicked and edits the
 // page's attributes (name, triggers, disabled flag) on a double click. The
 // attributes live in the layout document; the thumbnail is their view.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class LayoutDocument;
 class ScreenLayout;
+class QPainter;
 struct PageAttributes;
 
 class ScreenThumb : public QWidget
@@ -20,7 +21,8 @@ public:
 
     int page() const { return iPage; }
     ScreenLayout *pageCanvas() const { return pPage; }
-    const QPixmap &image() const { return thumbImage; }
+    // What the thumbnail shows inside its one-pixel margin, at its own size.
+    QImage picture() const;
 
     // The page's attributes as the document holds them.
     QString PageName() const;
@@ -49,5 +51,6 @@ private:
     LayoutDocument *pDocument;
     ScreenLayout *pPage;   // not owned
     int iPage;
-    QPixmap thumbImage;
+    // Draws the page scaled into the rectangle.
+    void paintPicture(QPainter *painter, const QRect &target) const;
 };

@@ -2,6 +2,7 @@
 // (fonts differ between machines, so no picture is compared whole).
 #include "canvas/kxelement.h"
 #include "document/layoutdocument.h"
+#include "render/elementpainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,7 +31,7 @@ QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300))
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    e->Paint(&painter, uPageMask);
+    paintElement(&painter, *e, uPageMask);
     return image;
 }
 

@@ -3,6 +3,7 @@
 // resource tree before anything loads them, as in a build that lacks them.
 #include "canvas/kxelement.h"
 #include "document/layoutdocument.h"
+#include "render/elementpainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -27,7 +28,7 @@ QImage render(Kxelement *e, unsigned uPageMask)
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    e->Paint(&painter, uPageMask);
+    paintElement(&painter, *e, uPageMask);
     return image;
 }
 

@@ -107,19 +107,23 @@ void TestScreenThumb::showsItsOwnPage()
     e->SetZoom(-1);
     e->SetSelection(2);   // solid blue-grey: easy to see even scaled down
 
-    // Another page's refresh leaves this thumbnail alone.
-    f.doc.RefreshPages(1u << 2);
-    QVERIFY(f.thumb.image().isNull());
-
+    // The thumbnail of page 3 shows the element; the one of page 2 does not.
     f.doc.RefreshPages(1u << 3);
-    const QImage image = f.thumb.image().toImage();
-    QCOMPARE(image.height(), 46);   // thumbnail width less the margins
+    const QImage image = f.thumb.picture();
+    QCOMPARE(image.height(), 62);   // thumbnail height less the margins
     QVERIFY(bluishPixels(image) > image.width() * image.height() / 3);
+    ScreenThumb other(&f.doc, &f.canvas, 2, nullptr);
+    other.resize(48, 64);
+    QCOMPARE(bluishPixels(other.picture()), 0);
 
     // Off the page, the element no longer shows.
     e->SetScreens(1u << 4);
     f.doc.RefreshPages(1u << 3);
-    QCOMPARE(bluishPixels(f.thumb.image().toImage()), 0);
+    QCOMPARE(bluishPixels(f.thumb.picture()), 0);
+    // And what the widget puts on the screen is that picture, inside its margin.
+    e->SetScreens(1u << 3);
+    const QImage shown = f.thumb.grab().toImage().copy(1, 1, 46, 62);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), f.thumb.picture());
 }
 
 void TestScreenThumb::doubleClickNamesUnnamedPageEvenWhenCancelled()

@@ -125,7 +125,18 @@ void TestWindowSize::everythingFitsAfterResize()
         QCOMPARE(window->pageCanvas(i)->geometry(), canvas->geometry());
     }
     // The thumbnails show the page at the new zoom, not a stale picture.
-    QVERIFY(!window->thumbnail(15)->image().isNull());
+    // The screen frame ends at the picture's right and bottom edges.
+    const QImage picture = window->thumbnail(15)->picture();
+    auto darkNear = [&picture](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (qGray(picture.pixel(x, y)) < 225)   // a fine line, scaled down
+                    return true;
+        return false;
+    };
+    const int w = picture.width(), h = picture.height();
+    QVERIFY(darkNear(w - 3, h / 2, w - 1, h / 2));
+    QVERIFY(darkNear(w / 2, h - 3, w / 2, h - 1));
 }
 
 void TestWindowSize::dropLandsWhereReleasedAtNewZoom()

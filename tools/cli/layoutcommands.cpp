@@ -3,13 +3,13 @@
 #include "commands.h"
 
 #include "app/appstate.h"
-#include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutcheck.h"
 #include "document/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"
+#include "render/elementpainter.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -52,12 +52,8 @@ bool takeOneFile(CliContext &cli, const QStringList &args, QString *path)
 
 QImage drawPage(LayoutDocument &doc, int iPage, bool bWatermark)
 {
-    const float z = doc.Zoom();
-    ScreenLayout canvas(&doc, iPage);
-    canvas.setWatermarkVisible(bWatermark);
-    canvas.resize(int(z * 240 + 2), int(z * 320 + 2));
-    // The canvas paints itself exactly as in the editor's window.
-    return canvas.grab().toImage();
+    // Drawn exactly as the editor's page canvas draws it.
+    return renderPage(doc.elementList, iPage, doc.Zoom(), bWatermark);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The preview drawing of every element kind: what the instrument will show,
-// drawn on the page canvas, the thumbnails and the palette alike.
+// drawn on the page canvas, the thumbnails, the palette and into pictures alike.
+#include "render/elementpainter.h"
+
 #include "canvas/kxelement.h"
 
 #include <QBrush>
@@ -76,17 +78,24 @@ QPolygonF traceGraphPolyline(double w, double h)
 
 } // namespace
 
-void Kxelement::Paint(QPainter *painter, unsigned uMask)
+void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
 {
+    const unsigned uScreens = element.GetScreens();
+    const int iKind = element.GetKind();
+    const int iSelection = element.GetSelection();
+    const unsigned uAttrib = element.GetAttrib();
+    const bool bOnPage = element.IsOnPage();
+    const QPoint screenPos = element.GetScreenPos();
+
     if ((uScreens & uMask) == 0)
         return;
-    const QPainterPath &shape = GetShape();
+    const QPainterPath &shape = element.GetShape();
     if (shape.isEmpty())
         return;
 
-    const float z = fZoom;
-    const double w = fScaledWidth;
-    const double h = fScaledHeight;
+    const float z = element.GetZoom();
+    const double w = element.GetScaledWidth();
+    const double h = element.GetScaledHeight();
 
     painter->translate(screenPos);
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -127,7 +136,7 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
                 painter->fillRect(band, QColor(150, 150, 150));
                 painter->setPen(QPen(Qt::black));
                 painter->setFont(previewFont(zoomed(8, z)));
-                painter->drawText(band, Qt::AlignCenter, strFieldName);
+                painter->drawText(band, Qt::AlignCenter, element.GetFieldName());
                 t += 8;
             }
 
@@ -150,7 +159,7 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
 
             const int iTop = zoomed(t, z);
             painter->drawText(QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
-                              sampleText(iDataType));
+                              sampleText(element.GetDataType()));
         }
         break;
 
@@ -244,7 +253,7 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
     case CellInfoIcon:
     case BatteryIcon:
     case SatsIcon:
-        if (const QImage icon = GetIcon(); !icon.isNull()) {
+        if (const QImage icon = element.GetIcon(); !icon.isNull()) {
             QSize target;
             if (iKind == SpeakerIcon)
                 target = QSize(zoomed(25, z), zoomed(16, z));
@@ -293,4 +302,36 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
     }
 
     painter->translate(-screenPos);
+}
+
+void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark)
+{
+    const QRect screen(0, 0, int(fZoom * 240 + 1), int(fZoom * 320 + 1));
+
+    // The page number as a large light watermark behind everything.
+    if (bWatermark) {
+        painter->setPen(QColor(210, 210, 210));
+        QFont watermark(QStringLiteral("Arial"));
+        watermark.setPointSize(200);
+        watermark.setBold(true);
+        painter->setFont(watermark);
+        painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
+    }
+
+    painter->setPen(QColor(10, 10, 10));
+    painter->drawRect(screen);
+
+    // Last to first: element 0 ends up on top.
+    for (int i = elements.size() - 1; i >= 0; --i)
+        paintElement(painter, *elements.at(i), 1u << iPage);
+}
+
+QImage renderPage(const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark)
+{
+    // The size and background of the page canvas in the editor's window.
+    QImage image(int(fZoom * 240 + 2), int(fZoom * 320 + 2), QImage::Format_RGB32);
+    image.fill(PageBackground);
+    QPainter painter(&image);
+    paintPage(&painter, elements, iPage, fZoom, bWatermark);
+    return image;
 }
