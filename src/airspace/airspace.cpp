@@ -27,38 +27,64 @@ enum Command { CmdAC = 1, CmdAN, CmdAL, CmdAH, CmdDP, CmdDC, CmdDA, CmdDB, CmdV 
 
 bool isBlank(char c) { return c == ' '; }
 
-// The longest leading decimal number of text (blanks first allowed), 0 without one.
-// Written out rather than strtod: the C library follows the user's locale for the
-// decimal point, and it would also accept "inf", "nan" and hexadecimal forms.
-double leadingNumber(const char *text)
+// Single precision without overflow: hostile files may hold absurd magnitudes.
+float toFloat(double value)
 {
-    const char *p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+    if (!(value == value))
+        return 0.0f;
+    return float(qBound(-double(FLT_MAX), value, double(FLT_MAX)));
+}
+
+// The longest leading decimal number of [p, end) (blanks first allowed), 0
+// without one. Written out rather than strtod: the C library follows the user's
+// locale for the decimal point, and it would also accept "inf", "nan" and
+// hexadecimal forms.
+double leadingNumber(const char *p, const char *end)
+{
+    const auto digit = [end](const char *q) { return q < end && *q >= '0' && *q <= '9'; };
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
         ++p;
     const char *start = p;
-    if (*p == '+' || *p == '-')
+    if (p < end && (*p == '+' || *p == '-'))
         ++p;
     const char *digits = p;
-    while (*p >= '0' && *p <= '9')
+    while (digit(p))
         ++p;
+    const char *intEnd = p;
     bool any = p > digits;
-    if (*p == '.') {
-        const char *frac = ++p;
-        while (*p >= '0' && *p <= '9')
+    const char *frac = p;
+    if (p < end && *p == '.') {
+        frac = ++p;
+        while (digit(p))
             ++p;
         any = any || p > frac;
     }
     if (!any)
         return 0.0;
-    if (*p == 'e' || *p == 'E') {
+    const char *mantissaEnd = p;
+    if (p < end && (*p == 'e' || *p == 'E')) {
         const char *q = p + 1;
-        if (*q == '+' || *q == '-')
+        if (q < end && (*q == '+' || *q == '-'))
             ++q;
-        if (*q >= '0' && *q <= '9') {
-            while (*q >= '0' && *q <= '9')
+        if (digit(q)) {
+            while (digit(q))
                 ++q;
             p = q;
         }
+    }
+    // Most numbers in a file are short and without exponent: then the digits as
+    // an integer and one division by an exact power of ten give the correctly
+    // rounded value, the same that from_chars gives.
+    const int fracDigits = frac < mantissaEnd ? int(mantissaEnd - frac) : 0;
+    if (p == mantissaEnd && (intEnd - digits) + fracDigits <= 15) {
+        static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        quint64 m = 0;
+        for (const char *q = digits; q < intEnd; ++q)
+            m = m * 10 + quint64(*q - '0');
+        for (const char *q = frac; q < mantissaEnd; ++q)
+            m = m * 10 + quint64(*q - '0');
+        const double value = double(m) / kPow10[fracDigits];
+        return *start == '-' ? -value : value;
     }
     // from_chars takes no '+' and no locale.
     if (*start == '+')
@@ -70,12 +96,38 @@ double leadingNumber(const char *text)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Single precision without overflow: hostile files may hold absurd magnitudes.
-float toFloat(double value)
+double leadingNumber(const char *text)
 {
-    if (!(value == value))
-        return 0.0f;
-    return float(qBound(-double(FLT_MAX), value, double(FLT_MAX)));
+    return leadingNumber(text, text + std::strlen(text));
+}
+
+// [begin, end) without the blanks at either end.
+void trimRange(const char *&begin, const char *&end)
+{
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    while (end > begin && isBlank(end[-1]))
+        --end;
+}
+
+// Degrees from "D:M:S" in [begin, end) (each part cut to 15 characters).
+float coordinateFrom(const char *begin, const char *end)
+{
+    trimRange(begin, end);
+    float parts[3] = {0.0f, 0.0f, 0.0f};
+    const char *p = begin;
+    for (int i = 0; i < 3 && p < end; ++i) {
+        const char *colon = static_cast<const char *>(std::memchr(p, ':', size_t(end - p)));
+        const char *partEnd = colon ? colon : end;
+        parts[i] = toFloat(leadingNumber(p, p + qMin<ptrdiff_t>(partEnd - p, 15)));
+        if (!colon)
+            break;
+        p = colon + 1;
+    }
+    const float result = parts[0] + parts[1] / 60.0f + parts[2] / 3600.0f;
+    qCDebug(lcAirspaceReader) << QStringLiteral("%1.%2.%3 (%4)").arg(parts[0]).arg(parts[1]).arg(parts[2])
+                                     .arg(QString::fromLatin1(begin, int(end - begin)));
+    return result;
 }
 
 // Copies at most max characters of text into out (which holds max + 1).
@@ -225,61 +277,41 @@ float AirSpace::GetCoordinate(const char *text)
 {
     if (!text)
         return 0.0f;
-    char work[MaxToken + 1];
-    copyCut(work, text, MaxToken);
-    TrimSpaces(work);
-    float parts[3] = {0.0f, 0.0f, 0.0f};
-    char part[16];
-    const char *p = work;
-    for (int i = 0; i < 3 && *p; ++i) {
-        const char *end = std::strchr(p, ':');
-        const int n = end ? int(end - p) : int(std::strlen(p));
-        copyCut(part, p, qMin(n, 15));
-        parts[i] = toFloat(leadingNumber(part));
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    const float result = parts[0] + parts[1] / 60.0f + parts[2] / 3600.0f;
-    qCDebug(lcAirspaceReader) << QStringLiteral("%1.%2.%3 (%4)").arg(parts[0]).arg(parts[1]).arg(parts[2])
-                                     .arg(QString::fromLatin1(work));
-    return result;
+    return coordinateFrom(text, text + strnlen(text, MaxToken));
 }
 
 void AirSpace::GetCoordinates(const char *text, GeoPoint *records, int max)
 {
     if (!text || !records || max <= 0)
         return;
-    char work[MaxToken + 1];
-    copyCut(work, text, MaxToken);
-    TrimSpaces(work);
-    char buf[255];
-    int len = 0;
+    const char *begin = text;
+    const char *end = text + strnlen(text, MaxToken);
+    trimRange(begin, end);
+    // The text since the last letter or comma, at most 254 characters; a
+    // trimmed text holds no more than 255, so the limit never cuts a number
+    // that a letter follows.
+    const char *piece = begin;
     int record = 0;
     bool bExpectLat = true;
-    for (const char *p = work; *p; ++p) {
+    for (const char *p = begin; p < end; ++p) {
         const char c = *p;
         if (c == ',') {
             ++record;
             bExpectLat = true;
-            len = 0;
+            piece = p + 1;
             continue;
         }
         if (record >= max)
             break;
         if (bExpectLat && (c == 'N' || c == 'S')) {
-            buf[len] = '\0';
-            const float v = GetCoordinate(buf);
+            const float v = coordinateFrom(piece, qMin(p, piece + 254));
             records[record].lat = double(c == 'S' ? -v : v) / kDegPerRad;
             bExpectLat = false;
-            len = 0;
+            piece = p + 1;
         } else if (!bExpectLat && (c == 'E' || c == 'W')) {
-            buf[len] = '\0';
-            const float v = GetCoordinate(buf);
+            const float v = coordinateFrom(piece, qMin(p, piece + 254));
             records[record].lon = double(c == 'W' ? -v : v) / kDegPerRad;
-            len = 0;
-        } else if (len < 254) {
-            buf[len++] = c;
+            piece = p + 1;
         }
     }
 }
@@ -375,6 +407,16 @@ struct Utf8Check {
     void feed(const char *data, qint64 size)
     {
         for (qint64 i = 0; i < size && !bad; ++i) {
+            // Runs of ASCII, most of any file, eight bytes at a time.
+            while (need == 0 && i + 8 <= size) {
+                quint64 word;
+                std::memcpy(&word, data + i, sizeof word);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                i += 8;
+            }
+            if (i >= size)
+                break;
             const unsigned char c = static_cast<unsigned char>(data[i]);
             if (need > 0) {
                 if (c < lo || c > hi)
