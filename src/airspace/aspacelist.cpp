@@ -26,6 +26,10 @@ namespace {
 
 // The index of an airspace in its file, kept on its row (column 0).
 constexpr int AirspaceIndexRole = Qt::UserRole + 1;
+// Set on an airspace row whose geometry rows are not made yet when a tick
+// spreads over them: once made, they show the airspace's state, as they would
+// had they been there.
+constexpr int RowsTickedRole = Qt::UserRole + 2;
 
 // Rows: files at the top, their airspaces below, the geometry below those.
 QTreeWidgetItem *fileRowOf(QTreeWidgetItem *item)
@@ -35,24 +39,25 @@ QTreeWidgetItem *fileRowOf(QTreeWidgetItem *item)
     return item;
 }
 
+bool isAirspaceRow(const QTreeWidgetItem *item)
+{
+    return item->parent() && !item->parent()->parent();
+}
+
 bool isGeometry(const QTreeWidgetItem *item)
 {
     return item->parent() && item->parent()->parent();
 }
 
-// A ticked file row with one row per airspace, as the pilot sees the file.
+// A ticked file row with one row per airspace, as the pilot sees the file. The
+// geometry rows of an airspace are made when it is first expanded: a national
+// file has tens of thousands of them, and most are never looked at.
 QTreeWidgetItem *makeFileRow(const AirspaceFile &file)
 {
     auto *fileRow = new QTreeWidgetItem;
     fileRow->setText(0, file.path);
     fileRow->setFlags(fileRow->flags() | Qt::ItemIsUserCheckable);
     fileRow->setCheckState(0, Qt::Checked);
-    // One shared text per label rather than one per row.
-    QString labels[AirspaceShape::Arc + 1];
-    for (int k = 0; k <= AirspaceShape::Arc; ++k)
-        labels[k] = airspaceShapeLabel(AirspaceShape::Kind(k));
-    std::vector<AirspaceShape> shapes;
-    QList<QTreeWidgetItem *> geometry;
     for (size_t a = 0; a < file.airspaces.size(); ++a) {
         const Airspace &space = file.airspaces[a];
         auto *row = new QTreeWidgetItem(fileRow);
@@ -61,26 +66,44 @@ QTreeWidgetItem *makeFileRow(const AirspaceFile &file)
         row->setText(2, QString::number(space.bytes));
         row->setData(0, AirspaceIndexRole, int(a));
         row->setToolTip(0, airspaceToolTip(space));
-        shapes.clear();
-        appendAirspaceShapes(shapes, space);
-        geometry.clear();
-        geometry.reserve(int(shapes.size()));
-        for (const AirspaceShape &shape : shapes) {
-            auto *child = new QTreeWidgetItem;
-            child->setText(0, labels[shape.kind]);
-            geometry << child;
-        }
-        row->addChildren(geometry);
+        if (!space.records.empty())
+            row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, space.isSetAside() ? Qt::Unchecked : Qt::Checked);
         if (space.isSetAside()) {
             // Never ticked and never tickable: the reader cannot say where it really lies.
             row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
-            for (QTreeWidgetItem *child : qAsConst(geometry))
-                child->setFlags(child->flags() & ~Qt::ItemIsUserCheckable);
         }
     }
     return fileRow;
+}
+
+// The geometry rows of an airspace row, made once.
+void fillGeometryRows(QTreeWidgetItem *row, const Airspace &space)
+{
+    if (row->childCount() > 0 || space.records.empty())
+        return;
+    // One shared text per label rather than one per row.
+    static const QString labels[] = {
+        airspaceShapeLabel(AirspaceShape::Point), airspaceShapeLabel(AirspaceShape::ArcFirstPoint),
+        airspaceShapeLabel(AirspaceShape::ArcPoint), airspaceShapeLabel(AirspaceShape::ArcLastPoint),
+        airspaceShapeLabel(AirspaceShape::Circle), airspaceShapeLabel(AirspaceShape::Arc)};
+    std::vector<AirspaceShape> shapes;
+    appendAirspaceShapes(shapes, space);
+    const bool bTicked = row->data(0, RowsTickedRole).toBool() && !space.isSetAside();
+    QList<QTreeWidgetItem *> geometry;
+    geometry.reserve(int(shapes.size()));
+    for (const AirspaceShape &shape : shapes) {
+        auto *child = new QTreeWidgetItem;
+        child->setText(0, labels[shape.kind]);
+        if (space.isSetAside())
+            child->setFlags(child->flags() & ~Qt::ItemIsUserCheckable);
+        else if (bTicked)
+            child->setCheckState(0, row->checkState(0));
+        geometry << child;
+    }
+    // States set before the rows join the tree: nothing to spread.
+    row->addChildren(geometry);
 }
 
 } // namespace
@@ -101,6 +124,7 @@ ASpaceList::ASpaceList(QWidget *parent)
     treeWidget->setColumnWidth(0, 300);
     connect(pushButton, &QPushButton::clicked, this, &ASpaceList::onUpload);
     connectTree();
+    connect(treeWidget, &QTreeWidget::itemExpanded, this, &ASpaceList::onItemExpanded);
     connect(pushButton_2, &QPushButton::clicked, this, &ASpaceList::onOpenFile);
     progressBar->setRange(0, AirspaceMemoryCapacity);
     progressBar->setValue(0);
@@ -160,6 +184,17 @@ void ASpaceList::setupForm()
     setTabOrder(pushButton_2, pushButton);
     setTabOrder(pushButton, pushButton_3);
     setTabOrder(pushButton_3, treeWidget);
+}
+
+void ASpaceList::onItemExpanded(QTreeWidgetItem *item)
+{
+    if (!item || !isAirspaceRow(item))
+        return;
+    const int iFile = treeWidget->indexOfTopLevelItem(item->parent());
+    const int iAirspace = item->data(0, AirspaceIndexRole).toInt();
+    if (iFile < 0 || iFile >= chosen.fileCount() || size_t(iAirspace) >= chosen.file(iFile).airspaces.size())
+        return;
+    fillGeometryRows(item, chosen.file(iFile).airspaces[size_t(iAirspace)]);
 }
 
 void ASpaceList::connectTree()
@@ -248,6 +283,8 @@ void ASpaceList::setState(QTreeWidgetItem *item, Qt::CheckState state) const
 
 void ASpaceList::setSubtree(QTreeWidgetItem *item, Qt::CheckState state) const
 {
+    if (isAirspaceRow(item) && item->childCount() == 0)
+        item->setData(0, RowsTickedRole, true);
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem *child = item->child(i);
         setState(child, state);

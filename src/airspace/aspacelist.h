@@ -55,6 +55,8 @@ public slots:
     void onOpenFile();
     void onUpload();
     void onTreeItemChange(QTreeWidgetItem *item, int iNdx);
+    // Makes an airspace row's geometry rows when the pilot first opens it.
+    void onItemExpanded(QTreeWidgetItem *item);
     void onSendStarted(int iProgressMax);
     void onSendEnded();
     void onSendProgress(int iCur);

@@ -156,6 +156,13 @@ void TestASpaceList::loadingShowsBudget()
     QCOMPARE(one->checkState(0), Qt::Checked);
     QVERIFY(one->flags() & Qt::ItemIsUserCheckable);
     QCOMPARE(one->toolTip(0), QString("Name:<b>One</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:0<br>"));
+    // The geometry rows are made when the airspace is first opened.
+    QCOMPARE(one->childCount(), 0);
+    QCOMPARE(one->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    tree->expandItem(one);
+    QCOMPARE(one->childCount(), 4);
+    tree->collapseItem(one);
+    tree->expandItem(one);
     QCOMPARE(one->childCount(), 4);
     for (int g = 0; g < 4; ++g) {
         QCOMPARE(one->child(g)->text(0), QString("point"));
@@ -193,25 +200,35 @@ void TestASpaceList::checkPropagation_data()
 {
     // Steps: "file:state", "space A:state" or "row A G:state" (file 0); then the
     // expected states of file, both airspaces and all their rows, and the budget.
+    // The geometry rows are opened before the steps, or only afterwards: rows
+    // made late show what they would have shown had they been there.
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("bOpenLate");
     QTest::addColumn<QString>("states");
     QTest::addColumn<int>("used");
-    QTest::newRow("untick a point: its whole airspace") << QStringList{"row 0 2:0"} << "F2 A0[0000] A2[----]" << 72;
-    QTest::newRow("tick the point again") << QStringList{"row 0 2:0", "row 0 2:2"} << "F2 A2[2222] A2[----]" << 144;
-    QTest::newRow("untick a file: every airspace") << QStringList{"file:0"} << "F0 A0[0000] A0[0000]" << 0;
-    QTest::newRow("tick an airspace: its file too") << QStringList{"file:0", "space 1:2"} << "F2 A0[0000] A2[2222]" << 72;
-    QTest::newRow("untick an airspace: file stays") << QStringList{"space 0:0"} << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("untick a point: its whole airspace") << QStringList{"row 0 2:0"} << false << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("tick the point again") << QStringList{"row 0 2:0", "row 0 2:2"} << false << "F2 A2[2222] A2[----]" << 144;
+    QTest::newRow("untick a file: every airspace") << QStringList{"file:0"} << false << "F0 A0[0000] A0[0000]" << 0;
+    QTest::newRow("untick a file, opened late") << QStringList{"file:0"} << true << "F0 A0[0000] A0[0000]" << 0;
+    QTest::newRow("tick an airspace: its file too") << QStringList{"file:0", "space 1:2"} << false << "F2 A0[0000] A2[2222]" << 72;
+    QTest::newRow("tick an airspace, opened late") << QStringList{"file:0", "space 1:2"} << true << "F2 A0[0000] A2[2222]" << 72;
+    QTest::newRow("untick an airspace: file stays") << QStringList{"space 0:0"} << false << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("untick an airspace, opened late") << QStringList{"space 0:0"} << true << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("nothing ticked, opened late") << QStringList{} << true << "F2 A2[----] A2[----]" << 144;
 }
 
 void TestASpaceList::checkPropagation()
 {
     QFETCH(QStringList, steps);
+    QFETCH(bool, bOpenLate);
     QFETCH(QString, states);
     QFETCH(int, used);
     ASpaceList dialog;
     auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
     dialog.LoadData(writeFile("two.txt", kTwoSquares));
     QTreeWidgetItem *file = tree->topLevelItem(0);
+    if (!bOpenLate)
+        tree->expandAll();
     for (const QString &step : steps) {
         const QStringList parts = step.split(':');
         const Qt::CheckState state = Qt::CheckState(parts.at(1).toInt());
@@ -224,6 +241,8 @@ void TestASpaceList::checkPropagation()
         // As a click does: the tree reports the change and the dialog spreads it.
         item->setCheckState(0, state);
     }
+    if (bOpenLate)
+        tree->expandAll();
     auto code = [](const QTreeWidgetItem *item) {
         const QVariant v = item->data(0, Qt::CheckStateRole);
         return v.isValid() ? QString::number(v.toInt()) : QString("-");
@@ -252,6 +271,7 @@ void TestASpaceList::setAsideAirspacesStayOut()
     QVERIFY(!file->icon(0).isNull());
     QVERIFY(file->child(0)->icon(0).isNull());
     QCOMPARE(file->child(0)->checkState(0), Qt::Checked);
+    tree->expandAll();
     for (int a = 1; a < 4; ++a) {
         QVERIFY(!file->child(a)->icon(0).isNull());
         QCOMPARE(file->child(a)->toolTip(0), airspaceToolTip(dialog.selection().file(0).airspaces.at(size_t(a))));
