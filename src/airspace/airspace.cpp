@@ -41,23 +41,30 @@ float toFloat(double value)
 // hexadecimal forms.
 double leadingNumber(const char *p, const char *end)
 {
-    const auto digit = [end](const char *q) { return q < end && *q >= '0' && *q <= '9'; };
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
         ++p;
     const char *start = p;
     if (p < end && (*p == '+' || *p == '-'))
         ++p;
+    // The digits are gathered as an integer on the way (exact up to 15 of them).
+    quint64 m = 0;
+    int count = 0;
     const char *digits = p;
-    while (digit(p))
+    while (p < end && *p >= '0' && *p <= '9') {
+        m = m * 10 + quint64(*p - '0');
         ++p;
-    const char *intEnd = p;
-    bool any = p > digits;
-    const char *frac = p;
+    }
+    count = int(p - digits);
+    bool any = count > 0;
+    int fracDigits = 0;
     if (p < end && *p == '.') {
-        frac = ++p;
-        while (digit(p))
+        const char *frac = ++p;
+        while (p < end && *p >= '0' && *p <= '9') {
+            m = m * 10 + quint64(*p - '0');
             ++p;
-        any = any || p > frac;
+        }
+        fracDigits = int(p - frac);
+        any = any || fracDigits > 0;
     }
     if (!any)
         return 0.0;
@@ -66,8 +73,8 @@ double leadingNumber(const char *p, const char *end)
         const char *q = p + 1;
         if (q < end && (*q == '+' || *q == '-'))
             ++q;
-        if (digit(q)) {
-            while (digit(q))
+        if (q < end && *q >= '0' && *q <= '9') {
+            while (q < end && *q >= '0' && *q <= '9')
                 ++q;
             p = q;
         }
@@ -75,15 +82,9 @@ double leadingNumber(const char *p, const char *end)
     // Most numbers in a file are short and without exponent: then the digits as
     // an integer and one division by an exact power of ten give the correctly
     // rounded value, the same that from_chars gives.
-    const int fracDigits = frac < mantissaEnd ? int(mantissaEnd - frac) : 0;
-    if (p == mantissaEnd && (intEnd - digits) + fracDigits <= 15) {
+    if (p == mantissaEnd && count + fracDigits <= 15) {
         static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        quint64 m = 0;
-        for (const char *q = digits; q < intEnd; ++q)
-            m = m * 10 + quint64(*q - '0');
-        for (const char *q = frac; q < mantissaEnd; ++q)
-            m = m * 10 + quint64(*q - '0');
-        const double value = double(m) / kPow10[fracDigits];
+        const double value = fracDigits ? double(m) / kPow10[fracDigits] : double(m);
         return *start == '-' ? -value : value;
     }
     // from_chars takes no '+' and no locale.
@@ -191,33 +192,42 @@ int AirSpace::ReadToken(AirspaceByteReader *file, char *buffer, int capacity, bo
     int n = 0;
     char quote = 0;
     int result = FileEnded;
-    for (;;) {
-        const int c = file->next();
-        if (c < 0)
-            break;
-        // CR, LF and CR LF all end a line: files from every system are read alike.
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && file->peek() == '\n')
-                file->next();
-            result = LineEnded;
-            break;
-        }
-        if (!bWholeLine) {
-            if (quote) {
-                if (c == quote) {
-                    quote = 0;
-                    continue;
-                }
-            } else if (c == '\'' || c == '"') {
-                quote = char(c);
-                continue;
-            } else if (c == ' ' || c == ',') {
-                result = TokenEnded;
+    // Scans the reader's buffer directly, a window at a time: this loop sees
+    // every byte of the file.
+    const char *begin;
+    const char *end;
+    while (result == FileEnded && file->window(begin, end)) {
+        const char *p = begin;
+        while (p < end) {
+            const char c = *p++;
+            // CR, LF and CR LF all end a line: files from every system are read alike.
+            if (c == '\r' || c == '\n') {
+                file->take(int(p - begin));
+                if (c == '\r' && file->peek() == '\n')
+                    file->next();
+                result = LineEnded;
                 break;
             }
+            if (!bWholeLine) {
+                if (quote) {
+                    if (c == quote) {
+                        quote = 0;
+                        continue;
+                    }
+                } else if (c == '\'' || c == '"') {
+                    quote = c;
+                    continue;
+                } else if (c == ' ' || c == ',') {
+                    file->take(int(p - begin));
+                    result = TokenEnded;
+                    break;
+                }
+            }
+            if (n < keep)
+                buffer[n++] = c;
         }
-        if (n < keep)
-            buffer[n++] = char(c);
+        if (result == FileEnded)
+            file->take(int(end - begin));
     }
     buffer[n] = '\0';
     return result;
@@ -228,7 +238,7 @@ int AirSpace::LookupKeyword(const char *token, const KeywordEntry *table)
     if (!token || !table)
         return -1;
     for (const KeywordEntry *entry = table; entry->name[0]; ++entry) {
-        if (std::strcmp(entry->name, token) == 0)
+        if (entry->name[0] == token[0] && std::strcmp(entry->name, token) == 0)
             return entry->code;
     }
     return -1;

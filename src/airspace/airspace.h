@@ -39,6 +39,18 @@ public:
             return static_cast<unsigned char>(buffer[pos]);
         return -1;
     }
+    // The bytes buffered and not yet taken, filling the buffer when none are;
+    // false at the end. For scans that look at many bytes in a row.
+    bool window(const char *&begin, const char *&end)
+    {
+        if (pos >= len && !fill())
+            return false;
+        begin = buffer.constData() + pos;
+        end = buffer.constData() + len;
+        return true;
+    }
+    // Takes n bytes of the window.
+    void take(int n) { pos += n; }
 
 private:
     int refill();
