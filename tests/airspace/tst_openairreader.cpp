@@ -8,10 +8,12 @@
 #include "airspacefixture.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +65,7 @@ private slots:
     void coordinates();
     void floats_data();
     void floats();
+    void numbersAgreeWithFromChars();
     void records_data();
     void records();
     void airspaceFields();
@@ -254,6 +257,31 @@ void TestOpenAirReader::floats()
     AirSpace::GetFloats(text.constData(), out, 3);
     QCOMPARE((QList<float>{out[0], out[1], out[2]}), values);
     QCOMPARE(out[3], -1.0f);
+}
+
+// Short numbers take a fast path of their own: it must give the correctly
+// rounded value that std::from_chars gives, for every length and point position.
+void TestOpenAirReader::numbersAgreeWithFromChars()
+{
+    QRandomGenerator rng(1213);
+    for (int i = 0; i < 100000; ++i) {
+        QByteArray text;
+        const int digits = 1 + int(rng.bounded(18));
+        const int point = int(rng.bounded(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + rng.bounded(10));
+        }
+        if (rng.bounded(4) == 0)
+            text.prepend('-');
+        double expected = 0.0;
+        std::from_chars(text.constData(), text.constData() + text.size(), expected);
+        float value = -1.0f;
+        AirSpace::GetFloats(text.constData(), &value, 1);
+        if (value != float(expected))
+            QFAIL(qPrintable(QStringLiteral("%1 read as %2, expected %3").arg(QString::fromLatin1(text)).arg(double(value), 0, 'g', 12).arg(expected, 0, 'g', 12)));
+    }
 }
 
 void TestOpenAirReader::records_data()
