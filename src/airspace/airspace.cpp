@@ -1,11 +1,12 @@
 #include "airspace/airspace.h"
 
+#include "airspace/airspacearc.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QTreeWidgetItem>
 
 #include <cfloat>
 #include <charconv>
@@ -19,47 +20,72 @@ Q_LOGGING_CATEGORY(lcAirspaceFile, "kx.airspace.file", QtInfoMsg)
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kGridStep = 0.2617993950843811;   // 15 degrees in radians
+constexpr double kDegPerRad = GeoPoint::DegreesPerRadian;
 constexpr double kKmPerNm = 1.852;
 
 enum Command { CmdAC = 1, CmdAN, CmdAL, CmdAH, CmdDP, CmdDC, CmdDA, CmdDB, CmdV = 10 };
 
 bool isBlank(char c) { return c == ' '; }
 
-// The longest leading decimal number of text (blanks first allowed), 0 without one.
-// Written out rather than strtod: the C library follows the user's locale for the
-// decimal point, and it would also accept "inf", "nan" and hexadecimal forms.
-double leadingNumber(const char *text)
+// Single precision without overflow: hostile files may hold absurd magnitudes.
+float toFloat(double value)
 {
-    const char *p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+    if (!(value == value))
+        return 0.0f;
+    return float(qBound(-double(FLT_MAX), value, double(FLT_MAX)));
+}
+
+// The longest leading decimal number of [p, end) (blanks first allowed), 0
+// without one. Written out rather than strtod: the C library follows the user's
+// locale for the decimal point, and it would also accept "inf", "nan" and
+// hexadecimal forms.
+double leadingNumber(const char *p, const char *end)
+{
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
         ++p;
     const char *start = p;
-    if (*p == '+' || *p == '-')
+    if (p < end && (*p == '+' || *p == '-'))
         ++p;
+    // The digits are gathered as an integer on the way (exact up to 15 of them).
+    quint64 m = 0;
+    int count = 0;
     const char *digits = p;
-    while (*p >= '0' && *p <= '9')
+    while (p < end && *p >= '0' && *p <= '9') {
+        m = m * 10 + quint64(*p - '0');
         ++p;
-    bool any = p > digits;
-    if (*p == '.') {
+    }
+    count = int(p - digits);
+    bool any = count > 0;
+    int fracDigits = 0;
+    if (p < end && *p == '.') {
         const char *frac = ++p;
-        while (*p >= '0' && *p <= '9')
+        while (p < end && *p >= '0' && *p <= '9') {
+            m = m * 10 + quint64(*p - '0');
             ++p;
-        any = any || p > frac;
+        }
+        fracDigits = int(p - frac);
+        any = any || fracDigits > 0;
     }
     if (!any)
         return 0.0;
-    if (*p == 'e' || *p == 'E') {
+    const char *mantissaEnd = p;
+    if (p < end && (*p == 'e' || *p == 'E')) {
         const char *q = p + 1;
-        if (*q == '+' || *q == '-')
+        if (q < end && (*q == '+' || *q == '-'))
             ++q;
-        if (*q >= '0' && *q <= '9') {
-            while (*q >= '0' && *q <= '9')
+        if (q < end && *q >= '0' && *q <= '9') {
+            while (q < end && *q >= '0' && *q <= '9')
                 ++q;
             p = q;
         }
+    }
+    // Most numbers in a file are short and without exponent: then the digits as
+    // an integer and one division by an exact power of ten give the correctly
+    // rounded value, the same that from_chars gives.
+    if (p == mantissaEnd && count + fracDigits <= 15) {
+        static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = fracDigits ? double(m) / kPow10[fracDigits] : double(m);
+        return *start == '-' ? -value : value;
     }
     // from_chars takes no '+' and no locale.
     if (*start == '+')
@@ -71,12 +97,38 @@ double leadingNumber(const char *text)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Single precision without overflow: hostile files may hold absurd magnitudes.
-float toFloat(double value)
+double leadingNumber(const char *text)
 {
-    if (!(value == value))
-        return 0.0f;
-    return float(qBound(-double(FLT_MAX), value, double(FLT_MAX)));
+    return leadingNumber(text, text + std::strlen(text));
+}
+
+// [begin, end) without the blanks at either end.
+void trimRange(const char *&begin, const char *&end)
+{
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    while (end > begin && isBlank(end[-1]))
+        --end;
+}
+
+// Degrees from "D:M:S" in [begin, end) (each part cut to 15 characters).
+float coordinateFrom(const char *begin, const char *end)
+{
+    trimRange(begin, end);
+    float parts[3] = {0.0f, 0.0f, 0.0f};
+    const char *p = begin;
+    for (int i = 0; i < 3 && p < end; ++i) {
+        const char *colon = static_cast<const char *>(std::memchr(p, ':', size_t(end - p)));
+        const char *partEnd = colon ? colon : end;
+        parts[i] = toFloat(leadingNumber(p, p + qMin<ptrdiff_t>(partEnd - p, 15)));
+        if (!colon)
+            break;
+        p = colon + 1;
+    }
+    const float result = parts[0] + parts[1] / 60.0f + parts[2] / 3600.0f;
+    qCDebug(lcAirspaceReader) << QStringLiteral("%1.%2.%3 (%4)").arg(parts[0]).arg(parts[1]).arg(parts[2])
+                                     .arg(QString::fromLatin1(begin, int(end - begin)));
+    return result;
 }
 
 // Copies at most max characters of text into out (which holds max + 1).
@@ -128,20 +180,8 @@ int AirspaceByteReader::refill()
 
 AirSpace::AirSpace()
 {
-    const char *texts[] = {
-        QT_TRANSLATE_NOOP("AirSpace", "R restricted"),
-        QT_TRANSLATE_NOOP("AirSpace", "Q danger"),
-        QT_TRANSLATE_NOOP("AirSpace", "P prohibited"),
-        QT_TRANSLATE_NOOP("AirSpace", "A Class A"),
-        QT_TRANSLATE_NOOP("AirSpace", "B Class B"),
-        QT_TRANSLATE_NOOP("AirSpace", "C Class C"),
-        QT_TRANSLATE_NOOP("AirSpace", "D Class D"),
-        QT_TRANSLATE_NOOP("AirSpace", "GP glider prohibited"),
-        QT_TRANSLATE_NOOP("AirSpace", "CTR CTR"),
-        QT_TRANSLATE_NOOP("AirSpace", "W Wave Window"),
-    };
-    for (const char *text : texts)
-        classNames << QCoreApplication::translate("AirSpace", text);
+    for (int code = 0; !airspaceClassText(code).isEmpty(); ++code)
+        classNames << airspaceClassText(code);
 }
 
 int AirSpace::ReadToken(AirspaceByteReader *file, char *buffer, int capacity, bool bWholeLine)
@@ -152,33 +192,42 @@ int AirSpace::ReadToken(AirspaceByteReader *file, char *buffer, int capacity, bo
     int n = 0;
     char quote = 0;
     int result = FileEnded;
-    for (;;) {
-        const int c = file->next();
-        if (c < 0)
-            break;
-        // CR, LF and CR LF all end a line: files from every system are read alike.
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && file->peek() == '\n')
-                file->next();
-            result = LineEnded;
-            break;
-        }
-        if (!bWholeLine) {
-            if (quote) {
-                if (c == quote) {
-                    quote = 0;
-                    continue;
-                }
-            } else if (c == '\'' || c == '"') {
-                quote = char(c);
-                continue;
-            } else if (c == ' ' || c == ',') {
-                result = TokenEnded;
+    // Scans the reader's buffer directly, a window at a time: this loop sees
+    // every byte of the file.
+    const char *begin;
+    const char *end;
+    while (result == FileEnded && file->window(begin, end)) {
+        const char *p = begin;
+        while (p < end) {
+            const char c = *p++;
+            // CR, LF and CR LF all end a line: files from every system are read alike.
+            if (c == '\r' || c == '\n') {
+                file->take(int(p - begin));
+                if (c == '\r' && file->peek() == '\n')
+                    file->next();
+                result = LineEnded;
                 break;
             }
+            if (!bWholeLine) {
+                if (quote) {
+                    if (c == quote) {
+                        quote = 0;
+                        continue;
+                    }
+                } else if (c == '\'' || c == '"') {
+                    quote = c;
+                    continue;
+                } else if (c == ' ' || c == ',') {
+                    file->take(int(p - begin));
+                    result = TokenEnded;
+                    break;
+                }
+            }
+            if (n < keep)
+                buffer[n++] = c;
         }
-        if (n < keep)
-            buffer[n++] = char(c);
+        if (result == FileEnded)
+            file->take(int(end - begin));
     }
     buffer[n] = '\0';
     return result;
@@ -189,7 +238,7 @@ int AirSpace::LookupKeyword(const char *token, const KeywordEntry *table)
     if (!token || !table)
         return -1;
     for (const KeywordEntry *entry = table; entry->name[0]; ++entry) {
-        if (std::strcmp(entry->name, token) == 0)
+        if (entry->name[0] == token[0] && std::strcmp(entry->name, token) == 0)
             return entry->code;
     }
     return -1;
@@ -238,61 +287,41 @@ float AirSpace::GetCoordinate(const char *text)
 {
     if (!text)
         return 0.0f;
-    char work[MaxToken + 1];
-    copyCut(work, text, MaxToken);
-    TrimSpaces(work);
-    float parts[3] = {0.0f, 0.0f, 0.0f};
-    char part[16];
-    const char *p = work;
-    for (int i = 0; i < 3 && *p; ++i) {
-        const char *end = std::strchr(p, ':');
-        const int n = end ? int(end - p) : int(std::strlen(p));
-        copyCut(part, p, qMin(n, 15));
-        parts[i] = toFloat(leadingNumber(part));
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    const float result = parts[0] + parts[1] / 60.0f + parts[2] / 3600.0f;
-    qCDebug(lcAirspaceReader) << QStringLiteral("%1.%2.%3 (%4)").arg(parts[0]).arg(parts[1]).arg(parts[2])
-                                     .arg(QString::fromLatin1(work));
-    return result;
+    return coordinateFrom(text, text + strnlen(text, MaxToken));
 }
 
-void AirSpace::GetCoordinates(const char *text, _GEO_COORDS *records, int max)
+void AirSpace::GetCoordinates(const char *text, GeoPoint *records, int max)
 {
     if (!text || !records || max <= 0)
         return;
-    char work[MaxToken + 1];
-    copyCut(work, text, MaxToken);
-    TrimSpaces(work);
-    char buf[255];
-    int len = 0;
+    const char *begin = text;
+    const char *end = text + strnlen(text, MaxToken);
+    trimRange(begin, end);
+    // The text since the last letter or comma, at most 254 characters; a
+    // trimmed text holds no more than 255, so the limit never cuts a number
+    // that a letter follows.
+    const char *piece = begin;
     int record = 0;
     bool bExpectLat = true;
-    for (const char *p = work; *p; ++p) {
+    for (const char *p = begin; p < end; ++p) {
         const char c = *p;
         if (c == ',') {
             ++record;
             bExpectLat = true;
-            len = 0;
+            piece = p + 1;
             continue;
         }
         if (record >= max)
             break;
         if (bExpectLat && (c == 'N' || c == 'S')) {
-            buf[len] = '\0';
-            const float v = GetCoordinate(buf);
-            records[record].lat = c == 'S' ? -v : v;
+            const float v = coordinateFrom(piece, qMin(p, piece + 254));
+            records[record].lat = double(c == 'S' ? -v : v) / kDegPerRad;
             bExpectLat = false;
-            len = 0;
+            piece = p + 1;
         } else if (!bExpectLat && (c == 'E' || c == 'W')) {
-            buf[len] = '\0';
-            const float v = GetCoordinate(buf);
-            records[record].lon = c == 'W' ? -v : v;
-            len = 0;
-        } else if (len < 254) {
-            buf[len++] = c;
+            const float v = coordinateFrom(piece, qMin(p, piece + 254));
+            records[record].lon = double(c == 'W' ? -v : v) / kDegPerRad;
+            piece = p + 1;
         }
     }
 }
@@ -318,20 +347,28 @@ void AirSpace::GetFloats(const char *text, float *values, int max)
     }
 }
 
-int AirSpace::LoadFromFile(QTreeWidgetItem *parentRow, const QString &strPath)
+AirspaceFile AirSpace::LoadFromFile(const QString &strPath)
 {
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return LoadFromDevice(parentRow, &file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AirspaceFile empty;
+        empty.path = strPath;
+        readError = ReadError::CannotOpen;
+        readErrorText = file.errorString();
+        return empty;
+    }
+    AirspaceFile read = LoadFromDevice(&file);
+    read.path = strPath;
+    qCDebug(lcAirspaceFile) << "airspace file" << strPath << "bytes" << read.totalBytes << "utf-8" << read.bUtf8;
+    return read;
 }
 
-int AirSpace::LoadFromData(QTreeWidgetItem *parentRow, const QByteArray &data)
+AirspaceFile AirSpace::LoadFromData(const QByteArray &data)
 {
     QByteArray copy(data);   // shared, not copied: the buffer only reads
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return LoadFromDevice(parentRow, &buffer);
+    return LoadFromDevice(&buffer);
 }
 
 namespace {
@@ -339,23 +376,34 @@ namespace {
 // Beyond these no airspace exists: values past them come from broken files.
 constexpr float MaxAltitudeMetres = 100000.0f;
 constexpr float MaxRadiusKm = 1000.0f;
-constexpr double kUnset = 1e300;   // a coordinate half that GetCoordinates did not write
 
-_GEO_COORDS unsetCoords()
+// A position whose halves GetCoordinates has not written yet.
+GeoPoint unsetPoint()
 {
-    _GEO_COORDS c;
-    c.lat = kUnset;
-    c.lon = kUnset;
-    return c;
+    return GeoPoint::fromRadians(std::nan(""), std::nan(""));
 }
 
-AirspaceProblem centreProblem(const _GEO_COORDS &read)
+// Limits compared in radians: a single-precision degree value lies within them
+// exactly when it lies within 90 and 180 degrees.
+constexpr double kMaxLat = 90.0 / kDegPerRad;
+constexpr double kMaxLon = 180.0 / kDegPerRad;
+
+AirspaceProblem centreProblem(const GeoPoint &read)
 {
-    if (read.lat == kUnset || read.lon == kUnset)
+    if (std::isnan(read.lat) || std::isnan(read.lon))
         return PointWithoutHemisphere;
-    if (!(std::fabs(read.lat) <= 90.0 && std::fabs(read.lon) <= 180.0))
+    if (!(std::fabs(read.lat) <= kMaxLat && std::fabs(read.lon) <= kMaxLon))
         return CoordinateOutOfRange;
     return NoProblem;
+}
+
+// Takes the halves that were read; the others keep their value.
+void takeWritten(GeoPoint &into, const GeoPoint &read)
+{
+    if (!std::isnan(read.lat))
+        into.lat = read.lat;
+    if (!std::isnan(read.lon))
+        into.lon = read.lon;
 }
 
 // Checks UTF-8 as it is fed, piece by piece, without decoding: strict (no
@@ -369,6 +417,16 @@ struct Utf8Check {
     void feed(const char *data, qint64 size)
     {
         for (qint64 i = 0; i < size && !bad; ++i) {
+            // Runs of ASCII, most of any file, eight bytes at a time.
+            while (need == 0 && i + 8 <= size) {
+                quint64 word;
+                std::memcpy(&word, data + i, sizeof word);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                i += 8;
+            }
+            if (i >= size)
+                break;
             const unsigned char c = static_cast<unsigned char>(data[i]);
             if (need > 0) {
                 if (c < lo || c > hi)
@@ -424,101 +482,63 @@ bool isUtf8BeyondAscii(QIODevice *device)
 
 // What the reader knows while it walks one file.
 struct ReaderState {
-    QTreeWidgetItem *parent = nullptr;
-    QTreeWidgetItem *airspace = nullptr;   // current airspace row, none before the first AC
-    int airspaceBytes = 0;
-    float lonMin = 99999.0f;
-    float lonMax = -99999.0f;
-    _GEO_COORDS centre;
+    AirspaceFile *file = nullptr;
+    Airspace airspace;                     // the current one, when bInAirspace
+    bool bInAirspace = false;              // none before the first AC
+    GeoPoint centre;                       // of circles and arcs, kept across airspaces
     bool bCentre = false;
     bool bClockwise = true;
-    _GEO_COORDS lastPoint;                 // last DP position, kept across airspaces
-    int total = 0;
+    GeoPoint lastPoint;                    // last DP position, kept across airspaces
     AirspaceProblem centreFault = NoProblem;   // of the last V X=
     int centreLine = 0;
+    std::vector<GeoPoint> arcPoints;       // scratch for DB arcs
 
     // Notes the first fault of the current airspace.
     void fault(AirspaceProblem problem, int line)
     {
-        if (!airspace || problem == NoProblem || airspace->data(0, ProblemRole).isValid())
+        if (!bInAirspace || problem == NoProblem || airspace.problem != NoProblem)
             return;
-        airspace->setData(0, ProblemRole, int(problem));
-        airspace->setData(0, ProblemLineRole, line);
+        airspace.problem = problem;
+        airspace.problemLine = line;
     }
-    void check(const _GEO_COORDS &read, int line) { fault(centreProblem(read), line); }
+    void check(const GeoPoint &read, int line) { fault(centreProblem(read), line); }
     void checkCentre() { fault(centreFault, centreLine); }
 
-    QTreeWidgetItem *addGeometry(const QString &label, int kind, double lat, double lon, int cost)
+    // Widens the longitude extent by one position the instrument receives.
+    void extent(double lon)
     {
-        auto *row = new QTreeWidgetItem(airspace);
-        row->setText(0, label);   // shared text, no copy per row
-        row->setData(0, KindRole, kind);
-        row->setData(0, LatRole, lat);
-        row->setData(0, LonRole, lon);
-        airspaceBytes += cost;
-        total += cost;
-        lonMin = qMin(lonMin, float(lon));
-        lonMax = qMax(lonMax, float(lon));
-        return row;
+        airspace.lonMin = qMin(airspace.lonMin, float(lon));
+        airspace.lonMax = qMax(airspace.lonMax, float(lon));
+    }
+    void add(const AirspaceRecord &record)
+    {
+        airspace.records.push_back(record);
+        airspace.bytes += record.cost();
     }
 
-    // Writes what is known only once the airspace's last record has been read.
     void closeAirspace()
     {
-        if (!airspace)
+        if (!bInAirspace)
             return;
-        airspace->setText(2, QString::number(airspaceBytes));
-        airspace->setData(0, LonMinRole, lonMin);
-        airspace->setData(0, LonMaxRole, lonMax);
-        const float floor = airspace->data(0, FloorRole).toFloat();
-        const float ceiling = airspace->data(0, CeilingRole).toFloat();
-        QString tip = QStringLiteral("Name:<b>%1</b><br>Class:<b>%2</b><br>Floor:%3<br>Ceiling:%4<br>")
-                          .arg(airspace->text(0).toHtmlEscaped(),
-                               airspace->data(0, ClassRole).toString().toHtmlEscaped(),
-                               QString::number(double(floor), 'g', 6),
-                               QString::number(double(ceiling), 'g', 6));
-        const QVariant problem = airspace->data(0, ProblemRole);
-        if (problem.isValid()) {
-            // Never ticked and never tickable: the reader cannot say where it really lies.
-            airspace->setCheckState(0, Qt::Unchecked);
-            airspace->setFlags(airspace->flags() & ~Qt::ItemIsUserCheckable);
-            for (int i = 0; i < airspace->childCount(); ++i)
-                airspace->child(i)->setFlags(airspace->child(i)->flags() & ~Qt::ItemIsUserCheckable);
-            tip.prepend(QCoreApplication::translate("AirSpace", "<b>Set aside, not sent.</b> Line %1: %2<br>")
-                            .arg(airspace->data(0, ProblemLineRole).toInt())
-                            .arg(airspaceProblemText(AirspaceProblem(problem.toInt())).toHtmlEscaped()));
-        }
-        airspace->setToolTip(0, tip);
-        airspace = nullptr;
+        file->totalBytes += airspace.bytes;
+        file->airspaces.push_back(std::move(airspace));
+        airspace = Airspace();
+        bInAirspace = false;
     }
 };
-
-// Labels of the geometry rows.
-struct RowLabels {
-    const QString point = QStringLiteral("point");
-    const QString circle = QStringLiteral("circle");
-    const QString arc = QStringLiteral("arc");
-    const QString pointZ1 = QStringLiteral("pointZ1");
-    const QString pointX = QStringLiteral("pointX");
-    const QString pointZ2 = QStringLiteral("pointZ2");
-};
-
-_GEO_COORDS toRadians(const _GEO_COORDS &deg)
-{
-    _GEO_COORDS r;
-    r.lat = deg.lat / kDegPerRad;
-    r.lon = deg.lon / kDegPerRad;
-    return r;
-}
 
 } // namespace
 
-int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
+AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
 {
-    const RowLabels labels;
-    bUtf8 = false;
-    if (!parentRow || !device || !device->isReadable())
-        return 0;
+    AirspaceFile result;
+    readError = ReadError::None;
+    readErrorText.clear();
+    if (!device || !device->isReadable()) {
+        readError = ReadError::NotReadable;
+        readErrorText = device ? device->errorString() : QString();
+        return result;
+    }
     // Whether the file is UTF-8 is known only once every byte has been seen: a
     // first pass decides, in pieces, so that a huge file never sits in memory whole.
     QByteArray whole;
@@ -529,11 +549,12 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
         device = &wholeDevice;
     }
     const qint64 start = device->pos();
-    bUtf8 = isUtf8BeyondAscii(device);
+    result.bUtf8 = isUtf8BeyondAscii(device);
     device->seek(start);
     if (device->peek(3) == "\xEF\xBB\xBF")
         device->read(3);
-    const auto decode = [this](const char *bytes) {
+    const bool bUtf8 = result.bUtf8;
+    const auto decode = [bUtf8](const char *bytes) {
         if (!bUtf8)
             return QString::fromLatin1(bytes);
         const QString text = QString::fromUtf8(bytes);
@@ -551,81 +572,67 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
     };
     AirspaceByteReader reader(device);
     ReaderState st;
-    st.parent = parentRow;
+    st.file = &result;
     char token[MaxToken + 1];
     char value[MaxToken + 1];
     int index = 0;
     int line = 1;
 
     for (;;) {
-        int result = ReadToken(&reader, token, sizeof token, false);
+        int tokenResult = ReadToken(&reader, token, sizeof token, false);
         TrimSpaces(token);
         if (token[0]) {
             const int code = index == 0 ? LookupKeyword(token, commandTable) : -1;
             if (code > 0) {
-                result = ReadToken(&reader, value, sizeof value, true);
+                tokenResult = ReadToken(&reader, value, sizeof value, true);
                 switch (code) {
                 case CmdAC: {
                     st.closeAirspace();
                     TrimSpaces(value);
-                    const int cls = LookupKeyword(value, classTable);
-                    auto *row = new QTreeWidgetItem;
-                    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-                    row->setCheckState(0, Qt::Checked);
-                    if (cls >= 0 && cls < classNames.size())
-                        row->setText(1, classNames.at(cls));
-                    row->setData(0, KindRole, int(ItemAirspace));
-                    row->setData(0, ClassRole, decode(value));
-                    parentRow->addChild(row);
-                    st.airspace = row;
-                    st.airspaceBytes = AirspaceHeaderCost;
-                    st.total += AirspaceHeaderCost;
-                    st.lonMin = 99999.0f;
-                    st.lonMax = -99999.0f;
+                    st.bInAirspace = true;
+                    st.airspace.classCode = LookupKeyword(value, classTable);
+                    st.airspace.className = decode(value);
                     st.bCentre = false;
                     st.bClockwise = true;
                     break;
                 }
                 case CmdAN:
-                    if (st.airspace)
-                        st.airspace->setText(0, decode(value));
+                    if (st.bInAirspace)
+                        st.airspace.name = decode(value);
                     break;
                 case CmdAL:
                 case CmdAH: {
                     const float alt = GetAltitude(value);
-                    if (st.airspace) {
+                    if (st.bInAirspace) {
                         if (!(std::fabs(alt) <= MaxAltitudeMetres))
                             st.fault(AltitudeOutOfRange, line);
-                        st.airspace->setData(0, code == CmdAL ? FloorRole : CeilingRole, alt);
-                        qCDebug(lcAirspaceReader) << QStringLiteral("space: %1 alt: %2  ").arg(st.airspace->text(0)).arg(alt);
+                        (code == CmdAL ? st.airspace.floor : st.airspace.ceiling) = alt;
+                        qCDebug(lcAirspaceReader) << QStringLiteral("space: %1 alt: %2  ").arg(st.airspace.name).arg(alt);
                     }
                     break;
                 }
                 case CmdDP:
-                    if (st.airspace) {
-                        _GEO_COORDS read = unsetCoords();
+                    if (st.bInAirspace) {
+                        GeoPoint read = unsetPoint();
                         GetCoordinates(value, &read, 1);
                         st.check(read, line);
                         // Unset halves keep the previous point's value, as they always have.
-                        if (read.lat != kUnset)
-                            st.lastPoint.lat = read.lat;
-                        if (read.lon != kUnset)
-                            st.lastPoint.lon = read.lon;
-                        const _GEO_COORDS r = toRadians(st.lastPoint);
-                        st.addGeometry(labels.point, ItemPoint, r.lat, r.lon, AirspacePointCost);
+                        takeWritten(st.lastPoint, read);
+                        AirspaceRecord record;
+                        record.kind = AirspaceRecord::Point;
+                        record.position = st.lastPoint;
+                        st.extent(record.position.lon);
+                        st.add(record);
                     }
                     break;
                 case CmdV:
                     TrimSpaces(value);
                     if (value[0] == 'X' && value[1] == '=') {
-                        _GEO_COORDS read = unsetCoords();
+                        GeoPoint read = unsetPoint();
                         GetCoordinates(value + 2, &read, 1);
                         st.centreFault = centreProblem(read);
                         st.centreLine = line;
-                        if (read.lat != kUnset)
-                            st.centre.lat = read.lat;
-                        if (read.lon != kUnset)
-                            st.centre.lon = read.lon;
+                        takeWritten(st.centre, read);
                         st.bCentre = true;
                     } else if (value[0] == 'D' && value[1] == '=') {
                         char *dir = value + 2;
@@ -638,80 +645,65 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
                     break;
                 case CmdDC:
                     TrimSpaces(value);
-                    if (st.airspace && st.bCentre) {
-                        const float radius = toFloat(leadingNumber(value) * kKmPerNm);
+                    if (st.bInAirspace && st.bCentre) {
+                        AirspaceRecord record;
+                        record.kind = AirspaceRecord::Circle;
+                        record.radiusKm = toFloat(leadingNumber(value) * kKmPerNm);
+                        record.position = st.centre;
                         st.checkCentre();
-                        if (!(radius > 0.0f && radius <= MaxRadiusKm))
+                        if (!(record.radiusKm > 0.0f && record.radiusKm <= MaxRadiusKm))
                             st.fault(RadiusOutOfRange, line);
-                        const _GEO_COORDS c = toRadians(st.centre);
-                        QTreeWidgetItem *row = st.addGeometry(labels.circle, ItemCircle, c.lat, c.lon, AirspaceCircleCost);
-                        row->setData(0, RadiusRole, radius);
+                        st.extent(record.position.lon);
+                        st.add(record);
                     }
                     break;
                 case CmdDA:
-                    if (st.airspace && st.bCentre) {
+                    if (st.bInAirspace && st.bCentre) {
                         float f[3] = {0.0f, 0.0f, 0.0f};
                         GetFloats(value, f, 3);
                         st.checkCentre();
                         if (!(f[0] > 0.0f && double(f[0]) * kKmPerNm <= MaxRadiusKm))
                             st.fault(RadiusOutOfRange, line);
-                        const _GEO_COORDS c = toRadians(st.centre);
-                        QTreeWidgetItem *row = st.addGeometry(labels.arc, ItemArc, c.lat, c.lon, AirspaceArcCost);
-                        row->setData(0, RadiusRole, toFloat(double(f[0]) * kKmPerNm));
-                        row->setData(0, StartAngleRole, double(f[1]) / kDegPerRad);
-                        row->setData(0, EndAngleRole, double(f[2]) / kDegPerRad);
+                        AirspaceRecord record;
+                        record.kind = AirspaceRecord::Arc;
+                        record.position = st.centre;
+                        record.radiusKm = toFloat(double(f[0]) * kKmPerNm);
+                        record.startAngle = double(f[1]) / kDegPerRad;
+                        record.endAngle = double(f[2]) / kDegPerRad;
+                        st.extent(record.position.lon);
+                        st.add(record);
                     }
                     break;
                 case CmdDB:
-                    if (st.airspace && st.bCentre) {
-                        _GEO_COORDS ends[2] = {unsetCoords(), unsetCoords()};
+                    if (st.bInAirspace && st.bCentre) {
+                        GeoPoint ends[2] = {unsetPoint(), unsetPoint()};
                         GetCoordinates(value, ends, 2);
                         st.checkCentre();
-                        if (ends[0].lat == kUnset || ends[0].lon == kUnset || ends[1].lat == kUnset || ends[1].lon == kUnset)
+                        if (std::isnan(ends[0].lat) || std::isnan(ends[0].lon) || std::isnan(ends[1].lat)
+                            || std::isnan(ends[1].lon))
                             st.fault(ArcWithoutEnds, line);
                         st.check(ends[0], line);
                         st.check(ends[1], line);
-                        for (_GEO_COORDS &e : ends) {
-                            if (e.lat == kUnset)
-                                e.lat = 0.0;
-                            if (e.lon == kUnset)
-                                e.lon = 0.0;
-                        }
-                        const _GEO_COORDS e1 = toRadians(ends[0]);
-                        const _GEO_COORDS e2 = toRadians(ends[1]);
-                        CGeo geo;
-                        geo.SetPoint1Deg(st.centre);
-                        geo.SetPoint2(e1);
-                        geo.Inverse();
-                        const double a1 = geo.AzimuthDeg() / kDegPerRad;
-                        const double r = geo.Distance();
-                        geo.SetPoint2(e2);
-                        geo.Inverse();
-                        const double a2 = geo.AzimuthDeg() / kDegPerRad;
-                        double sweep = st.bClockwise ? a2 - a1 : a1 - a2;
-                        if (sweep < 0)
-                            sweep = std::fmod(sweep, kTwoPi) + kTwoPi;
-                        if (!std::isfinite(sweep))
-                            sweep = 0.0;   // only reachable from nonsense coordinates
-                        qCDebug(lcAirspaceReader) << QStringLiteral("between: %1 || %2  =  %3")
-                                                         .arg(a1 * kDegPerRad).arg(a2 * kDegPerRad).arg(sweep * kDegPerRad);
-                        const double a1Deg = std::isfinite(a1) ? a1 * kDegPerRad : 0.0;
-                        const int d = int(a1Deg);
-                        double grid = 15.0 * (d / 15);
-                        if (a1Deg > 0.0 && a1Deg < 15.0)
-                            grid = 15.0;
-                        double bearing = grid / kDegPerRad;
-
-                        st.addGeometry(labels.pointZ1, ItemPoint, e1.lat, e1.lon, AirspacePointCost);
-                        const int n = int(sweep / kGridStep);
-                        for (int i = 1; i < n; ++i) {
-                            bearing += st.bClockwise ? kGridStep : -kGridStep;
-                            qCDebug(lcAirspaceReader) << QStringLiteral("ang: %1").arg(bearing * kDegPerRad);
-                            geo.Direct(bearing, r);
-                            const _GEO_COORDS p = geo.Point2();
-                            st.addGeometry(labels.pointX, ItemPoint, p.lat, p.lon, AirspacePointCost);
-                        }
-                        st.addGeometry(labels.pointZ2, ItemPoint, e2.lat, e2.lon, AirspacePointCost);
+                        GeoPoint known;   // a missing half counts as 0
+                        takeWritten(known, ends[0]);
+                        ends[0] = known;
+                        known = GeoPoint();
+                        takeWritten(known, ends[1]);
+                        ends[1] = known;
+                        AirspaceRecord record;
+                        record.kind = AirspaceRecord::EndPointArc;
+                        record.position = st.centre;
+                        record.from = ends[0];
+                        record.to = ends[1];
+                        record.bClockwise = st.bClockwise;
+                        // The points themselves are not kept: the upload makes them
+                        // again from the record. Only their count and extent are needed now.
+                        st.arcPoints.clear();
+                        appendArcPoints(st.arcPoints, st.centre, ends[0], ends[1], st.bClockwise);
+                        record.arcPointCount = int(st.arcPoints.size());
+                        for (const GeoPoint &p : st.arcPoints)
+                            st.extent(p.lon);
+                        st.add(record);
                     }
                     break;
                 default:
@@ -720,57 +712,13 @@ int AirSpace::LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device)
             }
             ++index;
         }
-        if (result == LineEnded) {
+        if (tokenResult == LineEnded) {
             index = 0;
             ++line;
         }
-        if (result == FileEnded || result == NoInput)
+        if (tokenResult == FileEnded || tokenResult == NoInput)
             break;
     }
     st.closeAirspace();
-    return st.total;
-}
-
-QTreeWidgetItem *loadAirspaceFileRow(const QString &strPath)
-{
-    auto *file = new QTreeWidgetItem;
-    file->setText(0, strPath);
-    file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
-    file->setCheckState(0, Qt::Checked);
-    AirSpace reader;
-    const int total = reader.LoadFromFile(file, strPath);
-    qCDebug(lcAirspaceFile) << "airspace file" << strPath << "bytes" << total << "utf-8" << reader.bUtf8;
-    return file;
-}
-
-QString airspaceProblemText(AirspaceProblem problem)
-{
-    switch (problem) {
-    case PointWithoutHemisphere:
-        return QCoreApplication::translate("AirSpace", "coordinate without N/S or E/W letter");
-    case ArcWithoutEnds:
-        return QCoreApplication::translate("AirSpace", "arc (DB) without two end points");
-    case CoordinateOutOfRange:
-        return QCoreApplication::translate("AirSpace", "coordinate out of range");
-    case RadiusOutOfRange:
-        return QCoreApplication::translate("AirSpace", "radius not positive or too large");
-    case AltitudeOutOfRange:
-        return QCoreApplication::translate("AirSpace", "altitude out of range");
-    case NoProblem:
-        break;
-    }
-    return QString();
-}
-
-bool isSetAside(const QTreeWidgetItem *space)
-{
-    return space && space->data(0, ProblemRole).isValid();
-}
-
-int setAsideCount(const QTreeWidgetItem *fileRow)
-{
-    int n = 0;
-    for (int i = 0; fileRow && i < fileRow->childCount(); ++i)
-        n += isSetAside(fileRow->child(i)) ? 1 : 0;
-    return n;
+    return result;
 }

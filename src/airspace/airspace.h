@@ -1,67 +1,17 @@
-// The OpenAir reader: turns one OpenAir airspace text file into a branch of
-// tree rows (airspaces with their points, circles and arcs) and counts the bytes
-// they take on the instrument. The rows are the only in-memory airspace model:
-// the memory budget and the upload sentences read everything from them.
+// The OpenAir reader: turns one OpenAir airspace text file into a new airspace
+// model (airspaces with their points, circles and arcs, and the bytes they take
+// on the instrument). It fills no live structure: it returns the model, and says
+// why when a file cannot be read.
 #pragma once
 
-#include "airspace/cgeo.h"
+#include "airspace/airspacemodel.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <Qt>
 #include <QtGlobal>
 
 class QIODevice;
-class QTreeWidgetItem;
-
-// Data roles of the airspace rows, all in column 0.
-enum AirspaceDataRole {
-    KindRole = Qt::UserRole + 1,   // int ItemKind
-    ClassRole,                     // QString, class keyword as read (airspace)
-    FloorRole,                     // float metres (airspace)
-    CeilingRole,                   // float metres (airspace)
-    LatRole,                       // double radians (point; centre of circle and arc)
-    LonRole,                       // double radians
-    RadiusRole,                    // float kilometres (circle, arc)
-    StartAngleRole,                // double radians clockwise from north (arc)
-    EndAngleRole,                  // double radians (arc)
-    LonMinRole,                    // float radians, smallest LonRole of the airspace's rows
-    LonMaxRole,                    // float radians, largest LonRole
-    ProblemRole,                   // int AirspaceProblem (airspace set aside), absent when sound
-    ProblemLineRole                // int, the file's line (from 1) of the record at fault
-};
-
-// Why an airspace is set aside rather than sent: each would draw a polygon
-// across continents on the instrument.
-enum AirspaceProblem {
-    NoProblem = 0,
-    PointWithoutHemisphere,   // a DP (or centre) without N/S and E/W letters
-    ArcWithoutEnds,           // a DB without two complete end points
-    CoordinateOutOfRange,     // latitude beyond 90 or longitude beyond 180 degrees
-    RadiusOutOfRange,         // a DC or DA radius that is not positive or absurdly large
-    AltitudeOutOfRange        // a floor or ceiling beyond any airspace
-};
-
-// The pilot's words for a problem (translated).
-QString airspaceProblemText(AirspaceProblem problem);
-// True for an airspace row that the reader set aside: never ticked, counted or sent.
-bool isSetAside(const QTreeWidgetItem *space);
-// How many airspaces of a file row are set aside.
-int setAsideCount(const QTreeWidgetItem *fileRow);
-
-enum ItemKind {
-    ItemAirspace = 1,
-    ItemPoint = 2,
-    ItemCircle = 3,
-    ItemArc = 4
-};
-
-// Bytes each record takes in the instrument's airspace memory.
-constexpr int AirspaceHeaderCost = 32;
-constexpr int AirspacePointCost = 10;
-constexpr int AirspaceCircleCost = 14;
-constexpr int AirspaceArcCost = 0;
 
 // One row of a keyword table; a table ends with an empty name.
 struct KeywordEntry {
@@ -89,6 +39,18 @@ public:
             return static_cast<unsigned char>(buffer[pos]);
         return -1;
     }
+    // The bytes buffered and not yet taken, filling the buffer when none are;
+    // false at the end. For scans that look at many bytes in a row.
+    bool window(const char *&begin, const char *&end)
+    {
+        if (pos >= len && !fill())
+            return false;
+        begin = buffer.constData() + pos;
+        end = buffer.constData() + len;
+        return true;
+    }
+    // Takes n bytes of the window.
+    void take(int n) { pos += n; }
 
 private:
     int refill();
@@ -100,22 +62,25 @@ private:
     bool atEnd = false;
 };
 
-// Reads one OpenAir file into tree rows. One object serves one file.
+// Reads one OpenAir file into a new model. One object serves one file.
 class AirSpace
 {
 public:
     AirSpace();
 
-    // Appends one row per airspace under parentRow; returns the file's total bytes
-    // (0 and nothing added when the file cannot be opened).
-    int LoadFromFile(QTreeWidgetItem *parentRow, const QString &strPath);
-    // The same for data already in memory or any readable device.
-    int LoadFromData(QTreeWidgetItem *parentRow, const QByteArray &data);
-    int LoadFromDevice(QTreeWidgetItem *parentRow, QIODevice *device);
+    // Why the last read gave an empty model without looking at the text.
+    enum class ReadError { None, CannotOpen, NotReadable };
 
-    // Whether the last file read was taken as UTF-8 (valid UTF-8 with bytes
-    // beyond ASCII); otherwise each byte is one Latin-1 character.
-    bool bUtf8 = false;
+    // The model of the file at strPath; empty (the path set) when the file cannot
+    // be opened, and error() then says so.
+    AirspaceFile LoadFromFile(const QString &strPath);
+    // The same for data already in memory or any readable device.
+    AirspaceFile LoadFromData(const QByteArray &data);
+    AirspaceFile LoadFromDevice(QIODevice *device);
+
+    ReadError error() const { return readError; }
+    // The operating system's words for the error, for logs and the terminal.
+    QString errorString() const { return readErrorText; }
 
     // Display texts of the class codes, indexed by the class code.
     QStringList classNames;
@@ -130,13 +95,15 @@ public:
     static void TrimSpaces(char *buffer);
     static float GetAltitude(char *text);
     static float GetCoordinate(const char *text);
-    static void GetCoordinates(const char *text, _GEO_COORDS *records, int max);
+    // Fills up to max positions from a text with hemisphere letters; a half whose
+    // letter never comes keeps what the record held.
+    static void GetCoordinates(const char *text, GeoPoint *records, int max);
     static void GetFloats(const char *text, float *values, int max);
 
     static const KeywordEntry commandTable[];
     static const KeywordEntry classTable[];
-};
 
-// A ticked file row named after the path, holding the file's airspaces as the
-// airspace dialog shows them; the caller owns it. Unreadable files give an empty row.
-QTreeWidgetItem *loadAirspaceFileRow(const QString &strPath);
+private:
+    ReadError readError = ReadError::None;
+    QString readErrorText;
+};

@@ -1,29 +1,17 @@
 #include "airspace/airspacebudget.h"
 
-#include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
 
 #include <QCoreApplication>
-#include <QTreeWidgetItem>
 
-int airspaceMemoryUsed(const QTreeWidgetItem *root)
+int airspaceMemoryUsed(const AirspaceSelection &selection)
 {
-    if (!root)
-        return 0;
     int used = 0;
-    for (int f = 0; f < root->childCount(); ++f) {
-        const QTreeWidgetItem *file = root->child(f);
-        for (int a = 0; a < file->childCount(); ++a) {
-            const QTreeWidgetItem *space = file->child(a);
-            if (space->checkState(0) != Qt::Checked || space->childCount() == 0 || isSetAside(space))
-                continue;
-            used += AirspaceHeaderCost;
-            for (int g = 0; g < space->childCount(); ++g) {
-                switch (space->child(g)->data(0, KindRole).toInt()) {
-                case ItemPoint: used += AirspacePointCost; break;
-                case ItemCircle: used += AirspaceCircleCost; break;
-                default: break;
-                }
-            }
+    for (int f = 0; f < selection.fileCount(); ++f) {
+        const std::vector<Airspace> &spaces = selection.file(f).airspaces;
+        for (size_t a = 0; a < spaces.size(); ++a) {
+            if (spaces[a].isSendable() && selection.isChosen(f, int(a)))
+                used += spaces[a].bytes;
         }
     }
     return used;

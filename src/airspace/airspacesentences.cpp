@@ -1,34 +1,57 @@
 #include "airspace/airspacesentences.h"
 
-#include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
+#include "airspace/fixednumber.h"
 #include "link/sentencetext.h"
 
 #include <QLoggingCategory>
-#include <QTreeWidgetItem>
 
 #include <cmath>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcAirspaceUpload, "kx.airspace.upload", QtWarningMsg)
 
 namespace {
 
-// Every number goes out as the single-precision value it was stored as.
-float roleFloat(const QTreeWidgetItem *row, int role)
+// Builds one body in a stack buffer: the bodies of a national file number tens
+// of thousands, and only the finished text is allocated.
+class BodyText
 {
-    return row->data(0, role).toFloat();
-}
+public:
+    explicit BodyText(const char *tag)
+    {
+        len = int(std::strlen(tag));
+        std::memcpy(text, tag, size_t(len));
+    }
+    // Every number goes out as the single-precision value it was stored as.
+    BodyText &number(float value, int decimals)
+    {
+        len += formatFixed(text + len, value, decimals);
+        return *this;
+    }
+    BodyText &comma()
+    {
+        text[len++] = ',';
+        return *this;
+    }
+    QString toString() const { return QString::fromLatin1(text, len); }
+
+private:
+    char text[16 + 5 * (FixedNumberCapacity + 1)];
+    int len = 0;
+};
 
 QString fixed(float value, int decimals)
 {
-    return QString::number(double(value), 'f', decimals);
+    char text[FixedNumberCapacity];
+    return QString::fromLatin1(text, formatFixed(text, value, decimals));
 }
 
-QString headerPrefix(const QTreeWidgetItem *space)
+QString headerPrefix(const Airspace &space)
 {
     return QStringLiteral("PZTCTD,%1,%2,0,%3,%4,")
-        .arg(fixed(roleFloat(space, FloorRole), 0), fixed(roleFloat(space, CeilingRole), 0),
-             QString::number(double(roleFloat(space, LonMinRole)), 'g', 6),
-             QString::number(double(roleFloat(space, LonMaxRole)), 'g', 6));
+        .arg(fixed(space.floor, 0), fixed(space.ceiling, 0), QString::number(double(space.lonMin), 'g', 6),
+             QString::number(double(space.lonMax), 'g', 6));
 }
 
 } // namespace
@@ -79,52 +102,46 @@ QString instrumentLatin1(const QString &text)
     return out;
 }
 
-QStringList airspaceUploadBodies(const QTreeWidgetItem *root)
+QStringList airspaceUploadBodies(const AirspaceSelection &selection)
 {
     QStringList bodies;
     bodies << QStringLiteral("PZTCTR,");
-    for (int f = 0; root && f < root->childCount(); ++f) {
-        const QTreeWidgetItem *file = root->child(f);
-        for (int a = 0; a < file->childCount(); ++a) {
-            const QTreeWidgetItem *space = file->child(a);
-            if (space->checkState(0) != Qt::Checked || space->childCount() == 0 || isSetAside(space))
+    std::vector<AirspaceShape> shapes;
+    for (int f = 0; f < selection.fileCount(); ++f) {
+        const std::vector<Airspace> &spaces = selection.file(f).airspaces;
+        for (size_t a = 0; a < spaces.size(); ++a) {
+            const Airspace &space = spaces[a];
+            if (!space.isSendable() || !selection.isChosen(f, int(a)))
                 continue;
             // Names come from the file: cleaned and shortened so that the header
             // stays one well-formed sentence; the numbers are never cut.
-            bodies << buildFreeTextBody(headerPrefix(space), instrumentLatin1(space->text(0)));
+            bodies << buildFreeTextBody(headerPrefix(space), instrumentLatin1(space.name));
 
+            shapes.clear();
+            appendAirspaceShapes(shapes, space);
             // Repeats are compared within one airspace only: the first point of an
             // airspace is a vertex of its own polygon even when the previous
             // airspace ended on the same spot.
             float lastLat = 999999.0f;
             float lastLon = 999999.0f;
-            for (int g = 0; g < space->childCount(); ++g) {
-                const QTreeWidgetItem *row = space->child(g);
-                const float lat = roleFloat(row, LatRole);
-                const float lon = roleFloat(row, LonRole);
-                switch (row->data(0, KindRole).toInt()) {
-                case ItemPoint: {
+            for (const AirspaceShape &shape : shapes) {
+                const float lat = float(shape.position.lat);
+                const float lon = float(shape.position.lon);
+                if (shape.isPoint()) {
                     const float dLat = std::fabs(lastLat - lat);
                     lastLat = lat;
-                    const QString body = QStringLiteral("PZTCTP,%1,%2").arg(fixed(lat, 8), fixed(lon, 8));
                     if (double(dLat) > 1e-7 || double(std::fabs(lastLon - lon)) > 1e-7)
-                        bodies << body;
+                        bodies << BodyText("PZTCTP,").number(lat, 8).comma().number(lon, 8).toString();
                     else
-                        qCDebug(lcAirspaceUpload) << "dup:" + body;
+                        qCDebug(lcAirspaceUpload) << QStringLiteral("dup:") + BodyText("PZTCTP,").number(lat, 8).comma().number(lon, 8).toString();
                     lastLon = lon;
-                    break;
-                }
-                case ItemCircle:
-                    bodies << QStringLiteral("PZTCTC,%1,%2,%3,")
-                                  .arg(fixed(lat, 9), fixed(lon, 9), fixed(roleFloat(row, RadiusRole), 6));
-                    break;
-                case ItemArc:
-                    bodies << QStringLiteral("PZTCTC,%1,%2,%3,%4,%5,")
-                                  .arg(fixed(lat, 9), fixed(lon, 9), fixed(roleFloat(row, RadiusRole), 6),
-                                       fixed(roleFloat(row, StartAngleRole), 6), fixed(roleFloat(row, EndAngleRole), 6));
-                    break;
-                default:
-                    break;
+                } else if (shape.kind == AirspaceShape::Circle) {
+                    bodies << BodyText("PZTCTC,").number(lat, 9).comma().number(lon, 9).comma()
+                                  .number(shape.radiusKm, 6).comma().toString();
+                } else {
+                    bodies << BodyText("PZTCTC,").number(lat, 9).comma().number(lon, 9).comma()
+                                  .number(shape.radiusKm, 6).comma().number(float(shape.startAngle), 6).comma()
+                                  .number(float(shape.endAngle), 6).comma().toString();
                 }
             }
         }

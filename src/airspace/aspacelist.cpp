@@ -2,6 +2,7 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
+#include "airspace/airspacemodel.h"
 #include "airspace/airspacesentences.h"
 #include "app/usermessage.h"
 #include "link/instrumentmodels.h"
@@ -13,38 +14,96 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
+Q_DECLARE_LOGGING_CATEGORY(lcAirspaceFile)
+
 namespace {
+
+// The index of an airspace in its file, kept on its row (column 0).
+constexpr int AirspaceIndexRole = Qt::UserRole + 1;
+// Set on an airspace row whose geometry rows are not made yet when a tick
+// spreads over them: once made, they show the airspace's state, as they would
+// had they been there.
+constexpr int RowsTickedRole = Qt::UserRole + 2;
+
+// Rows: files at the top, their airspaces below, the geometry below those.
+QTreeWidgetItem *fileRowOf(QTreeWidgetItem *item)
+{
+    while (item && item->parent())
+        item = item->parent();
+    return item;
+}
+
+bool isAirspaceRow(const QTreeWidgetItem *item)
+{
+    return item->parent() && !item->parent()->parent();
+}
 
 bool isGeometry(const QTreeWidgetItem *item)
 {
-    const int kind = item->data(0, KindRole).toInt();
-    return kind == ItemPoint || kind == ItemCircle || kind == ItemArc;
+    return item->parent() && item->parent()->parent();
 }
 
-// Changes a row only when its state differs: every change of a row in the view
-// is a model notification, and a file can hold tens of thousands of rows.
-void setState(QTreeWidgetItem *item, Qt::CheckState state)
+// A ticked file row with one row per airspace, as the pilot sees the file. The
+// geometry rows of an airspace are made when it is first expanded: a national
+// file has tens of thousands of them, and most are never looked at.
+QTreeWidgetItem *makeFileRow(const AirspaceFile &file)
 {
-    // A set-aside airspace and its rows stay unticked whatever the pilot ticks around them.
-    if (isSetAside(item) || (item->parent() && isSetAside(item->parent())))
-        return;
-    const QVariant current = item->data(0, Qt::CheckStateRole);
-    if (!current.isValid() || current.toInt() != int(state))
-        item->setCheckState(0, state);
-}
-
-void setSubtree(QTreeWidgetItem *item, Qt::CheckState state)
-{
-    for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem *child = item->child(i);
-        setState(child, state);
-        setSubtree(child, state);
+    auto *fileRow = new QTreeWidgetItem;
+    fileRow->setText(0, file.path);
+    fileRow->setFlags(fileRow->flags() | Qt::ItemIsUserCheckable);
+    fileRow->setCheckState(0, Qt::Checked);
+    for (size_t a = 0; a < file.airspaces.size(); ++a) {
+        const Airspace &space = file.airspaces[a];
+        auto *row = new QTreeWidgetItem(fileRow);
+        row->setText(0, space.name);
+        row->setText(1, airspaceClassText(space.classCode));
+        row->setText(2, QString::number(space.bytes));
+        row->setData(0, AirspaceIndexRole, int(a));
+        row->setToolTip(0, airspaceToolTip(space));
+        if (!space.records.empty())
+            row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, space.isSetAside() ? Qt::Unchecked : Qt::Checked);
+        if (space.isSetAside()) {
+            // Never ticked and never tickable: the reader cannot say where it really lies.
+            row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
+        }
     }
+    return fileRow;
+}
+
+// The geometry rows of an airspace row, made once.
+void fillGeometryRows(QTreeWidgetItem *row, const Airspace &space)
+{
+    if (row->childCount() > 0 || space.records.empty())
+        return;
+    // One shared text per label rather than one per row.
+    static const QString labels[] = {
+        airspaceShapeLabel(AirspaceShape::Point), airspaceShapeLabel(AirspaceShape::ArcFirstPoint),
+        airspaceShapeLabel(AirspaceShape::ArcPoint), airspaceShapeLabel(AirspaceShape::ArcLastPoint),
+        airspaceShapeLabel(AirspaceShape::Circle), airspaceShapeLabel(AirspaceShape::Arc)};
+    std::vector<AirspaceShape> shapes;
+    appendAirspaceShapes(shapes, space);
+    const bool bTicked = row->data(0, RowsTickedRole).toBool() && !space.isSetAside();
+    QList<QTreeWidgetItem *> geometry;
+    geometry.reserve(int(shapes.size()));
+    for (const AirspaceShape &shape : shapes) {
+        auto *child = new QTreeWidgetItem;
+        child->setText(0, labels[shape.kind]);
+        if (space.isSetAside())
+            child->setFlags(child->flags() & ~Qt::ItemIsUserCheckable);
+        else if (bTicked)
+            child->setCheckState(0, row->checkState(0));
+        geometry << child;
+    }
+    // States set before the rows join the tree: nothing to spread.
+    row->addChildren(geometry);
 }
 
 } // namespace
@@ -65,6 +124,7 @@ ASpaceList::ASpaceList(QWidget *parent)
     treeWidget->setColumnWidth(0, 300);
     connect(pushButton, &QPushButton::clicked, this, &ASpaceList::onUpload);
     connectTree();
+    connect(treeWidget, &QTreeWidget::itemExpanded, this, &ASpaceList::onItemExpanded);
     connect(pushButton_2, &QPushButton::clicked, this, &ASpaceList::onOpenFile);
     progressBar->setRange(0, AirspaceMemoryCapacity);
     progressBar->setValue(0);
@@ -126,6 +186,17 @@ void ASpaceList::setupForm()
     setTabOrder(pushButton_3, treeWidget);
 }
 
+void ASpaceList::onItemExpanded(QTreeWidgetItem *item)
+{
+    if (!item || !isAirspaceRow(item))
+        return;
+    const int iFile = treeWidget->indexOfTopLevelItem(item->parent());
+    const int iAirspace = item->data(0, AirspaceIndexRole).toInt();
+    if (iFile < 0 || iFile >= chosen.fileCount() || size_t(iAirspace) >= chosen.file(iFile).airspaces.size())
+        return;
+    fillGeometryRows(item, chosen.file(iFile).airspaces[size_t(iAirspace)]);
+}
+
 void ASpaceList::connectTree()
 {
     connect(treeWidget, &QTreeWidget::itemChanged, this, &ASpaceList::onTreeItemChange);
@@ -150,28 +221,33 @@ void ASpaceList::onOpenFile()
 
 void ASpaceList::LoadData(const QString &strPath)
 {
-    QTreeWidgetItem *file = loadAirspaceFileRow(strPath);
-    const int setAside = setAsideCount(file);
+    AirSpace reader;
+    AirspaceFile file = reader.LoadFromFile(strPath);
+    if (reader.error() != AirSpace::ReadError::None)
+        qCDebug(lcAirspaceFile) << "airspace file" << strPath << "not read:" << reader.errorString();
+    QTreeWidgetItem *fileRow = makeFileRow(file);
+    const int setAside = file.setAsideCount();
     if (setAside > 0) {
         const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        for (int i = 0; i < file->childCount(); ++i) {
-            if (isSetAside(file->child(i)))
-                file->child(i)->setIcon(0, warning);
+        for (size_t a = 0; a < file.airspaces.size(); ++a) {
+            if (file.airspaces[a].isSetAside())
+                fileRow->child(int(a))->setIcon(0, warning);
         }
         const QString note = tr("%1 set aside (faulty records)").arg(setAside);
-        file->setText(1, note);
-        file->setToolTip(0, QStringLiteral("%1<br>%2").arg(strPath.toHtmlEscaped(), note.toHtmlEscaped()));
-        file->setIcon(0, warning);
+        fileRow->setText(1, note);
+        fileRow->setToolTip(0, QStringLiteral("%1<br>%2").arg(strPath.toHtmlEscaped(), note.toHtmlEscaped()));
+        fileRow->setIcon(0, warning);
     }
+    chosen.addFile(std::move(file));
     // Filled before it joins the tree, so the view sees one insertion.
-    treeWidget->addTopLevelItem(file);
+    treeWidget->addTopLevelItem(fileRow);
     memoryUsed = GetMemoryUsed();
     ShowMemoryUsed(memoryUsed);
 }
 
 int ASpaceList::GetMemoryUsed() const
 {
-    return airspaceMemoryUsed(treeWidget->invisibleRootItem());
+    return airspaceMemoryUsed(chosen);
 }
 
 void ASpaceList::ShowMemoryUsed(int iUsed)
@@ -182,6 +258,51 @@ void ASpaceList::ShowMemoryUsed(int iUsed)
     progressBar->setValue(shown.barValue);
 }
 
+bool ASpaceList::isSetAsideRow(const QTreeWidgetItem *item) const
+{
+    if (!item || !item->parent())
+        return false;
+    const QTreeWidgetItem *space = isGeometry(item) ? item->parent() : item;
+    const int iFile = treeWidget->indexOfTopLevelItem(space->parent());
+    const int iAirspace = space->data(0, AirspaceIndexRole).toInt();
+    return iFile >= 0 && iFile < chosen.fileCount() && size_t(iAirspace) < chosen.file(iFile).airspaces.size()
+           && chosen.file(iFile).airspaces[size_t(iAirspace)].isSetAside();
+}
+
+// Changes a row only when its state differs: every change of a row in the view
+// is a model notification, and a file can hold tens of thousands of rows.
+void ASpaceList::setState(QTreeWidgetItem *item, Qt::CheckState state) const
+{
+    // A set-aside airspace and its rows stay unticked whatever the pilot ticks around them.
+    if (isSetAsideRow(item))
+        return;
+    const QVariant current = item->data(0, Qt::CheckStateRole);
+    if (!current.isValid() || current.toInt() != int(state))
+        item->setCheckState(0, state);
+}
+
+void ASpaceList::setSubtree(QTreeWidgetItem *item, Qt::CheckState state) const
+{
+    if (isAirspaceRow(item) && item->childCount() == 0)
+        item->setData(0, RowsTickedRole, true);
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem *child = item->child(i);
+        setState(child, state);
+        setSubtree(child, state);
+    }
+}
+
+void ASpaceList::takeTicks(QTreeWidgetItem *fileRow)
+{
+    const int iFile = treeWidget->indexOfTopLevelItem(fileRow);
+    if (iFile < 0 || iFile >= chosen.fileCount())
+        return;
+    for (int i = 0; i < fileRow->childCount(); ++i) {
+        const QTreeWidgetItem *space = fileRow->child(i);
+        chosen.setChosen(iFile, space->data(0, AirspaceIndexRole).toInt(), space->checkState(0) == Qt::Checked);
+    }
+}
+
 void ASpaceList::PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state)
 {
     if (!item)
@@ -190,13 +311,14 @@ void ASpaceList::PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state
         for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
             setState(p, Qt::Checked);
     }
-    if (isGeometry(item) && item->parent()) {
+    if (isGeometry(item)) {
         QTreeWidgetItem *space = item->parent();
         setState(space, state);
         for (int i = 0; i < space->childCount(); ++i)
             setState(space->child(i), state);
     }
     setSubtree(item, state);
+    takeTicks(fileRowOf(item));
 }
 
 void ASpaceList::onTreeItemChange(QTreeWidgetItem *item, int iNdx)
@@ -217,7 +339,7 @@ void ASpaceList::onUpload()
 {
     ZtCommandSender *pSender = senderHost.sender();
     pSender->SetModelMask(AirspaceModelMask);
-    for (const QString &body : airspaceUploadBodies(treeWidget->invisibleRootItem()))
+    for (const QString &body : airspaceUploadBodies(chosen))
         pSender->AddCommand(body);
     pushButton->setEnabled(false);
     bUploading = true;

@@ -1,8 +1,11 @@
 // The "Airspaces" dialog: the pilot opens OpenAir files into a tree, ticks the
 // airspaces to keep, watches the instrument's airspace memory budget and
-// uploads them. The upload runs on the dialog's own command sender and thread.
+// uploads them. The tree is a view of the files read: its ticks set the
+// selection's chosen flags, from which the budget and the upload are computed.
+// The upload runs on the dialog's own command sender and thread.
 #pragma once
 
+#include "airspace/airspaceselection.h"
 #include "link/commandsenderhost.h"
 
 #include <QDialog>
@@ -33,6 +36,9 @@ public:
     // row's whole airspace, and down the row's subtree.
     void PropagateCheckState(QTreeWidgetItem *item, Qt::CheckState state);
 
+    // The files opened and the airspaces ticked in the tree.
+    const AirspaceSelection &selection() const { return chosen; }
+
     ZtCommandSender *sender() const { return senderHost.sender(); }
     // True from Upload until the sender reports the end of the run.
     bool isUploading() const { return bUploading; }
@@ -49,6 +55,8 @@ public slots:
     void onOpenFile();
     void onUpload();
     void onTreeItemChange(QTreeWidgetItem *item, int iNdx);
+    // Makes an airspace row's geometry rows when the pilot first opens it.
+    void onItemExpanded(QTreeWidgetItem *item);
     void onSendStarted(int iProgressMax);
     void onSendEnded();
     void onSendProgress(int iCur);
@@ -58,6 +66,11 @@ private:
     void setupForm();
     void connectTree();
     void disconnectTree();
+    // Takes the ticks of one file row's airspace rows into the selection.
+    void takeTicks(QTreeWidgetItem *fileRow);
+    bool isSetAsideRow(const QTreeWidgetItem *item) const;
+    void setState(QTreeWidgetItem *item, Qt::CheckState state) const;
+    void setSubtree(QTreeWidgetItem *item, Qt::CheckState state) const;
 
     QTreeWidget *treeWidget = nullptr;
     QPushButton *pushButton = nullptr;     // "Upload"
@@ -67,6 +80,7 @@ private:
     QLabel *textOverflow = nullptr;
     QLabel *label = nullptr;
     Progress *progress = nullptr;
+    AirspaceSelection chosen;
     int memoryUsed = 0;
     bool bUploading = false;
     // Declared last so that it is destroyed first: the upload stops and the

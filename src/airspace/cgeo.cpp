@@ -34,13 +34,13 @@ void printLine(const char *text)
 
 } // namespace
 
-void CGeo::SetPoint1Deg(const _GEO_COORDS &position)
+void CGeo::SetPoint1(const GeoPoint &position)
 {
-    lat1 = position.lat / kDegPerRad;
-    lon1 = position.lon / kDegPerRad;
+    lat1 = position.lat;
+    lon1 = position.lon;
 }
 
-void CGeo::SetPoint2(const _GEO_COORDS &position)
+void CGeo::SetPoint2(const GeoPoint &position)
 {
     lat2 = position.lat;
     lon2 = position.lon;
@@ -164,10 +164,7 @@ double CGeo::Distance() const
     return distance;
 }
 
-_GEO_COORDS CGeo::Point2() const
+GeoPoint CGeo::Point2() const
 {
-    _GEO_COORDS p;
-    p.lat = lat2;
-    p.lon = lon2;
-    return p;
+    return GeoPoint::fromRadians(lat2, lon2);
 }

@@ -3,11 +3,7 @@
 // points into chains of points.
 #pragma once
 
-// One geographic position in degrees, north and east positive.
-struct _GEO_COORDS {
-    double lat = 0.0;
-    double lon = 0.0;
-};
+#include "airspace/geopoint.h"
 
 // Solves the inverse problem (distance and azimuth between two points) and the
 // direct problem (the point reached along an azimuth over a distance).
@@ -18,10 +14,8 @@ public:
     CGeo() = default;
     virtual ~CGeo() = default;
 
-    // Point 1 from degrees.
-    void SetPoint1Deg(const _GEO_COORDS &position);
-    // Point 2 from radians, stored as is.
-    void SetPoint2(const _GEO_COORDS &position);
+    void SetPoint1(const GeoPoint &position);
+    void SetPoint2(const GeoPoint &position);
 
     // Distance and azimuth from point 1 to point 2. False for coincident or
     // antipodal points; the previous results then stay.
@@ -31,7 +25,7 @@ public:
 
     double AzimuthDeg() const;            // degrees in [0, 360)
     double Distance() const;              // kilometres
-    _GEO_COORDS Point2() const;           // radians
+    GeoPoint Point2() const;
 
     // Two-argument arc tangent giving an angle in [0, 2*pi).
     static double GeoAtan2(double y, double x);

@@ -1,44 +1,51 @@
-// Small helpers shared by the airspace tests: load OpenAir text into rows and
-// describe the rows compactly, so that tables of cases can state what they expect.
+// Small helpers shared by the airspace tests: read OpenAir text into the model
+// and describe it compactly, so that tables of cases can state what they expect.
 #pragma once
 
 #include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
 
 #include <QDir>
 #include <QStringList>
-#include <QTreeWidgetItem>
-#include <memory>
 
-// A root row whose children are file rows, as the dialog's tree has them.
-struct AirspaceTree {
-    std::unique_ptr<QTreeWidgetItem> root{new QTreeWidgetItem};
+#include <vector>
 
-    // Adds one file row read from text; returns the reader's total.
+// The files read so far and their chosen flags, as the dialog and the
+// command-line tool hold them.
+struct AirspaceFixture {
+    AirspaceSelection selection;
+
+    // Adds one file read from text, every airspace chosen; returns the reader's total.
     int addFile(const QByteArray &text, const QString &name = QStringLiteral("fixture.txt"))
     {
-        auto *file = new QTreeWidgetItem;
-        file->setText(0, name);
-        file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
-        file->setCheckState(0, Qt::Checked);
-        AirSpace reader;
-        const int total = reader.LoadFromData(file, text);
-        root->addChild(file);
+        AirspaceFile file = AirSpace().LoadFromData(text);
+        file.path = name;
+        const int total = file.totalBytes;
+        selection.addFile(std::move(file));
         return total;
     }
-    QTreeWidgetItem *file(int i) const { return root->child(i); }
-    QTreeWidgetItem *airspace(int f, int a) const { return root->child(f)->child(a); }
+    const AirspaceFile &file(int f) const { return selection.file(f); }
+    const Airspace &airspace(int f, int a) const { return selection.file(f).airspaces.at(size_t(a)); }
 };
 
-// "name|class|bytes|label,label,..." per airspace row, one line each.
-inline QString describeAirspaces(const QTreeWidgetItem *file)
+// The shapes of an airspace, as the dialog shows them and the upload sends them.
+inline std::vector<AirspaceShape> shapesOf(const Airspace &space)
+{
+    std::vector<AirspaceShape> shapes;
+    appendAirspaceShapes(shapes, space);
+    return shapes;
+}
+
+// "name|class|bytes|label,label,..." per airspace, one line each.
+inline QString describeAirspaces(const AirspaceFile &file)
 {
     QStringList lines;
-    for (int a = 0; a < file->childCount(); ++a) {
-        const QTreeWidgetItem *space = file->child(a);
+    for (const Airspace &space : file.airspaces) {
         QStringList labels;
-        for (int g = 0; g < space->childCount(); ++g)
-            labels << space->child(g)->text(0);
-        lines << QStringLiteral("%1|%2|%3|%4").arg(space->text(0), space->text(1), space->text(2), labels.join(','));
+        for (const AirspaceShape &shape : shapesOf(space))
+            labels << airspaceShapeLabel(shape.kind);
+        lines << QStringLiteral("%1|%2|%3|%4").arg(space.name, airspaceClassText(space.classCode),
+                                                   QString::number(space.bytes), labels.join(','));
     }
     return lines.join('\n');
 }

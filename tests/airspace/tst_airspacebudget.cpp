@@ -1,4 +1,4 @@
-// The instrument memory budget: what ticked airspaces cost and how it is shown.
+// The instrument memory budget: what chosen airspaces cost and how it is shown.
 #include "airspace/airspacebudget.h"
 #include "airspacefixture.h"
 
@@ -20,7 +20,7 @@ private slots:
     void display();
     void memoryUsed_data();
     void memoryUsed();
-    void checkStatesCount();
+    void choiceCounts();
     void sameFileTwiceDoubles();
 };
 
@@ -64,31 +64,39 @@ void TestAirspaceBudget::memoryUsed()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, used);
-    AirspaceTree tree;
-    tree.addFile(text);
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), used);
+    AirspaceFixture fixture;
+    fixture.addFile(text);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), used);
 }
 
-void TestAirspaceBudget::checkStatesCount()
+void TestAirspaceBudget::choiceCounts()
 {
-    AirspaceTree tree;
-    QCOMPARE(tree.addFile(kTwoSquares), 144);
-    tree.airspace(0, 1)->setCheckState(0, Qt::Unchecked);
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 72);
-    // The file row's own state does not matter, only the airspaces'.
-    tree.file(0)->setCheckState(0, Qt::Unchecked);
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 72);
-    tree.airspace(0, 0)->setCheckState(0, Qt::PartiallyChecked);
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 0);
-    QCOMPARE(airspaceMemoryUsed(nullptr), 0);
+    AirspaceFixture fixture;
+    QCOMPARE(fixture.addFile(kTwoSquares), 144);
+    fixture.addFile(kTwoSquares, "second.txt");
+    fixture.selection.setChosen(0, 1, false);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 72 + 144);
+    // A whole file at once, and only that file.
+    fixture.selection.setFileChosen(1, false);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 72);
+    fixture.selection.setChosen(0, 0, false);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 0);
+    fixture.selection.setChosen(1, 1, true);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 72);
+    // Indexes outside the files change nothing and read as not chosen.
+    fixture.selection.setChosen(0, 2, true);
+    fixture.selection.setChosen(2, 0, true);
+    QVERIFY(!fixture.selection.isChosen(0, 2) && !fixture.selection.isChosen(-1, 0));
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 72);
+    QCOMPARE(airspaceMemoryUsed(AirspaceSelection()), 0);
 }
 
 void TestAirspaceBudget::sameFileTwiceDoubles()
 {
-    AirspaceTree tree;
-    tree.addFile(kTwoSquares);
-    tree.addFile(kTwoSquares);
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 288);
+    AirspaceFixture fixture;
+    fixture.addFile(kTwoSquares);
+    fixture.addFile(kTwoSquares);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 288);
 }
 
 QTEST_APPLESS_MAIN(TestAirspaceBudget)

@@ -149,6 +149,27 @@ void TestASpaceList::loadingShowsBudget()
     QCOMPARE(file->childCount(), 2);
     QCOMPARE(file->child(0)->text(2), QString("72"));
     QCOMPARE(file->child(1)->text(2), QString("72"));
+    // Each airspace row shows its name and class, is ticked and tickable, and
+    // tells its figures in a tool tip; its geometry rows carry only their labels.
+    const QTreeWidgetItem *one = file->child(0);
+    QCOMPARE(one->text(0) + "|" + one->text(1), QString("One|R restricted"));
+    QCOMPARE(one->checkState(0), Qt::Checked);
+    QVERIFY(one->flags() & Qt::ItemIsUserCheckable);
+    QCOMPARE(one->toolTip(0), QString("Name:<b>One</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:0<br>"));
+    // The geometry rows are made when the airspace is first opened.
+    QCOMPARE(one->childCount(), 0);
+    QCOMPARE(one->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    tree->expandItem(one);
+    QCOMPARE(one->childCount(), 4);
+    tree->collapseItem(one);
+    tree->expandItem(one);
+    QCOMPARE(one->childCount(), 4);
+    for (int g = 0; g < 4; ++g) {
+        QCOMPARE(one->child(g)->text(0), QString("point"));
+        QCOMPARE(one->child(g)->text(1) + one->child(g)->text(2), QString());
+        QVERIFY(!one->child(g)->data(0, Qt::CheckStateRole).isValid());
+    }
+    QCOMPARE(file->child(1)->text(1), QString("Q danger"));
     QCOMPARE(bar->value(), 144);
     QCOMPARE(percent->text(), QString("0%"));
     QCOMPARE(dialog.GetMemoryUsed(), 144);
@@ -179,25 +200,35 @@ void TestASpaceList::checkPropagation_data()
 {
     // Steps: "file:state", "space A:state" or "row A G:state" (file 0); then the
     // expected states of file, both airspaces and all their rows, and the budget.
+    // The geometry rows are opened before the steps, or only afterwards: rows
+    // made late show what they would have shown had they been there.
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("bOpenLate");
     QTest::addColumn<QString>("states");
     QTest::addColumn<int>("used");
-    QTest::newRow("untick a point: its whole airspace") << QStringList{"row 0 2:0"} << "F2 A0[0000] A2[----]" << 72;
-    QTest::newRow("tick the point again") << QStringList{"row 0 2:0", "row 0 2:2"} << "F2 A2[2222] A2[----]" << 144;
-    QTest::newRow("untick a file: every airspace") << QStringList{"file:0"} << "F0 A0[0000] A0[0000]" << 0;
-    QTest::newRow("tick an airspace: its file too") << QStringList{"file:0", "space 1:2"} << "F2 A0[0000] A2[2222]" << 72;
-    QTest::newRow("untick an airspace: file stays") << QStringList{"space 0:0"} << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("untick a point: its whole airspace") << QStringList{"row 0 2:0"} << false << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("tick the point again") << QStringList{"row 0 2:0", "row 0 2:2"} << false << "F2 A2[2222] A2[----]" << 144;
+    QTest::newRow("untick a file: every airspace") << QStringList{"file:0"} << false << "F0 A0[0000] A0[0000]" << 0;
+    QTest::newRow("untick a file, opened late") << QStringList{"file:0"} << true << "F0 A0[0000] A0[0000]" << 0;
+    QTest::newRow("tick an airspace: its file too") << QStringList{"file:0", "space 1:2"} << false << "F2 A0[0000] A2[2222]" << 72;
+    QTest::newRow("tick an airspace, opened late") << QStringList{"file:0", "space 1:2"} << true << "F2 A0[0000] A2[2222]" << 72;
+    QTest::newRow("untick an airspace: file stays") << QStringList{"space 0:0"} << false << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("untick an airspace, opened late") << QStringList{"space 0:0"} << true << "F2 A0[0000] A2[----]" << 72;
+    QTest::newRow("nothing ticked, opened late") << QStringList{} << true << "F2 A2[----] A2[----]" << 144;
 }
 
 void TestASpaceList::checkPropagation()
 {
     QFETCH(QStringList, steps);
+    QFETCH(bool, bOpenLate);
     QFETCH(QString, states);
     QFETCH(int, used);
     ASpaceList dialog;
     auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
     dialog.LoadData(writeFile("two.txt", kTwoSquares));
     QTreeWidgetItem *file = tree->topLevelItem(0);
+    if (!bOpenLate)
+        tree->expandAll();
     for (const QString &step : steps) {
         const QStringList parts = step.split(':');
         const Qt::CheckState state = Qt::CheckState(parts.at(1).toInt());
@@ -210,6 +241,8 @@ void TestASpaceList::checkPropagation()
         // As a click does: the tree reports the change and the dialog spreads it.
         item->setCheckState(0, state);
     }
+    if (bOpenLate)
+        tree->expandAll();
     auto code = [](const QTreeWidgetItem *item) {
         const QVariant v = item->data(0, Qt::CheckStateRole);
         return v.isValid() ? QString::number(v.toInt()) : QString("-");
@@ -237,9 +270,17 @@ void TestASpaceList::setAsideAirspacesStayOut()
     QCOMPARE(file->text(1), QString("3 set aside (faulty records)"));
     QVERIFY(!file->icon(0).isNull());
     QVERIFY(file->child(0)->icon(0).isNull());
+    QCOMPARE(file->child(0)->checkState(0), Qt::Checked);
+    tree->expandAll();
     for (int a = 1; a < 4; ++a) {
         QVERIFY(!file->child(a)->icon(0).isNull());
+        QCOMPARE(file->child(a)->toolTip(0), airspaceToolTip(dialog.selection().file(0).airspaces.at(size_t(a))));
         QVERIFY(file->child(a)->toolTip(0).contains("Line "));
+        // Never ticked and never tickable, nor any of its rows.
+        QCOMPARE(file->child(a)->checkState(0), Qt::Unchecked);
+        QVERIFY(!(file->child(a)->flags() & Qt::ItemIsUserCheckable));
+        for (int g = 0; g < file->child(a)->childCount(); ++g)
+            QVERIFY(!(file->child(a)->child(g)->flags() & Qt::ItemIsUserCheckable));
     }
     const int sound = 32 + 3 * 10;
     QCOMPARE(dialog.GetMemoryUsed(), sound);
@@ -251,7 +292,7 @@ void TestASpaceList::setAsideAirspacesStayOut()
         QCOMPARE(file->child(a)->checkState(0), Qt::Unchecked);
     QCOMPARE(dialog.GetMemoryUsed(), sound);
     int headers = 0;
-    for (const QString &body : airspaceUploadBodies(tree->invisibleRootItem()))
+    for (const QString &body : airspaceUploadBodies(dialog.selection()))
         headers += body.startsWith("PZTCTD,");
     QCOMPARE(headers, 1);
 }
@@ -267,7 +308,7 @@ void TestASpaceList::uploadToInstrument()
     dialog.LoadData(writeFile("a.txt", kTwoSquares + "AC R\nAN Circle\nAL 1500ft\nAH FL95\nV X=53:00:00 N 010:00:00 E\nDC 5\nDA 2,90,180\n"));
     dialog.LoadData(writeFile("b.txt", "AC CTR\nAN Unticked\n" + kSquare + "AC D\nAN Dup\n" + kSquare + "DP 52:10:00 N 013:00:00 E\n"));
     tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Unchecked);
-    const QStringList expected = airspaceUploadBodies(tree->invisibleRootItem());
+    const QStringList expected = airspaceUploadBodies(dialog.selection());
     QCOMPARE(expected.size(), 2 + 5 + 5 + 3 + 5);
 
     QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
@@ -323,7 +364,7 @@ void TestASpaceList::closingDuringUploadStopsIt()
 
     auto *dialog = new ASpaceList;
     dialog->LoadData(writeFile("many.txt", many));
-    const QStringList expected = airspaceUploadBodies(dialog->findChild<QTreeWidget *>("treeWidget")->invisibleRootItem());
+    const QStringList expected = airspaceUploadBodies(dialog->selection());
     QCOMPARE(expected.size(), 203);
     dialog->onUpload();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressDialog()->value() >= 5, 20000);
@@ -364,7 +405,7 @@ void TestASpaceList::closingDuringUploadAsksFirst()
     ASpaceList dialog;
     dialog.sender()->setEndPause(0);
     dialog.LoadData(writeFile("many.txt", many));
-    const int total = airspaceUploadBodies(dialog.findChild<QTreeWidget *>("treeWidget")->invisibleRootItem()).size();
+    const int total = airspaceUploadBodies(dialog.selection()).size();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);

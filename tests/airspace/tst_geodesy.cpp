@@ -21,17 +21,9 @@ namespace {
 constexpr double kDeg = 57.29577951308232;
 constexpr double kPi = 3.14159265358979323846;
 
-_GEO_COORDS deg(double lat, double lon)
+GeoPoint deg(double lat, double lon)
 {
-    _GEO_COORDS p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
-
-_GEO_COORDS rad(double latDeg, double lonDeg)
-{
-    return deg(latDeg / kDeg, lonDeg / kDeg);
+    return GeoPoint::fromDegrees(lat, lon);
 }
 
 // Smallest difference of two angles in degrees.
@@ -135,8 +127,8 @@ void TestGeodesy::inverseCases()
     QFETCH(double, distance);
     QFETCH(double, tolerance);
     CGeo geo;
-    geo.SetPoint1Deg(deg(lat1, lon1));
-    geo.SetPoint2(rad(lat2, lon2));
+    geo.SetPoint1(deg(lat1, lon1));
+    geo.SetPoint2(deg(lat2, lon2));
     QVERIFY(geo.Inverse());
     QVERIFY2(std::fabs(geo.Distance() - distance) < tolerance, qPrintable(QString::number(geo.Distance(), 'f', 9)));
     QVERIFY2(angleDiffDeg(geo.AzimuthDeg(), azimuth) < 1e-7, qPrintable(QString::number(geo.AzimuthDeg(), 'f', 12)));
@@ -162,19 +154,19 @@ void TestGeodesy::inverseRefusesDegeneratePoints()
     QFETCH(double, lon2);
     CGeo geo;
     // Earlier results must survive a refused computation.
-    geo.SetPoint1Deg(deg(lat1, lon1));
-    geo.SetPoint2(rad(lat1 + 1.0, lon1));
+    geo.SetPoint1(deg(lat1, lon1));
+    geo.SetPoint2(deg(lat1 + 1.0, lon1));
     QVERIFY(geo.Inverse());
     const double d = geo.Distance();
     const double a = geo.AzimuthDeg();
-    geo.SetPoint2(rad(lat2, lon2));
+    geo.SetPoint2(deg(lat2, lon2));
     QVERIFY(!geo.Inverse());
     QCOMPARE(geo.Distance(), d);
     QCOMPARE(geo.AzimuthDeg(), a);
 
     CGeo fresh;
-    fresh.SetPoint1Deg(deg(lat1, lon1));
-    fresh.SetPoint2(rad(lat2, lon2));
+    fresh.SetPoint1(deg(lat1, lon1));
+    fresh.SetPoint2(deg(lat2, lon2));
     QVERIFY(!fresh.Inverse());
     QCOMPARE(fresh.Distance(), 0.0);
     QCOMPARE(fresh.AzimuthDeg(), 0.0);
@@ -183,9 +175,9 @@ void TestGeodesy::inverseRefusesDegeneratePoints()
 void TestGeodesy::directAlongEquator()
 {
     CGeo geo;
-    geo.SetPoint1Deg(deg(0, 0));
+    geo.SetPoint1(deg(0, 0));
     QVERIFY(geo.Direct(kPi / 2, 111.319491));
-    const _GEO_COORDS p = geo.Point2();
+    const GeoPoint p = geo.Point2();
     // A few metres: 1e-6 rad is about 6 m on the equator.
     QVERIFY2(std::fabs(p.lon - 0.0174533) < 1e-6, qPrintable(QString::number(p.lon, 'g', 12)));
     QVERIFY2(std::fabs(p.lat) < 1e-9, qPrintable(QString::number(p.lat, 'g', 12)));
@@ -194,7 +186,7 @@ void TestGeodesy::directAlongEquator()
 void TestGeodesy::directFromPoleLogsWarning()
 {
     CGeo geo;
-    geo.SetPoint1Deg(deg(90, 0));
+    geo.SetPoint1(deg(90, 0));
     bool ok = false;
     // Told to the geodesy log only: stdout carries the command-line tool's sentences.
     QLoggingCategory::setFilterRules(QStringLiteral("kx.airspace.geodesy.debug=true"));
@@ -203,14 +195,14 @@ void TestGeodesy::directFromPoleLogsWarning()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(ok);
     QCOMPARE(out, QByteArray());
-    const _GEO_COORDS p = geo.Point2();
+    const GeoPoint p = geo.Point2();
     QVERIFY(std::isfinite(p.lat) && std::isfinite(p.lon));
     // 100 km from the pole in any direction is about 0.9 degrees of latitude.
     QVERIFY2(std::fabs(p.lat * kDeg - (90.0 - 0.8994)) < 0.01, qPrintable(QString::number(p.lat * kDeg)));
 
     // Due south from the pole is meaningful: no message.
     CGeo south;
-    south.SetPoint1Deg(deg(90, 0));
+    south.SetPoint1(deg(90, 0));
     QCOMPARE(captureStdout([&] { south.Direct(kPi, 100.0); }), QByteArray());
 }
 
@@ -236,8 +228,8 @@ void TestGeodesy::randomPairsAgainstReference()
         ++compared;
 
         CGeo geo;
-        geo.SetPoint1Deg(deg(lat1, lon1));
-        geo.SetPoint2(rad(lat2, lon2));
+        geo.SetPoint1(deg(lat1, lon1));
+        geo.SetPoint2(deg(lat2, lon2));
         QVERIFY(geo.Inverse());
         maxInvDistM = qMax(maxInvDistM, std::fabs(geo.Distance() * 1000.0 - s12));
         maxInvAzDeg = qMax(maxInvAzDeg, angleDiffDeg(geo.AzimuthDeg(), azi1 < 0 ? azi1 + 360.0 : azi1));
@@ -246,7 +238,7 @@ void TestGeodesy::randomPairsAgainstReference()
         const double az = rng.bounded(360.0);
         const double distKm = rng.bounded(15000.0) + 0.01;
         QVERIFY(geo.Direct(az / kDeg, distKm));
-        const _GEO_COORDS p = geo.Point2();
+        const GeoPoint p = geo.Point2();
         double latR = 0, lonR = 0;
         ref.Direct(lat1, lon1, az, distKm * 1000.0, latR, lonR);
         double gap = 0;

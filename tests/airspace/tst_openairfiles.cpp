@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <cmath>
@@ -51,12 +50,12 @@ LineCounts countLines(const QString &path)
     return n;
 }
 
-int countRows(const QTreeWidgetItem *file, const QString &label)
+int countShapes(const AirspaceFile &file, AirspaceShape::Kind kind)
 {
     int n = 0;
-    for (int a = 0; a < file->childCount(); ++a)
-        for (int g = 0; g < file->child(a)->childCount(); ++g)
-            n += file->child(a)->child(g)->text(0) == label;
+    for (const Airspace &space : file.airspaces)
+        for (const AirspaceShape &shape : shapesOf(space))
+            n += shape.kind == kind;
     return n;
 }
 
@@ -121,53 +120,51 @@ void TestOpenAirFiles::nationalFiles()
     QVERIFY2(QFile::exists(path), qPrintable(path));
     const LineCounts lines = countLines(path);
 
-    std::unique_ptr<QTreeWidgetItem> root(new QTreeWidgetItem);
-    auto *file = new QTreeWidgetItem(root.get());
+    AirspaceSelection selection;
     AirSpace reader;
-    const int total = reader.LoadFromFile(file, path);
+    const AirspaceFile &file = selection.file(selection.addFile(reader.LoadFromFile(path)));
+    const int total = file.totalBytes;
 
-    QCOMPARE(file->childCount(), lines.ac);
-    QCOMPARE(countRows(file, "point"), lines.dp);
-    QCOMPARE(countRows(file, "circle"), lines.dc);
-    QCOMPARE(countRows(file, "pointZ1"), lines.db);
-    QCOMPARE(countRows(file, "pointZ2"), lines.db);
-    const int points = lines.dp + 2 * lines.db + countRows(file, "pointX");
+    QCOMPARE(int(file.airspaces.size()), lines.ac);
+    QCOMPARE(countShapes(file, AirspaceShape::Point), lines.dp);
+    QCOMPARE(countShapes(file, AirspaceShape::Circle), lines.dc);
+    QCOMPARE(countShapes(file, AirspaceShape::ArcFirstPoint), lines.db);
+    QCOMPARE(countShapes(file, AirspaceShape::ArcLastPoint), lines.db);
+    const int points = lines.dp + 2 * lines.db + countShapes(file, AirspaceShape::ArcPoint);
     QCOMPARE(total, 32 * lines.ac + 10 * points + 14 * lines.dc);
 
-    int columnSum = 0;
+    int bytesSum = 0;
     int unnamed = 0;
-    for (int a = 0; a < file->childCount(); ++a) {
-        const QTreeWidgetItem *space = file->child(a);
-        columnSum += space->text(2).toInt();
-        unnamed += space->text(0).trimmed().isEmpty();
-        for (int g = 0; g < space->childCount(); ++g) {
-            const QTreeWidgetItem *row = space->child(g);
-            const double lat = row->data(0, LatRole).toDouble() * kDeg;
-            const double lon = row->data(0, LonRole).toDouble() * kDeg;
+    for (const Airspace &space : file.airspaces) {
+        bytesSum += space.bytes;
+        unnamed += space.name.trimmed().isEmpty();
+        const std::vector<AirspaceShape> shapes = shapesOf(space);
+        for (size_t g = 0; g < shapes.size(); ++g) {
+            const double lat = shapes[g].position.latDeg();
+            const double lon = shapes[g].position.lonDeg();
             QVERIFY2(lat > latMin && lat < latMax && lon > lonMin && lon < lonMax,
-                     qPrintable(QStringLiteral("%1 row %2: %3 %4").arg(space->text(0)).arg(g).arg(lat).arg(lon)));
+                     qPrintable(QStringLiteral("%1 shape %2: %3 %4").arg(space.name).arg(g).arg(lat).arg(lon)));
         }
     }
-    QCOMPARE(columnSum, total);
+    QCOMPARE(bytesSum, total);
     QCOMPARE(unnamed, 0);
-    QCOMPARE(setAsideCount(file), 0);   // sound files lose nothing to the checks
+    QCOMPARE(file.setAsideCount(), 0);   // sound files lose nothing to the checks
     QStringList beyondAscii;
-    for (int a = 0; a < file->childCount(); ++a) {
-        const QString text = file->child(a)->text(0);
-        for (const QChar c : text) {
+    for (const Airspace &space : file.airspaces) {
+        for (const QChar c : space.name) {
             if (c.unicode() > 0x7F) {
-                beyondAscii << text;
+                beyondAscii << space.name;
                 break;
             }
         }
     }
     QCOMPARE(beyondAscii, names);
 
-    // Everything ticked: the budget counts every airspace with rows, and the
+    // Everything chosen: the budget counts every airspace with records, and the
     // upload list is well-formed sentence material.
-    QVERIFY(airspaceMemoryUsed(root.get()) <= total);
-    QVERIFY(airspaceMemoryUsed(root.get()) > total - 32 * lines.ac);
-    const QStringList bodies = airspaceUploadBodies(root.get());
+    QVERIFY(airspaceMemoryUsed(selection) <= total);
+    QVERIFY(airspaceMemoryUsed(selection) > total - 32 * lines.ac);
+    const QStringList bodies = airspaceUploadBodies(selection);
     QCOMPARE(bodies.first(), QString("PZTCTR,"));
     QCOMPARE(bodies.last(), QString("PZTCTT,"));
     int headers = 0;
@@ -175,10 +172,10 @@ void TestOpenAirFiles::nationalFiles()
         QVERIFY2(body.size() <= 255 && !body.contains('$') && !body.contains('*'), qPrintable(body));
         headers += body.startsWith("PZTCTD,");
     }
-    int withRows = 0;
-    for (int a = 0; a < file->childCount(); ++a)
-        withRows += file->child(a)->childCount() > 0;
-    QCOMPARE(headers, withRows);
+    int withRecords = 0;
+    for (const Airspace &space : file.airspaces)
+        withRecords += !space.records.empty();
+    QCOMPARE(headers, withRecords);
     qInfo("%s: %d airspaces, %d points, %d circles, %d bytes, %d bodies",
           qPrintable(name), lines.ac, points, lines.dc, total, int(bodies.size()));
 }
@@ -206,11 +203,11 @@ void TestOpenAirFiles::germanArcsLieOnTheirArcs()
             // The text must be plain DMS; the centre is then taken as the reader
             // holds it (single precision), so that only the arc geometry is compared.
             QVERIFY2(parseDms(line, &cLat, &cLon), qPrintable(line));
-            _GEO_COORDS centre;
+            GeoPoint centre;
             AirSpace::GetCoordinates(line.mid(4).toLatin1().constData(), &centre, 1);
-            QVERIFY(std::fabs(centre.lat - cLat) < 1e-5 && std::fabs(centre.lon - cLon) < 1e-5);
-            cLat = centre.lat;
-            cLon = centre.lon;
+            QVERIFY(std::fabs(centre.latDeg() - cLat) < 1e-5 && std::fabs(centre.lonDeg() - cLon) < 1e-5);
+            cLat = centre.latDeg();
+            cLon = centre.lonDeg();
         }
         else if (line.startsWith("V D=-"))
             clockwise = false;
@@ -221,22 +218,19 @@ void TestOpenAirFiles::germanArcsLieOnTheirArcs()
     }
     QCOMPARE(arcs.size(), 301);
 
-    QTreeWidgetItem file;
     AirSpace reader;
-    QVERIFY(reader.LoadFromFile(&file, openAirPath("Germany.txt")) > 0);
+    const AirspaceFile file = reader.LoadFromFile(openAirPath("Germany.txt"));
+    QVERIFY(file.totalBytes > 0);
     const GeographicLib::Geodesic &ref = GeographicLib::Geodesic::WGS84();
     int arcIndex = -1, checked = 0;
     double radius = 0, startAz = 0, maxRadiusGap = 0, maxGridGap = 0;
-    for (int a = 0; a < file.childCount(); ++a) {
-        const QTreeWidgetItem *space = file.child(a);
-        for (int g = 0; g < space->childCount(); ++g) {
-            const QTreeWidgetItem *row = space->child(g);
-            const QString label = row->text(0);
-            if (label != "pointZ1" && label != "pointX")
+    for (const Airspace &space : file.airspaces) {
+        for (const AirspaceShape &shape : shapesOf(space)) {
+            if (shape.kind != AirspaceShape::ArcFirstPoint && shape.kind != AirspaceShape::ArcPoint)
                 continue;
-            const double lat = row->data(0, LatRole).toDouble() * kDeg;
-            const double lon = row->data(0, LonRole).toDouble() * kDeg;
-            if (label == "pointZ1") {
+            const double lat = shape.position.latDeg();
+            const double lon = shape.position.lonDeg();
+            if (shape.kind == AirspaceShape::ArcFirstPoint) {
                 ++arcIndex;
                 QVERIFY(arcIndex < arcs.size());
                 double azi2 = 0;
@@ -255,7 +249,7 @@ void TestOpenAirFiles::germanArcsLieOnTheirArcs()
             maxGridGap = qMax(maxGridGap, grid);
             double ahead = (arc.clockwise ? az - startAz : startAz - az);
             ahead = std::fmod(ahead + 720.0, 360.0);
-            QVERIFY2(ahead > 0 && ahead < 360, qPrintable(QStringLiteral("%1: %2 from %3").arg(space->text(0)).arg(az).arg(startAz)));
+            QVERIFY2(ahead > 0 && ahead < 360, qPrintable(QStringLiteral("%1: %2 from %3").arg(space.name).arg(az).arg(startAz)));
             ++checked;
         }
     }

@@ -2,6 +2,7 @@
 // thousand must neither crash nor hang the reader, and memory stays bounded.
 #include "airspace/airspace.h"
 #include "airspace/airspacesentences.h"
+#include "airspace/cgeo.h"
 #include "airspacefixture.h"
 
 #include <QFile>
@@ -42,12 +43,12 @@ qint64 currentKiB()
     return -1;
 }
 
-// Sum of the Bytes column must equal the reader's total, whatever the input.
-int columnSum(const QTreeWidgetItem *file)
+// Sum of the airspaces' bytes must equal the reader's total, whatever the input.
+int bytesSum(const AirspaceFile &file)
 {
     int sum = 0;
-    for (int a = 0; a < file->childCount(); ++a)
-        sum += file->child(a)->text(2).toInt();
+    for (const Airspace &space : file.airspaces)
+        sum += space.bytes;
     return sum;
 }
 
@@ -101,11 +102,11 @@ void TestOpenAirHostile::junk_data()
 void TestOpenAirHostile::junk()
 {
     QFETCH(QByteArray, data);
-    AirspaceTree tree;
-    const int total = tree.addFile(data);
+    AirspaceFixture fixture;
+    const int total = fixture.addFile(data);
     QVERIFY(total >= 0);
-    QCOMPARE(columnSum(tree.file(0)), total);
-    for (const QString &body : airspaceUploadBodies(tree.root.get()))
+    QCOMPARE(bytesSum(fixture.file(0)), total);
+    for (const QString &body : airspaceUploadBodies(fixture.selection))
         QVERIFY2(body.size() <= 255 && !body.contains('$') && !body.contains('*') && !body.contains('\n'), qPrintable(body));
 }
 
@@ -139,12 +140,12 @@ void TestOpenAirHostile::hugeInputFromDisk()
     }
     const bool bPeak = resetPeak();
     const qint64 before = bPeak ? peakKiB() : currentKiB();
-    QTreeWidgetItem file;
     AirSpace reader;
-    QCOMPARE(reader.LoadFromFile(&file, path), total);
+    const AirspaceFile file = reader.LoadFromFile(path);
+    QCOMPARE(file.totalBytes, total);
     const qint64 after = bPeak ? peakKiB() : currentKiB();
     if (total) {
-        QCOMPARE(file.child(file.childCount() - 1)->text(0), QString("after"));
+        QCOMPARE(file.airspaces.back().name, QString("after"));
     }
     // The file is never held whole: a few buffers at most.
     QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
@@ -167,12 +168,12 @@ void TestOpenAirHostile::absurdNumbers()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, setAside);
-    AirspaceTree tree;
-    const int total = tree.addFile(text);
-    QCOMPARE(columnSum(tree.file(0)), total);
-    QVERIFY(tree.file(0)->childCount() == 1);
-    QCOMPARE(isSetAside(tree.airspace(0, 0)), setAside);
-    const QStringList bodies = airspaceUploadBodies(tree.root.get());
+    AirspaceFixture fixture;
+    const int total = fixture.addFile(text);
+    QCOMPARE(bytesSum(fixture.file(0)), total);
+    QCOMPARE(fixture.file(0).airspaces.size(), size_t(1));
+    QCOMPARE(fixture.airspace(0, 0).isSetAside(), setAside);
+    const QStringList bodies = airspaceUploadBodies(fixture.selection);
     if (setAside)
         QCOMPARE(bodies, (QStringList{"PZTCTR,", "PZTCTT,"}));
     else
@@ -184,16 +185,13 @@ void TestOpenAirHostile::absurdNumbers()
 void TestOpenAirHostile::tenThousandNearlyFullArcs()
 {
     // Clockwise from 10 degrees round to 9.9 degrees, 10 km out: 22 points between the ends.
-    _GEO_COORDS centre;
-    centre.lat = 47.0;
-    centre.lon = 8.0;
+    const GeoPoint centre = GeoPoint::fromDegrees(47.0, 8.0);
     CGeo geo;
-    geo.SetPoint1Deg(centre);
+    geo.SetPoint1(centre);
     auto endText = [&](double bearingDeg) {
-        geo.Direct(bearingDeg / 57.29577951308232, 10.0);
-        const _GEO_COORDS p = geo.Point2();
-        return QByteArray::number(p.lat * 57.29577951308232, 'f', 7) + " N "
-               + QByteArray::number(p.lon * 57.29577951308232, 'f', 7) + " E";
+        geo.Direct(bearingDeg / GeoPoint::DegreesPerRadian, 10.0);
+        const GeoPoint p = geo.Point2();
+        return QByteArray::number(p.latDeg(), 'f', 7) + " N " + QByteArray::number(p.lonDeg(), 'f', 7) + " E";
     };
     const QByteArray arc = "V X=47:00:00 N 008:00:00 E\nDB " + endText(10.0) + ", " + endText(9.9) + "\n";
     QByteArray text = "AC R\nAN arcs\n";
@@ -201,15 +199,19 @@ void TestOpenAirHostile::tenThousandNearlyFullArcs()
         text += arc;
     const bool bPeak = resetPeak();
     const qint64 before = bPeak ? peakKiB() : currentKiB();
-    AirspaceTree tree;
-    const int total = tree.addFile(text);
+    AirspaceFixture fixture;
+    const int total = fixture.addFile(text);
     const qint64 after = bPeak ? peakKiB() : currentKiB();
-    const QTreeWidgetItem *space = tree.airspace(0, 0);
-    QCOMPARE(space->childCount(), 10000 * 24);
+    const Airspace &space = fixture.airspace(0, 0);
+    QCOMPARE(space.records.size(), size_t(10000));
+    QCOMPARE(space.records.back().arcPointCount, 24);
     QCOMPARE(total, 32 + 10 * 10000 * 24);
-    // A quarter of a million rows; their memory stays in proportion.
-    qInfo("%d rows, %lld KiB", space->childCount(), after - before);
-    QVERIFY2(after - before < 512 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(after - before)));
+    // A quarter of a million points to send; the model holds the arcs, not the
+    // points, and stays within twenty times the file's size.
+    qInfo("%d bytes of text, %lld KiB", int(text.size()), after - before);
+    QVERIFY2((after - before) * 1024 < 20 * text.size(), qPrintable(QStringLiteral("%1 KiB").arg(after - before)));
+    // The upload makes every point again.
+    QCOMPARE(airspaceUploadBodies(fixture.selection).size(), 2 + 1 + 10000 * 24);
 }
 
 QTEST_APPLESS_MAIN(TestOpenAirHostile)

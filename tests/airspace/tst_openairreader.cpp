@@ -1,16 +1,19 @@
 // The OpenAir reader on small fixtures: tokens, numbers, coordinates, records,
-// the rows and data roles it builds, and end-point arcs turned into points.
+// the model it builds, and end-point arcs turned into points.
 #include "airspace/airspace.h"
+#include "airspace/airspacearc.h"
 #include "airspace/airspacebudget.h"
 #include "airspace/airspacesentences.h"
 #include "airspace/cgeo.h"
 #include "airspacefixture.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -62,12 +65,15 @@ private slots:
     void coordinates();
     void floats_data();
     void floats();
+    void numbersAgreeWithFromChars();
     void records_data();
     void records();
-    void airspaceRowRoles();
-    void geometryRowRoles();
+    void airspaceFields();
+    void geometryRecords();
     void endPointArcs_data();
     void endPointArcs();
+    void endPointArcsFromTheFile_data();
+    void endPointArcsFromTheFile();
     void degenerateEndPointArc();
     void unreadablePath();
     void readsFileFromDisk();
@@ -215,6 +221,10 @@ void TestOpenAirReader::coordinates_data()
     QTest::newRow("lower case") << QByteArray("52:30:00 n 013:20:30 e") << -1.0 << -2.0;
     QTest::newRow("no letters") << QByteArray("52 13") << -1.0 << -2.0;
     QTest::newRow("latitude only") << QByteArray("12:00:00 S") << -12.0 << -2.0;
+    // Each part is read from its first 15 characters: 30 minutes become 3.
+    QTest::newRow("part cut at 15 characters") << QByteArray("47:0000000000000030 N 8 E") << 47.05 << 8.0;
+    QTest::newRow("blanks inside parts") << QByteArray("  47: 30 :  0 N  8 :15 E  ") << 47.5 << 8.25;
+    QTest::newRow("second record ignored") << QByteArray("1 N 2 E, 3 N 4 E") << 1.0 << 2.0;
 }
 
 void TestOpenAirReader::coordinates()
@@ -222,12 +232,10 @@ void TestOpenAirReader::coordinates()
     QFETCH(QByteArray, text);
     QFETCH(double, lat);
     QFETCH(double, lon);
-    _GEO_COORDS record;
-    record.lat = -1.0;
-    record.lon = -2.0;
+    GeoPoint record = GeoPoint::fromDegrees(-1.0, -2.0);
     AirSpace::GetCoordinates(text.constData(), &record, 1);
-    QVERIFY2(std::fabs(record.lat - lat) < 1e-5, qPrintable(QString::number(record.lat, 'f', 7)));
-    QVERIFY2(std::fabs(record.lon - lon) < 1e-5, qPrintable(QString::number(record.lon, 'f', 7)));
+    QVERIFY2(std::fabs(record.latDeg() - lat) < 1e-5, qPrintable(QString::number(record.latDeg(), 'f', 7)));
+    QVERIFY2(std::fabs(record.lonDeg() - lon) < 1e-5, qPrintable(QString::number(record.lonDeg(), 'f', 7)));
 }
 
 void TestOpenAirReader::floats_data()
@@ -249,6 +257,31 @@ void TestOpenAirReader::floats()
     AirSpace::GetFloats(text.constData(), out, 3);
     QCOMPARE((QList<float>{out[0], out[1], out[2]}), values);
     QCOMPARE(out[3], -1.0f);
+}
+
+// Short numbers take a fast path of their own: it must give the correctly
+// rounded value that std::from_chars gives, for every length and point position.
+void TestOpenAirReader::numbersAgreeWithFromChars()
+{
+    QRandomGenerator rng(1213);
+    for (int i = 0; i < 100000; ++i) {
+        QByteArray text;
+        const int digits = 1 + int(rng.bounded(18));
+        const int point = int(rng.bounded(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + rng.bounded(10));
+        }
+        if (rng.bounded(4) == 0)
+            text.prepend('-');
+        double expected = 0.0;
+        std::from_chars(text.constData(), text.constData() + text.size(), expected);
+        float value = -1.0f;
+        AirSpace::GetFloats(text.constData(), &value, 1);
+        if (value != float(expected))
+            QFAIL(qPrintable(QStringLiteral("%1 read as %2, expected %3").arg(QString::fromLatin1(text)).arg(double(value), 0, 'g', 12).arg(expected, 0, 'g', 12)));
+    }
 }
 
 void TestOpenAirReader::records_data()
@@ -286,67 +319,120 @@ void TestOpenAirReader::records()
     QFETCH(QByteArray, text);
     QFETCH(QString, rows);
     QFETCH(int, total);
-    AirspaceTree tree;
-    QCOMPARE(tree.addFile(text), total);
-    QCOMPARE(describeAirspaces(tree.file(0)), rows);
+    AirspaceFixture fixture;
+    QCOMPARE(fixture.addFile(text), total);
+    QCOMPARE(describeAirspaces(fixture.file(0)), rows);
 }
 
-void TestOpenAirReader::airspaceRowRoles()
+void TestOpenAirReader::airspaceFields()
 {
-    AirspaceTree tree;
-    tree.addFile("AC R\nAN <b>A&B</b>\nAL GND\nAH FL65\n"
-                 "DP 52:00:00 N 013:00:00 E\nV X=52:00:00 N 014:00:00 E\nDC 1\nDP 52:00:00 N 012:00:00 W\n"
-                 "AC TMZ\nAN Tmz\nAH 3500ft\n");
-    const QTreeWidgetItem *a = tree.airspace(0, 0);
-    QCOMPARE(a->data(0, KindRole).toInt(), int(ItemAirspace));
-    QCOMPARE(a->data(0, ClassRole).toString(), QString("R"));
-    QCOMPARE(a->checkState(0), Qt::Checked);
-    QVERIFY(a->flags() & Qt::ItemIsUserCheckable);
-    QCOMPARE(a->data(0, FloorRole).toFloat(), 0.0f);
-    QCOMPARE(a->data(0, CeilingRole).toFloat(), 1981.2f);
+    AirspaceFixture fixture;
+    fixture.addFile("AC R\nAN <b>A&B</b>\nAL GND\nAH FL65\n"
+                    "DP 52:00:00 N 013:00:00 E\nV X=52:00:00 N 014:00:00 E\nDC 1\nDP 52:00:00 N 012:00:00 W\n"
+                    "AC TMZ\nAN Tmz\nAH 3500ft\n");
+    const Airspace &a = fixture.airspace(0, 0);
+    QCOMPARE(a.className, QString("R"));
+    QCOMPARE(a.classCode, 0);
+    QVERIFY(!a.isSetAside());
+    QVERIFY(fixture.selection.isChosen(0, 0));
+    QCOMPARE(a.floor, 0.0f);
+    QCOMPARE(a.ceiling, 1981.2f);
     // Longitude extent includes the circle's centre.
-    QCOMPARE(a->data(0, LonMinRole).toFloat(), float(-12.0 / kDeg));
-    QCOMPARE(a->data(0, LonMaxRole).toFloat(), float(14.0 / kDeg));
-    QCOMPARE(a->toolTip(0), QString("Name:<b>&lt;b&gt;A&amp;B&lt;/b&gt;</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:1981.2<br>"));
+    QCOMPARE(a.lonMin, float(-12.0 / kDeg));
+    QCOMPARE(a.lonMax, float(14.0 / kDeg));
+    QCOMPARE(airspaceToolTip(a), QString("Name:<b>&lt;b&gt;A&amp;B&lt;/b&gt;</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:1981.2<br>"));
 
-    const QTreeWidgetItem *t = tree.airspace(0, 1);
-    QCOMPARE(t->data(0, ClassRole).toString(), QString("TMZ"));
-    QCOMPARE(t->text(1), QString());
-    // No rows: the extent keeps its start values; a missing floor shows 0.
-    QCOMPARE(t->data(0, LonMinRole).toFloat(), 99999.0f);
-    QCOMPARE(t->data(0, LonMaxRole).toFloat(), -99999.0f);
-    QCOMPARE(t->toolTip(0), QString("Name:<b>Tmz</b><br>Class:<b>TMZ</b><br>Floor:0<br>Ceiling:1066.8<br>"));
+    const Airspace &t = fixture.airspace(0, 1);
+    QCOMPARE(t.className, QString("TMZ"));
+    QCOMPARE(airspaceClassText(t.classCode), QString());
+    // No records: the extent keeps its start values; a missing floor shows 0.
+    QCOMPARE(t.lonMin, 99999.0f);
+    QCOMPARE(t.lonMax, -99999.0f);
+    QCOMPARE(airspaceToolTip(t), QString("Name:<b>Tmz</b><br>Class:<b>TMZ</b><br>Floor:0<br>Ceiling:1066.8<br>"));
 }
 
-void TestOpenAirReader::geometryRowRoles()
+void TestOpenAirReader::geometryRecords()
 {
-    AirspaceTree tree;
-    tree.addFile("AC R\nAN g\nDP 52:30:00 S 013:20:30 W\nV X=53:00:00 N 010:00:00 E\nDC 5\nDA 2,90,180\n");
-    const QTreeWidgetItem *a = tree.airspace(0, 0);
-    QCOMPARE(a->childCount(), 3);
-    const QTreeWidgetItem *point = a->child(0);
-    QCOMPARE(point->data(0, KindRole).toInt(), int(ItemPoint));
-    QVERIFY(std::fabs(point->data(0, LatRole).toDouble() + 52.5 / kDeg) < 1e-9);
-    QVERIFY(std::fabs(point->data(0, LonRole).toDouble() + 13.341667 / kDeg) < 1e-7);
-    // The reader leaves geometry rows without a check state and without texts in columns 1 and 2.
-    QVERIFY(!point->data(0, Qt::CheckStateRole).isValid());
-    QCOMPARE(point->text(1) + point->text(2), QString());
+    AirspaceFixture fixture;
+    fixture.addFile("AC R\nAN g\nDP 52:30:00 S 013:20:30 W\nV X=53:00:00 N 010:00:00 E\nDC 5\nDA 2,90,180\n");
+    const Airspace &a = fixture.airspace(0, 0);
+    QCOMPARE(a.records.size(), size_t(3));
+    const AirspaceRecord &point = a.records[0];
+    QCOMPARE(point.kind, AirspaceRecord::Point);
+    QVERIFY(std::fabs(point.position.lat + 52.5 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(point.position.lon + 13.341667 / kDeg) < 1e-7);
 
-    const QTreeWidgetItem *circle = a->child(1);
-    QCOMPARE(circle->text(0), QString("circle"));
-    QCOMPARE(circle->data(0, KindRole).toInt(), int(ItemCircle));
-    QVERIFY(std::fabs(circle->data(0, LatRole).toDouble() - 53.0 / kDeg) < 1e-9);
-    QVERIFY(std::fabs(circle->data(0, LonRole).toDouble() - 10.0 / kDeg) < 1e-9);
-    QVERIFY(std::fabs(circle->data(0, RadiusRole).toFloat() - 9.26f) < 1e-5f);
+    const AirspaceRecord &circle = a.records[1];
+    QCOMPARE(circle.kind, AirspaceRecord::Circle);
+    QVERIFY(std::fabs(circle.position.lat - 53.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle.position.lon - 10.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle.radiusKm - 9.26f) < 1e-5f);
 
-    const QTreeWidgetItem *arc = a->child(2);
-    QCOMPARE(arc->data(0, KindRole).toInt(), int(ItemArc));
-    QVERIFY(std::fabs(arc->data(0, RadiusRole).toFloat() - 3.704f) < 1e-5f);
-    QVERIFY(std::fabs(arc->data(0, StartAngleRole).toDouble() - M_PI / 2) < 1e-7);
-    QVERIFY(std::fabs(arc->data(0, EndAngleRole).toDouble() - M_PI) < 1e-7);
+    const AirspaceRecord &arc = a.records[2];
+    QCOMPARE(arc.kind, AirspaceRecord::Arc);
+    QCOMPARE(arc.position, circle.position);
+    QVERIFY(std::fabs(arc.radiusKm - 3.704f) < 1e-5f);
+    QVERIFY(std::fabs(arc.startAngle - M_PI / 2) < 1e-7);
+    QVERIFY(std::fabs(arc.endAngle - M_PI) < 1e-7);
+    // Each record is one shape, labelled as the dialog shows it.
+    QCOMPARE(describeAirspaces(fixture.file(0)), QString("g|R restricted|56|point,circle,arc"));
 }
 
 void TestOpenAirReader::endPointArcs_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<double>("from");    // bearings of the end points from the centre, degrees
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QList<double>>("bearings");
+    // Sweeps clear of whole 15-degree steps: the ends here are exact, and a
+    // sweep of exactly six steps would hinge on the last bit of its azimuths.
+    QTest::newRow("clockwise 47 to 138") << true << 47.0 << 138.0 << QList<double>{60, 75, 90, 105, 120};
+    QTest::newRow("counter-clockwise 137 to 46") << false << 137.0 << 46.0 << QList<double>{120, 105, 90, 75, 60};
+    QTest::newRow("20 degrees: ends only") << true << 100.0 << 120.0 << QList<double>{};
+    QTest::newRow("start below 15 degrees") << true << 10.0 << 101.0 << QList<double>{30, 45, 60, 75, 90};
+    QTest::newRow("clockwise through north") << true << 350.0 << 40.0 << QList<double>{0, 15};
+    QTest::newRow("counter-clockwise through north") << false << 40.0 << 350.0 << QList<double>{15, 0};
+    QTest::newRow("almost a full turn") << true << 50.0 << 40.0
+        << QList<double>{60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345, 0, 15};
+}
+
+// The arc function alone: exact ends, the points between on the circle through
+// the first end and on the 15-degree grid of bearings.
+void TestOpenAirReader::endPointArcs()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QList<double>, bearings);
+    const double radiusKm = 10.0;
+    const GeoPoint centre = GeoPoint::fromDegrees(47.0, 8.0);
+    CGeo geo;
+    geo.SetPoint1(centre);
+    geo.Direct(from / kDeg, radiusKm);
+    const GeoPoint e1 = geo.Point2();
+    geo.Direct(to / kDeg, radiusKm);
+    const GeoPoint e2 = geo.Point2();
+
+    std::vector<GeoPoint> points{GeoPoint::fromDegrees(1, 1)};   // appended after what is there
+    appendArcPoints(points, centre, e1, e2, clockwise);
+    QCOMPARE(int(points.size()), 1 + bearings.size() + 2);
+    QCOMPARE(points[1], e1);
+    QCOMPARE(points.back(), e2);
+    for (int i = 0; i < bearings.size(); ++i) {
+        geo.SetPoint2(points[size_t(i) + 2]);
+        QVERIFY(geo.Inverse());
+        QVERIFY2(std::fabs(geo.Distance() - radiusKm) < 1e-6, qPrintable(QString::number(geo.Distance() - radiusKm, 'g', 9)));
+        double diff = std::fabs(geo.AzimuthDeg() - bearings.at(i));
+        diff = qMin(diff, 360.0 - diff);
+        QVERIFY2(diff < 1e-5, qPrintable(QStringLiteral("point %1 at %2, expected %3").arg(i).arg(geo.AzimuthDeg(), 0, 'f', 9).arg(bearings.at(i))));
+    }
+    // Same input, same points, bit for bit: the upload relies on it.
+    std::vector<GeoPoint> again{GeoPoint::fromDegrees(1, 1)};
+    appendArcPoints(again, centre, e1, e2, clockwise);
+    QVERIFY(again == points);
+}
+
+void TestOpenAirReader::endPointArcsFromTheFile_data()
 {
     QTest::addColumn<bool>("clockwise");
     QTest::addColumn<double>("from");    // bearings of the end points from the centre, degrees
@@ -362,78 +448,97 @@ void TestOpenAirReader::endPointArcs_data()
         << QList<double>{60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345, 0, 15};
 }
 
-void TestOpenAirReader::endPointArcs()
+// The same arcs written in a file: the reader keeps the DB record and counts the
+// points the upload will send.
+void TestOpenAirReader::endPointArcsFromTheFile()
 {
     QFETCH(bool, clockwise);
     QFETCH(double, from);
     QFETCH(double, to);
     QFETCH(QList<double>, bearings);
     const double radiusKm = 10.0;
-    _GEO_COORDS centre;
-    centre.lat = 47.0;
-    centre.lon = 8.0;
     CGeo geo;
-    geo.SetPoint1Deg(centre);
+    geo.SetPoint1(GeoPoint::fromDegrees(47.0, 8.0));
     geo.Direct(from / kDeg, radiusKm);
-    const _GEO_COORDS e1 = geo.Point2();
+    const GeoPoint e1 = geo.Point2();
     geo.Direct(to / kDeg, radiusKm);
-    const _GEO_COORDS e2 = geo.Point2();
+    const GeoPoint e2 = geo.Point2();
     const QByteArray text = QByteArray("AC R\nAN arc\n") + (clockwise ? "" : "V D=-\n")
-                            + "V X=47:00:00 N 008:00:00 E\nDB " + endPointText(e1.lat * kDeg, e1.lon * kDeg)
-                            + ", " + endPointText(e2.lat * kDeg, e2.lon * kDeg) + "\n";
-    AirspaceTree tree;
-    const int total = tree.addFile(text);
-    const QTreeWidgetItem *a = tree.airspace(0, 0);
-    QCOMPARE(a->childCount(), bearings.size() + 2);
-    QCOMPARE(total, 32 + 10 * a->childCount());
-    QCOMPARE(a->text(2), QString::number(total));
-    QCOMPARE(a->child(0)->text(0), QString("pointZ1"));
-    QCOMPARE(a->child(a->childCount() - 1)->text(0), QString("pointZ2"));
+                            + "V X=47:00:00 N 008:00:00 E\nDB " + endPointText(e1.latDeg(), e1.lonDeg())
+                            + ", " + endPointText(e2.latDeg(), e2.lonDeg()) + "\n";
+    AirspaceFixture fixture;
+    const int total = fixture.addFile(text);
+    const Airspace &a = fixture.airspace(0, 0);
+    QCOMPARE(a.records.size(), size_t(1));
+    QCOMPARE(a.records[0].kind, AirspaceRecord::EndPointArc);
+    QCOMPARE(a.records[0].bClockwise, clockwise);
+    const std::vector<AirspaceShape> shapes = shapesOf(a);
+    QCOMPARE(int(shapes.size()), bearings.size() + 2);
+    QCOMPARE(a.records[0].arcPointCount, int(shapes.size()));
+    QCOMPARE(total, 32 + 10 * int(shapes.size()));
+    QCOMPARE(a.bytes, total);
+    QCOMPARE(shapes.front().kind, AirspaceShape::ArcFirstPoint);
+    QCOMPARE(shapes.back().kind, AirspaceShape::ArcLastPoint);
     double arcRadius = 0;
-    for (int i = 0; i < a->childCount(); ++i) {
-        const QTreeWidgetItem *row = a->child(i);
-        QCOMPARE(row->data(0, KindRole).toInt(), int(ItemPoint));
-        _GEO_COORDS p;
-        p.lat = row->data(0, LatRole).toDouble();
-        p.lon = row->data(0, LonRole).toDouble();
-        geo.SetPoint2(p);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        geo.SetPoint2(shapes[i].position);
         QVERIFY(geo.Inverse());
         // The end points are read in single precision (about 0.5 m here); the points
         // between them lie on the circle through the first end point.
-        if (i == 0 || i == a->childCount() - 1) {
+        if (i == 0 || i + 1 == shapes.size()) {
             QVERIFY2(std::fabs(geo.Distance() - radiusKm) < 1e-3, qPrintable(QString::number(geo.Distance(), 'f', 9)));
             if (i == 0)
                 arcRadius = geo.Distance();
             continue;
         }
         QVERIFY2(std::fabs(geo.Distance() - arcRadius) < 1e-6, qPrintable(QString::number(geo.Distance() - arcRadius, 'g', 9)));
-        QCOMPARE(row->text(0), QString("pointX"));
-        const double expected = bearings.at(i - 1);
+        QCOMPARE(shapes[i].kind, AirspaceShape::ArcPoint);
+        const double expected = bearings.at(int(i) - 1);
         double diff = std::fabs(geo.AzimuthDeg() - expected);
         diff = qMin(diff, 360.0 - diff);
         QVERIFY2(diff < 1e-5, qPrintable(QStringLiteral("point %1 at %2, expected %3").arg(i).arg(geo.AzimuthDeg(), 0, 'f', 9).arg(expected)));
     }
+    // The extent covers every point sent, the arc's too.
+    float lonMin = 99999.0f, lonMax = -99999.0f;
+    for (const AirspaceShape &shape : shapes) {
+        lonMin = qMin(lonMin, float(shape.position.lon));
+        lonMax = qMax(lonMax, float(shape.position.lon));
+    }
+    QCOMPARE(a.lonMin, lonMin);
+    QCOMPARE(a.lonMax, lonMax);
 }
 
 void TestOpenAirReader::degenerateEndPointArc()
 {
     // An end point on the centre: the arc collapses, the reader goes on.
-    AirspaceTree tree;
-    const int total = tree.addFile("AC R\nAN d\nV X=47:00:00 N 008:00:00 E\n"
-                                   "DB 47:00:00 N 008:00:00 E, 47:00:00 N 008:00:00 E\nDP 47:00:00 N 008:00:00 E\n"
-                                   "AC Q\nAN next\n");
-    QCOMPARE(describeAirspaces(tree.file(0)), QString("d|R restricted|62|pointZ1,pointZ2,point\nnext|Q danger|32|"));
+    AirspaceFixture fixture;
+    const int total = fixture.addFile("AC R\nAN d\nV X=47:00:00 N 008:00:00 E\n"
+                                      "DB 47:00:00 N 008:00:00 E, 47:00:00 N 008:00:00 E\nDP 47:00:00 N 008:00:00 E\n"
+                                      "AC Q\nAN next\n");
+    QCOMPARE(describeAirspaces(fixture.file(0)), QString("d|R restricted|62|pointZ1,pointZ2,point\nnext|Q danger|32|"));
     QCOMPARE(total, 94);
 }
 
 void TestOpenAirReader::unreadablePath()
 {
     QTemporaryDir dir;
-    QTreeWidgetItem file;
     AirSpace reader;
-    QCOMPARE(reader.LoadFromFile(&file, dir.path() + "/missing.txt"), 0);
-    QCOMPARE(reader.LoadFromFile(&file, dir.path()), 0);   // a directory
-    QCOMPARE(file.childCount(), 0);
+    const AirspaceFile missing = reader.LoadFromFile(dir.path() + "/missing.txt");
+    QCOMPARE(reader.error(), AirSpace::ReadError::CannotOpen);
+    QVERIFY(!reader.errorString().isEmpty());
+    QCOMPARE(missing.path, dir.path() + "/missing.txt");
+    QCOMPARE(missing.totalBytes, 0);
+    QVERIFY(missing.airspaces.empty());
+    const AirspaceFile directory = reader.LoadFromFile(dir.path());
+    QCOMPARE(directory.totalBytes, 0);
+    QVERIFY(directory.airspaces.empty());
+    // A device that cannot be read gives an empty model too.
+    QBuffer closed;
+    QVERIFY(reader.LoadFromDevice(&closed).airspaces.empty());
+    QCOMPARE(reader.error(), AirSpace::ReadError::NotReadable);
+    // The next good read clears the error.
+    QCOMPARE(reader.LoadFromData("AC R\nAN a\nDP 1:00:00 N 1:00:00 E\n").totalBytes, 42);
+    QCOMPARE(reader.error(), AirSpace::ReadError::None);
 }
 
 void TestOpenAirReader::readsFileFromDisk()
@@ -445,10 +550,12 @@ void TestOpenAirReader::readsFileFromDisk()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("AC R\nAN Caf\xe9\nDP 1:00:00 N 1:00:00 E\n");
     out.close();
-    QTreeWidgetItem file;
     AirSpace reader;
-    QCOMPARE(reader.LoadFromFile(&file, path), 42);
-    QCOMPARE(file.child(0)->text(0), QString::fromUtf8("Café"));
+    const AirspaceFile file = reader.LoadFromFile(path);
+    QCOMPARE(file.totalBytes, 42);
+    QCOMPARE(file.path, path);
+    QVERIFY(!file.bUtf8);
+    QCOMPARE(file.airspaces.at(0).name, QString::fromUtf8("Café"));
 }
 
 void TestOpenAirReader::lineEndsAndByteOrderMark_data()
@@ -479,13 +586,12 @@ void TestOpenAirReader::lineEndsAndByteOrderMark()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
     file.close();
 
-    QTreeWidgetItem expected, read;
-    const int expectedTotal = AirSpace().LoadFromData(&expected, lf);
-    const int total = AirSpace().LoadFromFile(&read, file.fileName());
-    QCOMPARE(read.childCount(), 3);
-    QCOMPARE(describeAirspaces(&read), describeAirspaces(&expected));
-    QCOMPARE(total, expectedTotal);
-    QCOMPARE(read.child(0)->text(0), QString("POLYGON ONE"));
+    const AirspaceFile expected = AirSpace().LoadFromData(lf);
+    const AirspaceFile read = AirSpace().LoadFromFile(file.fileName());
+    QCOMPARE(read.airspaces.size(), size_t(3));
+    QCOMPARE(describeAirspaces(read), describeAirspaces(expected));
+    QCOMPARE(read.totalBytes, expected.totalBytes);
+    QCOMPARE(read.airspaces[0].name, QString("POLYGON ONE"));
 }
 
 void TestOpenAirReader::namesInUtf8AndLatin1_data()
@@ -516,10 +622,10 @@ void TestOpenAirReader::namesInUtf8AndLatin1()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("AC R\nAN " + name + "\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n");
     file.close();
-    QTreeWidgetItem root;
-    root.addChild(loadAirspaceFileRow(file.fileName()));
-    QCOMPARE(root.child(0)->child(0)->text(0), shown);
-    const QStringList bodies = airspaceUploadBodies(&root);
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(file.fileName()));
+    QCOMPARE(selection.file(0).airspaces.at(0).name, shown);
+    const QStringList bodies = airspaceUploadBodies(selection);
     QCOMPARE(bodies.size(), 5);
     QVERIFY2(bodies.at(1).startsWith("PZTCTD,"), qPrintable(bodies.at(1)));
     QCOMPARE(bodies.at(1).toLatin1().mid(bodies.at(1).lastIndexOf(',') + 1), sent);
@@ -557,30 +663,31 @@ void TestOpenAirReader::malformedAirspacesAreSetAside()
     QFETCH(int, problem);
     QFETCH(int, line);
     const QByteArray sound = "AC R\nAN SOUND\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n";
-    AirspaceTree tree;
-    tree.addFile(sound + "AC R\nAN BAD\n" + records + "AC R\nAN AFTER\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\n");
-    QTreeWidgetItem *file = tree.file(0);
-    QCOMPARE(file->childCount(), 3);
-    const QTreeWidgetItem *bad = file->child(1);
-    QVERIFY(!isSetAside(file->child(0)));
-    QVERIFY(!isSetAside(file->child(2)));
-    QVERIFY(isSetAside(bad));
-    QCOMPARE(setAsideCount(file), 1);
-    QCOMPARE(bad->data(0, ProblemRole).toInt(), problem);
-    QCOMPARE(bad->data(0, ProblemLineRole).toInt(), line);
-    QCOMPARE(bad->checkState(0), Qt::Unchecked);
-    QVERIFY(!(bad->flags() & Qt::ItemIsUserCheckable));
-    QVERIFY2(bad->toolTip(0).contains(QStringLiteral("Line %1: %2").arg(line).arg(airspaceProblemText(AirspaceProblem(problem)))),
-             qPrintable(bad->toolTip(0)));
+    AirspaceFixture fixture;
+    fixture.addFile(sound + "AC R\nAN BAD\n" + records + "AC R\nAN AFTER\nAL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\n");
+    const AirspaceFile &file = fixture.file(0);
+    QCOMPARE(file.airspaces.size(), size_t(3));
+    const Airspace &bad = file.airspaces[1];
+    QVERIFY(!file.airspaces[0].isSetAside());
+    QVERIFY(!file.airspaces[2].isSetAside());
+    QVERIFY(bad.isSetAside());
+    QCOMPARE(file.setAsideCount(), 1);
+    QCOMPARE(int(bad.problem), problem);
+    QCOMPARE(bad.problemLine, line);
+    QVERIFY(!fixture.selection.isChosen(0, 1));
+    QVERIFY2(airspaceToolTip(bad).contains(QStringLiteral("Line %1: %2").arg(line).arg(airspaceProblemText(AirspaceProblem(problem)))),
+             qPrintable(airspaceToolTip(bad)));
 
-    // Neither sent nor counted, even when ticked by other means; the others are.
-    const_cast<QTreeWidgetItem *>(bad)->setCheckState(0, Qt::Checked);
+    // Neither sent nor counted, even when chosen by other means; the others are.
+    fixture.selection.setChosen(0, 1, true);
+    QVERIFY(!fixture.selection.isChosen(0, 1));
+    fixture.selection.setFileChosen(0, true);
     QStringList headers;
-    for (const QString &body : airspaceUploadBodies(tree.root.get()))
+    for (const QString &body : airspaceUploadBodies(fixture.selection))
         if (body.startsWith("PZTCTD,"))
             headers << body.mid(body.lastIndexOf(',') + 1);
     QCOMPARE(headers, (QStringList{"SOUND", "AFTER"}));
-    QCOMPARE(airspaceMemoryUsed(tree.root.get()), 32 + 2 * 10 + 32 + 10);
+    QCOMPARE(airspaceMemoryUsed(fixture.selection), 32 + 2 * 10 + 32 + 10);
 }
 
 QTEST_MAIN(TestOpenAirReader)

@@ -21,7 +21,6 @@
 #include <QSerialPort>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <unistd.h>
@@ -254,9 +253,10 @@ void TestCli::layoutSentencesMatchTheEditor()
 // Standard output holds the dialog's upload bodies and nothing else.
 void TestCli::compareWithDialog(const QString &path)
 {
-    QTreeWidgetItem root;
-    root.addChild(loadAirspaceFileRow(path));
-    const QStringList bodies = airspaceUploadBodies(&root);
+    // Read as the dialog reads a file it opens, every airspace chosen.
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(path));
+    const QStringList bodies = airspaceUploadBodies(selection);
     QVERIFY(bodies.size() > 2);
     const Run run = cli({"airspace-sentences", path});
     QCOMPARE(run.exitCode, 0);

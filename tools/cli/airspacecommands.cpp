@@ -5,28 +5,18 @@
 
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
+#include "airspace/airspaceselection.h"
 #include "airspace/airspacesentences.h"
 #include "link/instrumentmodels.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QTreeWidgetItem>
 
 namespace {
 
-// At least one airspace with a geometry, set aside or not: anything else is not an OpenAir file.
-bool holdsAirspace(const QTreeWidgetItem *file)
-{
-    for (int a = 0; a < file->childCount(); ++a) {
-        if (file->child(a)->childCount() > 0)
-            return true;
-    }
-    return false;
-}
-
-// Reads the files into file rows under root, every airspace ticked, as the
-// airspace dialog does when they are opened there.
-bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, QTreeWidgetItem *root, bool bEachHoldsAirspace)
+// Reads the files into the selection, every airspace chosen, as the airspace
+// dialog does when they are opened there.
+bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, AirspaceSelection &selection, bool bEachHoldsAirspace)
 {
     if (paths.isEmpty()) {
         cli.fail(ExitUsage, QStringLiteral("at least one OpenAir file is needed (see --help)"));
@@ -38,21 +28,17 @@ bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, QTreeWidgetIte
             cli.fail(ExitBadFile, QStringLiteral("%1: no such file or not readable").arg(path));
             return false;
         }
-        QTreeWidgetItem *file = loadAirspaceFileRow(path);
-        root->addChild(file);
+        AirSpace reader;
+        const AirspaceFile &file = selection.file(selection.addFile(reader.LoadFromFile(path)));
         // Set-aside airspaces are named on stderr; stdout carries only the result.
-        for (int a = 0; a < file->childCount(); ++a) {
-            const QTreeWidgetItem *space = file->child(a);
-            if (isSetAside(space)) {
-                cli.err << QStringLiteral("%1:%2: %3")
-                               .arg(path)
-                               .arg(space->data(0, ProblemLineRole).toInt())
-                               .arg(airspaceProblemText(AirspaceProblem(space->data(0, ProblemRole).toInt())))
+        for (const Airspace &space : file.airspaces) {
+            if (space.isSetAside())
+                cli.err << QStringLiteral("%1:%2: %3").arg(path).arg(space.problemLine).arg(airspaceProblemText(space.problem))
                         << '\n';
-            }
         }
         cli.err.flush();
-        if (bEachHoldsAirspace && !holdsAirspace(file)) {
+        // At least one airspace with a geometry, set aside or not: anything else is not an OpenAir file.
+        if (bEachHoldsAirspace && !file.holdsGeometry()) {
             cli.fail(ExitBadFile, QStringLiteral("%1: no OpenAir airspace in this file").arg(path));
             return false;
         }
@@ -67,11 +53,11 @@ int runAirspaceSentences(CliContext &cli, QStringList args)
     const bool bBudget = CliContext::takeFlag(args, QStringLiteral("--budget"));
     if (!cli.rejectUnknownOptions(args))
         return ExitUsage;
-    QTreeWidgetItem root;
-    if (!loadAirspaceFiles(cli, args, &root, true))
+    AirspaceSelection selection;
+    if (!loadAirspaceFiles(cli, args, selection, true))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
     if (bBudget) {
-        const int used = airspaceMemoryUsed(&root);
+        const int used = airspaceMemoryUsed(selection);
         const MemoryUseDisplay shown = memoryUseDisplay(used);
         if (cli.bJson) {
             cli.printJson(QJsonObject{{"used", used}, {"capacity", AirspaceMemoryCapacity},
@@ -83,7 +69,7 @@ int runAirspaceSentences(CliContext &cli, QStringList args)
         return ExitOk;
     }
     // Like layout-sentences, the bodies are plain lines with or without --json.
-    cli.printBodies(airspaceUploadBodies(&root));
+    cli.printBodies(airspaceUploadBodies(selection));
     return ExitOk;
 }
 
@@ -91,11 +77,11 @@ int runSendAirspace(CliContext &cli, QStringList args)
 {
     if (!cli.rejectUnknownOptions(args))
         return ExitUsage;
-    QTreeWidgetItem root;
+    AirspaceSelection selection;
     // A file without airspace is told by the empty selection below (exit 7).
-    if (!loadAirspaceFiles(cli, args, &root, false))
+    if (!loadAirspaceFiles(cli, args, selection, false))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
-    if (airspaceMemoryUsed(&root) == 0)
+    if (airspaceMemoryUsed(selection) == 0)
         return cli.fail(ExitNothingToSend, QStringLiteral("the files hold no airspace with a geometry"));
-    return uploadBodies(cli, airspaceUploadBodies(&root), AirspaceModelMask);
+    return uploadBodies(cli, airspaceUploadBodies(selection), AirspaceModelMask);
 }
