@@ -119,7 +119,7 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
     const double midLat = latMin <= latMax ? (latMin + latMax) / 2.0 : 0.0;
     m_xScale = std::max(0.05, std::cos(midLat / kDeg));
 
-    QHash<QString, int> slots;
+    QHash<QString, int> slotOfClass;
     m_shapes.resize(airspaces.size());
     m_bounds = QRectF();
     for (int i = 0; i < airspaces.size(); ++i) {
@@ -132,9 +132,9 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
             s.outline = circleOutline(a.circles.first().centre, a.circles.first().radiusKm);
         s.box = s.outline.boundingRect();
         s.area = shoelaceArea(s.outline);
-        auto slot = slots.find(a.classKeyword);
-        if (slot == slots.end()) {
-            slot = slots.insert(a.classKeyword, m_slotColours.size());
+        auto slot = slotOfClass.find(a.classKeyword);
+        if (slot == slotOfClass.end()) {
+            slot = slotOfClass.insert(a.classKeyword, m_slotColours.size());
             m_slotColours.append(classColour(a.classKeyword));
         }
         s.colourSlot = *slot;
@@ -215,7 +215,7 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
             continue;
         QColor c = m_slotColours[s.colourSlot];
         pen.setColor(c);
-        c.setAlpha(70);
+        c.setAlpha(90);
         painter.setPen(pen);
         painter.setBrush(c);
         painter.drawPolygon(s.outline);

@@ -8,7 +8,8 @@
 namespace {
 
 struct Token {
-    enum Kind { Number, Letter } kind;
+    enum Kind { Number, Letter };
+    Kind kind = Number;
     double value = 0.0;
     bool hasSign = false;        // written with + or -
     bool hasFraction = false;    // written with a decimal point
@@ -28,7 +29,8 @@ bool tokenize(const QString &text, QVector<Token> *tokens)
         if (!m.hasMatch() || m.capturedLength() == 0)
             return false;
         if (m.capturedLength(1) > 0) {
-            Token t{Token::Letter};
+            Token t;
+            t.kind = Token::Letter;
             t.letter = m.captured(1).at(0);
             tokens->append(t);
             apart = true;
@@ -37,7 +39,7 @@ bool tokenize(const QString &text, QVector<Token> *tokens)
             if (!apart)
                 return false;
             const QString number = m.captured(2);
-            Token t{Token::Number};
+            Token t;
             bool ok = false;
             t.value = number.toDouble(&ok);
             if (!ok || !std::isfinite(t.value))

@@ -156,8 +156,9 @@ void TestAirspaceFit::filters_data()
     QTest::newRow("paraglider: class D") << FitPreset::Paraglider << "D" << 0.0 << true;
     QTest::newRow("paraglider: unclassified") << FitPreset::Paraglider << "UNC" << 1000.0 << true;
     QTest::newRow("paraglider: floor 3500 m") << FitPreset::Paraglider << "R" << double(float(3500.0)) << true;
-    QTest::newRow("paraglider: floor 11500 ft") << FitPreset::Paraglider << "R" << double(float(11500 * 0.3048)) << true;
-    QTest::newRow("paraglider: floor FL 115") << FitPreset::Paraglider << "R" << double(float(115 * 30.48)) << false;
+    QTest::newRow("paraglider: floor 11000 ft") << FitPreset::Paraglider << "R" << double(float(11000 * 0.3048)) << true;
+    QTest::newRow("paraglider: floor 11500 ft") << FitPreset::Paraglider << "R" << double(float(11500 * 0.3048)) << false;
+    QTest::newRow("paraglider: floor 3501 m") << FitPreset::Paraglider << "R" << double(float(3501.0)) << false;
 }
 
 void TestAirspaceFit::filters()
