@@ -1,6 +1,6 @@
 // Times the planner's map and fit on France (1 646 airspaces, 77 000 points):
-// one frame of the map, the whole country and zoomed in, against the goal of
-// 16 ms, and the fit from a home position. With --png DIR it also writes the map
+// one frame of the map, the whole country and zoomed in, in CPU time against the
+// goal of 16 ms, and the fit from a home position. With --png DIR it also writes the map
 // from Paris and from Annecy, at scale 1 and 2, for a look.
 #include "planner/airspacefit.h"
 #include "planner/airspacemap.h"
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -17,19 +16,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
 
+// CPU time of this thread in milliseconds: the machine is shared, and wall time
+// would count the other programs' turns too.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Median CPU time of several runs, in milliseconds.
 double medianMs(int runs, const std::function<void()> &fn)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadCpuMs();
         fn();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        times.push_back(threadCpuMs() - start);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -101,31 +110,36 @@ int main(int argc, char **argv)
     const double fitMs = medianMs(5, [&] { fit = fitAirspaces(airspaces, paris, FitFilter()); });
     const AirspaceMapState state = stateFor(map, fit, paris);
 
-    const QSize frame(1280, 1024);
-    QImage image(frame, QImage::Format_ARGB32_Premultiplied);
     const QPalette palette = app.style()->standardPalette();
+    QSize frame;
+    QImage image;
     const auto frameMs = [&](const AirspaceMapViewport &viewport) {
         return medianMs(21, [&] {
             QPainter painter(&image);
             map.paint(painter, frame, viewport, state, palette);
         });
     };
-    const double whole = frameMs(AirspaceMapViewport::fitting(map.bounds(), frame));
-    AirspaceMapViewport near = AirspaceMapViewport::fitting(map.bounds(), frame);
-    near.centre = map.project(paris);
-    near.pixelsPerUnit *= 6;
-    const double zoomed = frameMs(near);
-    // A bare fill of the same image: what any frame costs at least.
-    const double bare = medianMs(21, [&] {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), palette.color(QPalette::Base));
-    });
+    struct Figure { QSize size; double whole, zoomed; };
+    std::vector<Figure> figures;
+    for (const QSize &s : {QSize(800, 600), QSize(1280, 1024)}) {
+        frame = s;
+        image = QImage(frame, QImage::Format_ARGB32_Premultiplied);
+        const AirspaceMapViewport all = AirspaceMapViewport::fitting(map.bounds(), frame);
+        AirspaceMapViewport near = all;
+        near.centre = map.project(paris);
+        near.pixelsPerUnit *= 6;
+        figures.push_back({s, frameMs(all), frameMs(near)});
+    }
 
     std::printf("airspaces %d, points %d (%s)\n", int(airspaces.size()), points, qPrintable(path));
     std::printf("map set-up (projection, once per file)   %8.2f ms\n", build);
-    std::printf("map frame 1280x1024, whole file         %8.2f ms   goal < 16 ms  %s\n", whole, whole < 16 ? "met" : "MISSED");
-    std::printf("map frame 1280x1024, zoomed x6 on Paris %8.2f ms   goal < 16 ms  %s\n", zoomed, zoomed < 16 ? "met" : "MISSED");
-    std::printf("bare fill of the same frame             %8.2f ms\n", bare);
+    for (const Figure &f : figures) {
+        const QString size = QStringLiteral("%1x%2").arg(f.size.width()).arg(f.size.height());
+        std::printf("map frame %-9s whole file            %8.2f ms   goal < 16 ms  %s\n", qPrintable(size), f.whole,
+                    f.whole < 16 ? "met" : "MISSED");
+        std::printf("map frame %-9s zoomed x6 on Paris    %8.2f ms   goal < 16 ms  %s\n", qPrintable(size), f.zoomed,
+                    f.zoomed < 16 ? "met" : "MISSED");
+    }
     std::printf("fit from Paris                          %8.2f ms   (%d airspaces, %d bytes, %.0f %%, within %.1f km)\n",
                 fitMs, int(fit.chosen.size()), fit.bytes, fit.percent, fit.reachedKm);
 

@@ -25,7 +25,37 @@ double shoelaceArea(const QPolygonF &p)
     return std::fabs(twice) / 2.0;
 }
 
+// Drops each point closer than tolerance to the last one kept; the first and the
+// last stay. Enough at tolerances below a pixel, and one pass over the points.
+QPolygonF thinned(const QPolygonF &in, double tolerance)
+{
+    QPolygonF out;
+    if (in.isEmpty())
+        return out;
+    const double t2 = tolerance * tolerance;
+    out.append(in.first());
+    for (int i = 1; i + 1 < in.size(); ++i) {
+        const QPointF d = in[i] - out.last();
+        if (d.x() * d.x() + d.y() * d.y() >= t2)
+            out.append(in[i]);
+    }
+    if (in.size() > 1)
+        out.append(in.last());
+    return out;
+}
+
 } // namespace
+
+double AirspaceMap::levelTolerance(int level)
+{
+    return level == 0 ? 0.0 : 0.001 * std::pow(4.0, level - 1);   // 0, 111 m, 444 m, 1.8 km
+}
+
+const QPolygonF &AirspaceMap::outlineAt(int position, int level) const
+{
+    const Shape &s = m_shapes[position];
+    return level == 0 ? s.outline : s.coarser[level - 1];
+}
 
 QPointF AirspaceMapViewport::toPixels(const QPointF &mapPoint, const QSizeF &size) const
 {
@@ -131,6 +161,12 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
         else if (!a.circles.isEmpty())
             s.outline = circleOutline(a.circles.first().centre, a.circles.first().radiusKm);
         s.box = s.outline.boundingRect();
+        const QPolygonF *finer = &s.outline;
+        for (int level = 1; level < DetailLevels; ++level) {
+            QPolygonF coarse = thinned(*finer, levelTolerance(level));
+            s.coarser[level - 1] = coarse.size() >= 3 ? coarse : *finer;
+            finer = &s.coarser[level - 1];
+        }
         s.area = shoelaceArea(s.outline);
         auto slot = slotOfClass.find(a.classKeyword);
         if (slot == slotOfClass.end()) {
@@ -170,7 +206,7 @@ QColor AirspaceMap::classColour(const QString &cls)
         {QStringLiteral("E"), QColor(40, 170, 90)},     {QStringLiteral("F"), QColor(120, 170, 30)},
         {QStringLiteral("G"), QColor(170, 160, 20)},    {QStringLiteral("GP"), QColor(230, 60, 200)},
         {QStringLiteral("W"), QColor(20, 170, 150)},    {QStringLiteral("TMZ"), QColor(200, 110, 60)},
-        {QStringLiteral("RMZ"), QColor(180, 120, 90)},  {QStringLiteral("UNC"), QColor(150, 120, 200)},
+        {QStringLiteral("RMZ"), QColor(180, 120, 90)},  {QStringLiteral("UNC"), QColor(150, 135, 90)},
     };
     const auto it = known.constFind(cls);
     if (it != known.constEnd())
@@ -192,8 +228,13 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
     painter.setTransform(toPixels, true);
     const QRectF visible = viewport.visibleMap(size);
     const auto chosen = [&state](int i) { return i < state.chosen.size() && state.chosen[i]; };
+    // The coarsest copy whose thinning stays under half a pixel.
+    int level = 0;
+    while (level + 1 < DetailLevels && levelTolerance(level + 1) * viewport.pixelsPerUnit <= 0.5)
+        ++level;
 
-    // Unticked airspace first, as a grey outline under the ticked ones.
+    // Unticked airspace first, as a grey outline under the ticked ones. Outlines are
+    // one pixel wide, the width the raster engine strokes fastest.
     QColor grey = palette.color(QPalette::Text);
     grey.setAlpha(90);
     QPen greyPen(grey, 1.0);
@@ -202,13 +243,15 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
     painter.setBrush(Qt::NoBrush);
     for (int i : m_paintOrder) {
         if (!chosen(i) && m_shapes[i].box.intersects(visible))
-            painter.drawPolygon(m_shapes[i].outline);
+            painter.drawPolygon(outlineAt(i, level));
     }
 
-    // Ticked airspace filled in its class's colour; largest first.
+    // Ticked airspace filled in its class's colour, largest first. The fill is not
+    // antialiased (overlapping fills are most of a frame's work); the antialiased
+    // outline drawn over it hides its steps.
     QPen pen;
     pen.setCosmetic(true);
-    pen.setWidthF(1.2);
+    pen.setWidthF(1.0);
     for (int i : m_paintOrder) {
         const Shape &s = m_shapes[i];
         if (!chosen(i) || !s.box.intersects(visible))
@@ -216,9 +259,14 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
         QColor c = m_slotColours[s.colourSlot];
         pen.setColor(c);
         c.setAlpha(90);
-        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(c);
-        painter.drawPolygon(s.outline);
+        painter.drawPolygon(outlineAt(i, level));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outlineAt(i, level));
     }
 
     if (state.highlighted >= 0 && state.highlighted < m_shapes.size()) {
@@ -228,17 +276,22 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
         c.setAlpha(60);
         painter.setPen(marked);
         painter.setBrush(c);
-        painter.drawPolygon(m_shapes[state.highlighted].outline);
+        painter.drawPolygon(outlineAt(state.highlighted, level));
     }
 
     if (state.hasHome) {
         const QColor ink = palette.color(QPalette::Text);
         if (state.reachedKm > 0.0) {
-            QPen ring(ink, 1.5, Qt::DashLine);
+            if (m_ringKm != state.reachedKm || m_ringHome != state.home) {
+                m_ring = circleOutline(state.home, state.reachedKm);
+                m_ringHome = state.home;
+                m_ringKm = state.reachedKm;
+            }
+            QPen ring(ink, 1.0, Qt::DashLine);
             ring.setCosmetic(true);
             painter.setPen(ring);
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolygon(circleOutline(state.home, state.reachedKm));
+            painter.drawPolygon(m_ring);
         }
         // The marker keeps its size in pixels at every zoom.
         const QPointF at = toPixels.map(project(state.home));

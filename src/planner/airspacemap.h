@@ -68,13 +68,20 @@ public:
                const AirspaceMapState &state, const QPalette &palette) const;
 
 private:
+    // Coarser copies of each outline, made once, so that a frame of a whole
+    // country draws a few points per pixel instead of every vertex.
+    static constexpr int DetailLevels = 4;
+    static double levelTolerance(int level);   // map units; level 0 is the outline itself
+
     struct Shape {
         QPolygonF outline;   // closed by the painter
+        QPolygonF coarser[DetailLevels - 1];
         QRectF box;
         double area = 0.0;
         int colourSlot = 0;
     };
     QPolygonF projectChain(const QVector<GeoPoint> &points) const;
+    const QPolygonF &outlineAt(int position, int level) const;
 
     QVector<PlannerAirspace> m_airspaces;
     QVector<Shape> m_shapes;
@@ -82,6 +89,10 @@ private:
     QVector<QColor> m_slotColours;      // one per class met
     QHash<int, int> m_positionOfIndex;
     QRectF m_bounds;
+    // The reached-radius ring of the last frame: home rarely moves between frames.
+    mutable GeoPoint m_ringHome;
+    mutable double m_ringKm = -1.0;
+    mutable QPolygonF m_ring;
     double m_refLon = 0.0;              // radians
     double m_xScale = 1.0;              // cos(middle latitude)
 };
