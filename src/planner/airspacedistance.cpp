@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
 bool polygonContains(const QVector<GeoPoint> &vertices, const GeoPoint &home)
 {
     const int n = vertices.size();
@@ -19,7 +23,7 @@ bool polygonContains(const QVector<GeoPoint> &vertices, const GeoPoint &home)
     for (int i = 0; i < n; ++i) {
         const double d = wrapLongitudeRad(vertices[i].lon - home.lon);
         const double lat = vertices[i].lat;
-        if ((d > 0) != (dPrev > 0) && std::fabs(d - dPrev) < M_PI) {
+        if ((d > 0) != (dPrev > 0) && std::fabs(d - dPrev) < kPi) {
             const double crossLat = latPrev + (lat - latPrev) * (0.0 - dPrev) / (d - dPrev);
             if (crossLat > home.lat)
                 inside = !inside;

@@ -184,13 +184,21 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
 
 int AirspaceMap::positionAt(const QPointF &mapPoint) const
 {
+    // A shape across the map's far meridian reaches beyond x = +-180 degrees,
+    // where the same place has a second map point, a turn of the earth away.
+    const QPointF turn(360.0 * m_xScale, 0.0);
+    const QPointF candidates[3] = {mapPoint, mapPoint + turn, mapPoint - turn};
     int best = -1;
     for (int i = 0; i < m_shapes.size(); ++i) {
         const Shape &s = m_shapes[i];
-        if (!s.box.contains(mapPoint) || (best >= 0 && s.area >= m_shapes[best].area))
+        if (best >= 0 && s.area >= m_shapes[best].area)
             continue;
-        if (s.outline.containsPoint(mapPoint, Qt::OddEvenFill))
-            best = i;
+        for (const QPointF &p : candidates) {
+            if (s.box.contains(p) && s.outline.containsPoint(p, Qt::OddEvenFill)) {
+                best = i;
+                break;
+            }
+        }
     }
     return best;
 }

@@ -12,6 +12,7 @@
 AirspaceMapView::AirspaceMapView(QWidget *parent)
     : QWidget(parent)
 {
+    qRegisterMetaType<GeoPoint>();
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -158,6 +159,11 @@ void AirspaceMapView::wheelEvent(QWheelEvent *event)
 
 void AirspaceMapView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        emit homePicked(geoPoint(event->pos()));
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;

@@ -1,11 +1,16 @@
 // The planner's map widget: the loaded airspaces drawn by AirspaceMap, ticked
 // ones filled; a click ticks or unticks the airspace under the cursor, the wheel
-// zooms about the cursor and a drag pans; hovering names the airspace.
+// zooms about the cursor and a drag pans; hovering names the airspace; a right
+// click offers its place as home.
 #pragma once
 
 #include "planner/airspacemap.h"
 
+#include <QMetaType>
 #include <QWidget>
+
+// For the homePicked signal (and queued connections to it).
+Q_DECLARE_METATYPE(GeoPoint)
 
 class AirspaceMapView : public QWidget
 {
@@ -47,6 +52,8 @@ signals:
     void airspaceToggled(int index, bool chosen);
     // A click landed on the airspace (after the toggle): the dialog selects its row.
     void airspaceClicked(int index);
+    // A right click picked a place, for the dialog to offer as home.
+    void homePicked(const GeoPoint &place);
 
 protected:
     bool event(QEvent *event) override;

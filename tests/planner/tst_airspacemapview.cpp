@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(QVector<PlannerAirspace>)
+
 namespace {
 
 PlannerAirspace box(int index, const QString &cls, double lat0, double lon0, double lat1, double lon1,
@@ -74,11 +76,13 @@ private slots:
     void clickToggles_data();
     void clickToggles();
     void dragPansWithoutToggling();
+    void rightClickPicksHome();
     void wheelZoomKeepsThePointUnderTheCursor_data();
     void wheelZoomKeepsThePointUnderTheCursor();
     void hoverNamesTheAirspace();
     void paintsChoiceOnEveryPalette_data();
     void paintsChoiceOnEveryPalette();
+    void acrossTheDateLineStaysWhole_data();
     void acrossTheDateLineStaysWhole();
 
 private:
@@ -162,6 +166,22 @@ void TestAirspaceMapView::dragPansWithoutToggling()
     const GeoPoint now = view->geoPoint(to);
     QVERIFY2(std::fabs(now.latDeg() - grabbed.latDeg()) < 1e-9 && std::fabs(now.lonDeg() - grabbed.lonDeg()) < 1e-9,
              qPrintable(QStringLiteral("%1 %2").arg(now.latDeg()).arg(now.lonDeg())));
+}
+
+void TestAirspaceMapView::rightClickPicksHome()
+{
+    QSignalSpy picked(view, &AirspaceMapView::homePicked);
+    QSignalSpy toggled(view, &AirspaceMapView::airspaceToggled);
+    const GeoPoint annecy = GeoPoint::fromDegrees(45.9, 6.13);
+    const QPoint at = view->widgetPoint(annecy).toPoint();
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(toggled.count(), 0);
+    const GeoPoint got = picked.at(0).at(0).value<GeoPoint>();
+    // Within the pixel the click landed on.
+    const double pixelDeg = 1.0 / view->viewport().pixelsPerUnit;
+    QVERIFY(std::fabs(got.latDeg() - annecy.latDeg()) < pixelDeg);
+    QVERIFY(std::fabs(got.lonDeg() - annecy.lonDeg()) < 2 * pixelDeg);
 }
 
 void TestAirspaceMapView::wheelZoomKeepsThePointUnderTheCursor_data()
@@ -259,14 +279,25 @@ void TestAirspaceMapView::paintsChoiceOnEveryPalette()
     QVERIFY(colourDistance(markedPixel, highlight) < colourDistance(base, highlight) - 40);
 }
 
+void TestAirspaceMapView::acrossTheDateLineStaysWhole_data()
+{
+    QTest::addColumn<QVector<PlannerAirspace>>("others");
+    QTest::newRow("beside its neighbours")
+        << QVector<PlannerAirspace>{box(1, QStringLiteral("D"), -18.0, 178.0, -17.5, 178.5, QStringLiteral("West"))};
+    // Most of the map on the Greenwich meridian: the box lies at the map's far edge.
+    QTest::newRow("on the far side of the map")
+        << QVector<PlannerAirspace>{box(1, QStringLiteral("D"), 45.0, -0.5, 46.0, 0.5, QStringLiteral("Greenwich")),
+                                    box(2, QStringLiteral("D"), 50.0, -0.5, 51.0, 0.5, QStringLiteral("North"))};
+}
+
 void TestAirspaceMapView::acrossTheDateLineStaysWhole()
 {
+    QFETCH(QVector<PlannerAirspace>, others);
     AirspaceMap map;
-    map.setAirspaces({box(0, QStringLiteral("R"), -17.0, 179.5, -16.0, -179.5, QStringLiteral("Fiji")),
-                      box(1, QStringLiteral("D"), -18.0, 178.0, -17.5, 178.5, QStringLiteral("West"))});
+    map.setAirspaces(QVector<PlannerAirspace>{box(0, QStringLiteral("R"), -17.0, 179.5, -16.0, -179.5, QStringLiteral("Fiji"))}
+                     + others);
     // One degree of longitude wide, not the width of the earth.
     QVERIFY2(map.outline(0).boundingRect().width() < 1.0, qPrintable(QString::number(map.outline(0).boundingRect().width())));
-    QVERIFY(map.bounds().width() < 3.0);
     QCOMPARE(map.positionAt(map.project(GeoPoint::fromDegrees(-16.5, -179.8))), 0);
     QCOMPARE(map.positionAt(map.project(GeoPoint::fromDegrees(-16.5, 179.8))), 0);
     const GeoPoint back = map.unproject(map.project(GeoPoint::fromDegrees(-16.5, -179.8)));
