@@ -278,13 +278,21 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
     }
 
     if (state.highlighted >= 0 && state.highlighted < m_shapes.size()) {
+        // A broad line in the highlight colour with a thin one of its text colour
+        // inside: apart from every class colour, including the blue ones.
         QColor c = palette.color(QPalette::Highlight);
-        QPen marked(c, 3.0);
+        QPen marked(c, 4.0);
         marked.setCosmetic(true);
         c.setAlpha(60);
         painter.setPen(marked);
         painter.setBrush(c);
-        painter.drawPolygon(outlineAt(state.highlighted, level));
+        const QPolygonF &outline = outlineAt(state.highlighted, level);
+        painter.drawPolygon(outline);
+        QPen inner(palette.color(QPalette::HighlightedText), 1.0);
+        inner.setCosmetic(true);
+        painter.setPen(inner);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
     }
 
     if (state.hasHome) {
