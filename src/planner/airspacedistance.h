@@ -6,7 +6,8 @@
 // Whether home lies inside the polygon through the vertices (closed back to the
 // first), by the crossings of the meridian through home, on longitudes taken
 // relative to home so that a polygon across the 180th meridian is tested alike.
-// Fewer than three vertices enclose nothing.
+// Fewer than three vertices enclose nothing. A ring around a pole is not told
+// apart (no airspace is one).
 bool polygonContains(const QVector<GeoPoint> &vertices, const GeoPoint &home);
 
 // The geodesic distance in kilometres from home to the nearest point of the
