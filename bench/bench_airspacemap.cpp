@@ -5,7 +5,8 @@
 #include "planner/airspacefit.h"
 #include "planner/airspacemap.h"
 
-#include "../tests/planner/treeadapter.h"
+#include "airspace/airspace.h"
+#include "planner/plannerinput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no such file: %s\n", qPrintable(path));
         return 1;
     }
-    const QVector<PlannerAirspace> airspaces = plannerAirspacesFromFile(path);
+    const QVector<PlannerAirspace> airspaces = plannerAirspaces(AirSpace().LoadFromFile(path));
     int points = 0;
     for (const PlannerAirspace &a : airspaces)
         points += a.vertices.size() + a.circles.size();

@@ -23,8 +23,8 @@ double geodesicDistanceKm(const GeoPoint &from, const GeoPoint &to)
     if (from.lat == to.lat && wrapLongitudeRad(to.lon - from.lon) == 0.0)
         return 0.0;
     CGeo geo;
-    geo.SetPoint1Deg(_GEO_COORDS{from.latDeg(), from.lonDeg()});
-    geo.SetPoint2(_GEO_COORDS{to.lat, to.lon});
+    geo.SetPoint1(from);
+    geo.SetPoint2(to);
     if (!geo.Inverse())
         return kHalfMeridianKm;   // refused only for coincident (handled above) or antipodal points
     return geo.Distance();
@@ -33,8 +33,7 @@ double geodesicDistanceKm(const GeoPoint &from, const GeoPoint &to)
 GeoPoint geodesicDestination(const GeoPoint &from, double azimuthRad, double distanceKm)
 {
     CGeo geo;
-    geo.SetPoint1Deg(_GEO_COORDS{from.latDeg(), from.lonDeg()});
+    geo.SetPoint1(from);
     geo.Direct(azimuthRad, distanceKm);
-    const _GEO_COORDS p = geo.Point2();
-    return GeoPoint::fromRadians(p.lat, p.lon);
+    return geo.Point2();
 }

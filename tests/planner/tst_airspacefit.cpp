@@ -4,7 +4,9 @@
 #include "planner/plannergeodesy.h"
 
 #include "airspace/airspacebudget.h"
-#include "treeadapter.h"
+#include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
+#include "planner/plannerinput.h"
 
 #include <QtTest>
 
@@ -184,7 +186,9 @@ void TestAirspaceFit::franceFromParis()
     const QString path = QStringLiteral(KX_SHARED_DIR "/openair/France.txt");
     if (!QFile::exists(path))
         QSKIP("France.txt is not beside the project");
-    const QVector<PlannerAirspace> france = plannerAirspacesFromFile(path);
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(path));
+    const QVector<PlannerAirspace> france = plannerAirspaces(selection);
     QCOMPARE(france.size(), 1646);
     const GeoPoint paris = GeoPoint::fromDegrees(48.8566, 2.3522);
     const FitResult r = fitAirspaces(france, paris, FitFilter());
@@ -237,14 +241,11 @@ void TestAirspaceFit::franceFromParis()
     // The boundary is not a tie that the metre of tolerance could have decided.
     QVERIFY(ref[r.chosen.size()].km - ref[r.chosen.size() - 1].km > 0.001);
 
-    // The airspace dialog's own budget, with only the chosen ones ticked, agrees.
-    std::unique_ptr<QTreeWidgetItem> root(new QTreeWidgetItem);
-    QTreeWidgetItem *file = loadAirspaceFileRow(path);
-    root->addChild(file);
+    // The upload's own budget, with only the chosen ones kept, agrees.
     const QSet<int> chosenSet(r.chosen.begin(), r.chosen.end());
-    for (int i = 0; i < file->childCount(); ++i)
-        file->child(i)->setCheckState(0, chosenSet.contains(i) ? Qt::Checked : Qt::Unchecked);
-    QCOMPARE(airspaceMemoryUsed(root.get()), r.bytes);
+    for (int i = 0; i < int(selection.file(0).airspaces.size()); ++i)
+        selection.setChosen(0, i, chosenSet.contains(i));
+    QCOMPARE(airspaceMemoryUsed(selection), r.bytes);
     const MemoryUseDisplay shown = memoryUseDisplay(r.bytes);
     QVERIFY(!shown.bOverflow);
     QCOMPARE(shown.text, QStringLiteral("%1%").arg(r.percent, 0, 'f', 0));
