@@ -10,7 +10,7 @@
 #include "airspace/airspacebudget.h"
 #include "airspace/airspaceselection.h"
 #include "airspace/airspacesentences.h"
-#include "airspace/aspacelist.h"
+#include "uploaddialogs/aspacelist.h"
 #include "airspace/cgeo.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // zoom 2, and a refresh of all sixteen pages with their thumbnails. Each figure
 // is also given as a ratio to the same work on an empty page, so it holds on a
 // busy machine. With "--png DIR" it also writes two sample pages as pictures.
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 #include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
 #include "app/appstate.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "mainwindow/screenthumb.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // stand-in answering at once. The editor's own time per sentence is the sender's
 // time minus a raw client's round trips over the same line (which hold the
 // stand-in's and the pseudo-terminal's share); the end pause is left out.
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutsentences.h"
 #include "instrumentsim.h"
 #include "link/sentenceframing.h"

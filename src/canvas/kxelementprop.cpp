@@ -1,7 +1,7 @@
 #include "canvas/kxelementprop.h"
 
 #include "app/usermessage.h"
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 #include "catalog/fieldcatalog.h"
 #include "app/appstate.h"
 

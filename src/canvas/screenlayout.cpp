@@ -4,7 +4,7 @@
 
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QMouseEvent>
 #include <QPainter>

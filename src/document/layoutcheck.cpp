@@ -1,7 +1,7 @@
 #include "document/layoutcheck.h"
 
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutsentences.h"
 #include "link/sentencetext.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -32,7 +32,7 @@
 // destroyed while the owner still exists (a member or a child-lifetime object).
 #pragma once
 
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 #include "link/ztcommandsender.h"
 
 #include <QThread>

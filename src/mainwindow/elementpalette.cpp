@@ -2,7 +2,7 @@
 
 #include "render/elementpainter.h"
 
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // every editing command to the canvas of the current page, and guards unsaved work.
 #pragma once
 
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "mainwindow/elementpalette.h"
 #include "mainwindow/workarealayout.h"
 

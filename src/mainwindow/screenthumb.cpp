@@ -2,7 +2,7 @@
 
 #include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "render/elementpainter.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // drawn on the page canvas, the thumbnails, the palette and into pictures alike.
 #include "render/elementpainter.h"
 
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 
 #include <QBrush>
 #include <QFont>

@@ -2,9 +2,9 @@
 // spreading through the tree, and uploads to the instrument stand-in.
 #include "airspace/airspace.h"
 #include "airspace/airspacesentences.h"
-#include "airspace/aspacelist.h"
+#include "uploaddialogs/aspacelist.h"
 #include "app/usermessage.h"
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 #include "simharness.h"
 
 #include <QLabel>

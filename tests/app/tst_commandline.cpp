@@ -1,6 +1,6 @@
 // The editor's command line: a layout to open, --help and --version.
 #include "app/startup.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 
 #include <QDir>

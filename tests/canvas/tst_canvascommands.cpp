@@ -1,8 +1,8 @@
 // The alignment, sizing, joining, text alignment, delete and nudge commands of
 // the page canvas, as tables of selections before and after.
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 #include "canvas/screenlayout.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Element drawing, checked on offscreen images by the colour of chosen pixels
 // (fonts differ between machines, so no picture is compared whole).
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 #include "render/elementpainter.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // The element record: kind table, outlines, setters and their announcements,
 // clamping, and canvas <-> instrument geometry at the zooms the window picks.
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 
 #include "../document/catalogfixture.h"
 

@@ -1,8 +1,8 @@
 // An icon element whose picture is missing from the program's resources draws
 // only its selection. Its own program: the pictures are taken out of the
 // resource tree before anything loads them, as in a build that lacks them.
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 #include "render/elementpainter.h"
 
 #include <QImage>

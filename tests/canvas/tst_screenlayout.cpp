@@ -1,10 +1,10 @@
 // The page canvas driven by real mouse events: hit order, selection, moving,
 // resizing, the rubber band, double click and tool tips.
 #include "app/appstate.h"
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 #include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QFile>
 #include <QImage>

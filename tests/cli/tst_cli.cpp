@@ -6,7 +6,7 @@
 #include "app/appstate.h"
 #include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"

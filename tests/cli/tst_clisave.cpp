@@ -2,7 +2,7 @@
 // same mends, the same messages and an exit code for a write that fails.
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "programrun.h"
 

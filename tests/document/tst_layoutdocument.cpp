@@ -1,7 +1,7 @@
 // The layout document and its undo list: element list invariants, page
 // refreshes, exclusive triggers, the selection rule of a page switch, and
 // undo records that never reach a destroyed element.
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "document/layoutfile.h"
 
 #include "catalogfixture.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

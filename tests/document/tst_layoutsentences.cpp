@@ -2,7 +2,7 @@
 // elements and triggers are sent, and page names that cannot break a sentence.
 #include "document/layoutsentences.h"
 
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // that an upload refuses.
 #include "app/appstate.h"
 #include "bootloaderharness.h"
-#include "firmware/firmwaresender.h"
+#include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutsentences.h"
 #include "link/commandsenderhost.h"
 #include "link/sentenceframing.h"

@@ -59,8 +59,8 @@ public:
 };
 
 #include "app/usermessage.h"
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
 
 // Watches every message box and answers from a queue (the box's default

@@ -2,7 +2,7 @@
 // menus, commands, toolbars, status bar, help windows and the element
 // properties dialog, with the program's real embedded translations.
 #include "editorenvironment.h"
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 
 #include "app/preferencesdialog.h"
 #include "canvas/kxelementprop.h"

@@ -3,7 +3,7 @@
 
 #include "document/layoutsentences.h"
 #include "link/commandsenderhost.h"
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 
 #include <QAction>
 #include <QPushButton>

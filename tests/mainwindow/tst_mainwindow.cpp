@@ -8,10 +8,10 @@
 #include "mainwindow/helpdialog.h"
 #include "mainwindow/screenthumb.h"
 
-#include "airspace/aspacelist.h"
-#include "firmware/firmwaresender.h"
+#include "uploaddialogs/aspacelist.h"
+#include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 
 #include <QAction>
 #include <QApplication>

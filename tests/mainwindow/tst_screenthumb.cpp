@@ -1,9 +1,9 @@
 // Page thumbnails: the scaled picture of the page, selecting on any button,
 // and the page attributes edited through the page properties dialog.
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 #include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "mainwindow/screenthumb.h"
 
 #include <QApplication>

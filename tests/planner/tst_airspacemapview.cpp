@@ -1,6 +1,6 @@
 // The planner's map through real mouse, wheel and tool-tip events, and its
 // painting by the colour of chosen pixels on light and dark palettes.
-#include "planner/airspacemapview.h"
+#include "uploaddialogs/airspacemapview.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutcheck.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"

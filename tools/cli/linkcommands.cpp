@@ -4,7 +4,7 @@
 #include "upload.h"
 
 #include "app/appstate.h"
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 #include "document/layoutsentences.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/commandsenderhost.h"

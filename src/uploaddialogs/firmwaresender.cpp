@@ -1,4 +1,4 @@
-#include "firmware/firmwaresender.h"
+#include "uploaddialogs/firmwaresender.h"
 
 #include "app/appstate.h"
 #include "firmware/firmwaretodevice.h"

@@ -1,7 +1,7 @@
-#include "document/kxundo.h"
+#include "editing/kxundo.h"
 
-#include "canvas/kxelement.h"
-#include "document/layoutdocument.h"
+#include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "canvas/kxelement.h"
+#include "document/kxelement.h"
 
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"

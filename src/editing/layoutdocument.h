@@ -9,8 +9,8 @@
 #include <QString>
 #include <QVector>
 
-#include "canvas/kxelement.h"
-#include "document/kxundo.h"
+#include "document/kxelement.h"
+#include "editing/kxundo.h"
 
 constexpr int PageCount = 16;
 constexpr unsigned AllPagesMask = 0xFFFF;

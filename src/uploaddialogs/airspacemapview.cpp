@@ -1,4 +1,4 @@
-#include "planner/airspacemapview.h"
+#include "uploaddialogs/airspacemapview.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "airspace/aspacelist.h"
+#include "uploaddialogs/aspacelist.h"
 
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
@@ -6,7 +6,7 @@
 #include "airspace/airspacesentences.h"
 #include "app/usermessage.h"
 #include "link/instrumentmodels.h"
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 
 #include <QApplication>
 #include <QDir>

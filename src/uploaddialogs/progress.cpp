@@ -1,4 +1,4 @@
-#include "link/progress.h"
+#include "uploaddialogs/progress.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "document/layoutdocument.h"
+#include "editing/layoutdocument.h"
 
 #include <QUndoStack>
 
