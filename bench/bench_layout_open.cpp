@@ -1,6 +1,7 @@
 // Opening large layouts: 12 500 to 100 000 elements, under a plain core
 // application (no window system). Prints the time of each size, the growth
 // from one size to the next (2.0 is linear), and the goal for 100 000.
+#include "editing/documentfile.h"
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 

@@ -1,6 +1,6 @@
 #include "document/kxelement.h"
 
-#include "app/appstate.h"
+#include "catalog/catalogstate.h"
 #include "catalog/fieldcatalog.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "document/layoutcheck.h"
 
 #include "catalog/fieldcatalog.h"
-#include "editing/layoutdocument.h"
+#include "document/layout.h"
 #include "document/layoutsentences.h"
 #include "link/sentencetext.h"
 
@@ -45,7 +45,7 @@ QString elementKindName(int iKind)
     return QStringLiteral("kind 0x%1").arg(iKind, 4, 16, QLatin1Char('0'));
 }
 
-QList<LayoutFinding> checkLayout(const LayoutDocument &doc, const FieldCatalog &catalog, int modelId)
+QList<LayoutFinding> checkLayout(const Layout &doc, const FieldCatalog &catalog, int modelId)
 {
     QList<LayoutFinding> findings;
     auto add = [&findings](const char *code, int iElement, int iPage, const QString &text) {

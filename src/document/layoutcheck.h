@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-class LayoutDocument;
+class Layout;
 class FieldCatalog;
 
 struct LayoutFinding {
@@ -21,4 +21,4 @@ QString elementKindName(int iKind);
 
 // Findings in document order: elements first (list order), then pages 0 to 15.
 // modelId only names the model in the texts; catalog is the one to check against.
-QList<LayoutFinding> checkLayout(const LayoutDocument &doc, const FieldCatalog &catalog, int modelId);
+QList<LayoutFinding> checkLayout(const Layout &doc, const FieldCatalog &catalog, int modelId);

@@ -1,8 +1,8 @@
 #include "document/layoutfile.h"
 
-#include "app/appstate.h"
+#include "catalog/catalogstate.h"
 #include "catalog/fieldcatalog.h"
-#include "editing/layoutdocument.h"
+#include "document/layout.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -115,7 +115,7 @@ int triggerFromNumber(double t)
     return int(unsigned(value));
 }
 
-void readPage(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
+void readPage(Layout &doc, const QXmlStreamAttributes &attrs)
 {
     const int iPage = readInt(attrs, "PageID", 0);
     if (iPage < 0 || iPage >= PageCount)
@@ -131,7 +131,7 @@ void readPage(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
     page.iDisabled = readInt(attrs, "Disabled", 0);
 }
 
-void readObject(LayoutDocument &doc, const QXmlStreamAttributes &attrs)
+void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
 {
     const int kind = readInt(attrs, "ID", 0);
     const int x = truncatedInt(readNumber(attrs, "X"));
@@ -238,7 +238,7 @@ QString layoutSaveName(const QString &chosen)
     return chosen + QLatin1String(".ztl");
 }
 
-QByteArray LayoutBytes(const LayoutDocument &doc)
+QByteArray LayoutBytes(const Layout &doc)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -282,7 +282,7 @@ QByteArray LayoutBytes(const LayoutDocument &doc)
     return bytes.mid(start);
 }
 
-bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage)
+bool WriteLayoutFile(const Layout &doc, const QString &path, QString *errorMessage)
 {
     // The whole document is built first: the file is only touched with every byte known.
     const QByteArray bytes = LayoutBytes(doc);
@@ -313,11 +313,10 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
                                 .arg(QDir::toNativeSeparators(path), reasonText(reason));
         return false;
     }
-    doc.SetModified(false);
     return true;
 }
 
-bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged)
+bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *documentChanged)
 {
     if (documentChanged)
         *documentChanged = false;
@@ -333,7 +332,6 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
 
     if (documentChanged)
         *documentChanged = true;
-    doc.strDocPath = path;
     doc.ClearLayout();
     // Only what the file holds is loaded: pages it leaves out get the defaults,
     // not the previous layout's names and triggers.
@@ -341,10 +339,6 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         doc.pages[i] = PageAttributes();
         doc.pages[i].iPage = i;
     }
-    // Refits of loaded elements are not edits of the pilot.
-    const bool bWasRecording = doc.IsUndoRecording();
-    doc.SetUndoRecording(false);
-
     // The stream reader reads element by element (so what precedes an error
     // stays read), does not recurse on deep nesting and limits entity expansion.
     QXmlStreamReader xml(decodeLayoutBytes(bytes));
@@ -366,11 +360,6 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         // Only the root's children count; whatever is inside them is skipped.
         xml.skipCurrentElement();
     }
-    doc.SetUndoRecording(bWasRecording);
-    // A freshly opened layout holds no edit of the pilot.
-    doc.SetModified(false);
-    doc.RefreshPages(AllPagesMask);
-    doc.strCurFile = path;
 
     if (!xml.hasError() && !bRootSeen)
         xml.raiseError(QCoreApplication::translate("LayoutFile", "no layout in the file"));

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-class LayoutDocument;
+class Layout;
 
 // The name Save As offers when the layout has no path yet: "layout.ztl" in the home directory.
 QString defaultLayoutName();
@@ -14,17 +14,17 @@ QString layoutSaveName(const QString &chosen);
 
 // The file's bytes for the document (UTF-8, the root first); empty when the
 // document cannot be encoded.
-QByteArray LayoutBytes(const LayoutDocument &doc);
+QByteArray LayoutBytes(const Layout &doc);
 
-// Writes the document through a temporary file that replaces the old one only
-// once every byte is known to be on disk. On success clears the modified flag;
-// on failure (a full disk, a size limit) the file on disk is untouched byte for
-// byte, the flag stays and errorMessage names the file and the system's reason.
-bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr);
+// Writes the layout through a temporary file that replaces the old one only
+// once every byte is known to be on disk. On failure (a full disk, a size
+// limit) the file on disk is untouched byte for byte and errorMessage names
+// the file and the system's reason.
+bool WriteLayoutFile(const Layout &layout, const QString &path, QString *errorMessage = nullptr);
 
-// Reads a layout into the document. Returns true when the whole file was read.
-// A file that cannot be opened leaves the document unchanged (documentChanged
-// false). A malformed file keeps what was read before the error; the message
-// names the file, the line and the parser's complaint.
-bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr,
+// Reads a layout file into the layout, replacing what it held. Returns true
+// when the whole file was read. A file that cannot be opened leaves the layout
+// unchanged (documentChanged false). A malformed file keeps what was read
+// before the error; the message names the file, the line and the parser's complaint.
+bool ReadLayout(Layout &layout, const QString &path, QString *errorMessage = nullptr,
                 bool *documentChanged = nullptr);

@@ -1,7 +1,7 @@
 #include "document/layoutsentences.h"
 
 #include "document/kxelement.h"
-#include "editing/layoutdocument.h"
+#include "document/layout.h"
 #include "link/sentencetext.h"
 
 namespace {
@@ -42,7 +42,7 @@ QString elementSentence(const Kxelement &element)
         .arg(QString::number(double(element.GetRangeMax()), 'f', 2));
 }
 
-int layoutElementCount(const LayoutDocument &doc)
+int layoutElementCount(const Layout &doc)
 {
     int count = 0;
     for (const Kxelement *element : doc.elementList)
@@ -51,7 +51,7 @@ int layoutElementCount(const LayoutDocument &doc)
     return count;
 }
 
-QStringList layoutSentences(const LayoutDocument &doc)
+QStringList layoutSentences(const Layout &doc)
 {
     QStringList bodies;
     if (layoutElementCount(doc) == 0)

@@ -6,8 +6,6 @@ QList<Kxelement *> selectedElements;
 
 LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
 {
-    for (int i = 0; i < PageCount; ++i)
-        pages[i].iPage = i;
     connect(pUndoStack, &QUndoStack::cleanChanged, this, &LayoutDocument::UpdateModified);
 }
 
@@ -22,11 +20,8 @@ LayoutDocument::~LayoutDocument()
 
 int LayoutDocument::NewElement(int kind)
 {
-    auto *element = new Kxelement(nullptr, kind, true);
-    element->SetZoom(fZoom);
-    elementList.append(element);
-    const int index = elementList.size() - 1;
-    element->SetIndex(index);
+    const int index = Layout::NewElement(kind);
+    Kxelement *element = elementList.at(index);
     connect(element, &Kxelement::ElementGeometryWillChange, this, &LayoutDocument::ElementGeometryChanging);
     connect(element, &Kxelement::ElementFieldWillChange, this, &LayoutDocument::ElementFieldChanging);
     connect(element, &Kxelement::RefreshPage, this, &LayoutDocument::RefreshPage);

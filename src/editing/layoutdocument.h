@@ -9,27 +9,15 @@
 #include <QString>
 #include <QVector>
 
-#include "document/kxelement.h"
+#include "document/layout.h"
 #include "editing/kxundo.h"
-
-constexpr int PageCount = 16;
-constexpr unsigned AllPagesMask = 0xFFFF;
-
-// Attributes of one page: its name, the events that bring it up, whether the
-// instrument skips it.
-struct PageAttributes {
-    int iPage = 0;
-    QString strPageName;
-    int iTrigger = 0;
-    int iDisabled = 0;
-};
 
 // The one process-wide ordered selection, shared by every page canvas.
 extern QList<Kxelement *> selectedElements;
 
 class QUndoStack;
 
-class LayoutDocument : public QObject
+class LayoutDocument : public QObject, public Layout
 {
     Q_OBJECT
 
@@ -39,18 +27,15 @@ public:
 
     // Creates a document element of the kind at the document's zoom, appends
     // it and wires its signals; returns its index.
-    int NewElement(int kind);
+    int NewElement(int kind) override;
     // Destroys every element (last first), empties selectedElements and, so
     // that no undo record outlives its element, the undo list too.
-    void ClearLayout();
+    void ClearLayout() override;
     // ClearLayout, forget the path, unmodified, repaint every page. Page attributes stay.
     void NewDocument();
     // Emits UpdateLayout for every page of the mask, in increasing order.
     void RefreshPages(unsigned mask);
 
-    // Page attributes.
-    PageAttributes &page(int iPage) { return pages[iPage]; }
-    const PageAttributes &page(int iPage) const { return pages[iPage]; }
     // Stores the trigger mask of the page and takes its bits from every other page.
     void SetPageTrigger(int iPage, int iTrigger);
     // Selection rule of a page switch: elements not shown on iPage leave the
@@ -97,12 +82,9 @@ public:
     QVector<PageSnapshot> PagesSnapshot() const;
     void NoteUndoMask(unsigned mask) { uUndoMask |= mask; }
 
-    float Zoom() const { return fZoom; }
     // Gives every element the new zoom.
     void SetZoom(float z);
 
-    QList<Kxelement *> elementList;
-    PageAttributes pages[PageCount];
     QString strDocPath;
     QString strCurFile;
 
@@ -125,5 +107,4 @@ private:
     bool bModified = false;
     bool bForcedModified = false;
     bool bRecordUndo = true;
-    float fZoom = 2.0f;
 };

@@ -12,6 +12,7 @@
 #include "app/catalogupdate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 #include "document/layoutsentences.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"

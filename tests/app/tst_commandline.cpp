@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 
 #include <QDir>
 #include <QProcess>

@@ -8,6 +8,7 @@
 #include "catalog/fieldcatalog.h"
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"
 #include "bootloaderharness.h"

@@ -4,6 +4,7 @@
 #include "catalog/fieldcatalog.h"
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 #include "programrun.h"
 
 #include <QProcess>

@@ -1,6 +1,7 @@
 // Layout files: what the writer produces, round trips at the window's zooms,
 // attributes of older files, Save As names, encodings, and hostile input.
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 
 #include "catalogfixture.h"
 #include "editing/layoutdocument.h"

@@ -4,6 +4,7 @@
 #include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
 #include "document/layoutfile.h"
+#include "editing/documentfile.h"
 #include "document/layoutsentences.h"
 #include "mainwindow/helpdialog.h"
 #include "mainwindow/screenthumb.h"

@@ -4,11 +4,11 @@
 #include <QStringList>
 
 class CliContext;
-class LayoutDocument;
+class Layout;
 
 // Takes the one layout file of args, loads the catalog and the layout into doc
 // as the editor opens it; ExitOk, or the exit code after the message is printed.
-int openLayoutArgument(CliContext &cli, const QStringList &args, LayoutDocument &doc);
+int openLayoutArgument(CliContext &cli, const QStringList &args, Layout &doc);
 
 int runLayoutSentences(CliContext &cli, QStringList args);
 int runRender(CliContext &cli, QStringList args);

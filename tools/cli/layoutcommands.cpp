@@ -5,7 +5,7 @@
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutcheck.h"
-#include "editing/layoutdocument.h"
+#include "document/layout.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"
@@ -22,14 +22,14 @@
 namespace {
 
 // Loads a layout as the editor opens it; false (message printed) when it cannot.
-bool loadLayoutFile(CliContext &cli, LayoutDocument &doc, const QString &path)
+bool loadLayoutFile(CliContext &cli, Layout &doc, const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         cli.fail(ExitBadFile, QStringLiteral("%1: no such file").arg(path));
         return false;
     }
     QString message;
-    if (!LoadLayout(doc, path, &message)) {
+    if (!ReadLayout(doc, path, &message)) {
         cli.fail(ExitBadFile, message.isEmpty() ? QStringLiteral("%1: cannot read the layout").arg(path) : message);
         return false;
     }
@@ -50,7 +50,7 @@ bool takeOneFile(CliContext &cli, const QStringList &args, QString *path)
     return true;
 }
 
-QImage drawPage(LayoutDocument &doc, int iPage, bool bWatermark)
+QImage drawPage(Layout &doc, int iPage, bool bWatermark)
 {
     // Drawn exactly as the editor's page canvas draws it.
     return renderPage(doc.elementList, iPage, doc.Zoom(), bWatermark);
@@ -58,7 +58,7 @@ QImage drawPage(LayoutDocument &doc, int iPage, bool bWatermark)
 
 } // namespace
 
-int openLayoutArgument(CliContext &cli, const QStringList &args, LayoutDocument &doc)
+int openLayoutArgument(CliContext &cli, const QStringList &args, Layout &doc)
 {
     QString path;
     if (!takeOneFile(cli, args, &path))
@@ -73,7 +73,7 @@ int openLayoutArgument(CliContext &cli, const QStringList &args, LayoutDocument 
 int runLayoutSentences(CliContext &cli, QStringList args)
 {
     const bool bFramed = CliContext::takeFlag(args, QStringLiteral("--framed"));
-    LayoutDocument doc;
+    Layout doc;
     if (const int code = openLayoutArgument(cli, args, doc))
         return code;
     const QStringList bodies = layoutSentences(doc);
@@ -121,7 +121,7 @@ int runRender(CliContext &cli, QStringList args)
     if (QFileInfo(cli.catalogFile).isFile() && !cli.loadCatalog())
         return ExitBadFile;
 
-    LayoutDocument doc;
+    Layout doc;
     doc.SetZoom(fZoom);
     if (!loadLayoutFile(cli, doc, path))
         return ExitBadFile;
@@ -163,7 +163,7 @@ int runRender(CliContext &cli, QStringList args)
 
 int runCheck(CliContext &cli, QStringList args)
 {
-    LayoutDocument doc;
+    Layout doc;
     if (const int code = openLayoutArgument(cli, args, doc))
         return code;
     const QString path = args.first();
@@ -201,11 +201,11 @@ int runSave(CliContext &cli, QStringList args)
     // Field names and data types come from the catalog, as in the editor.
     if (QFileInfo(cli.catalogFile).isFile() && !cli.loadCatalog())
         return ExitBadFile;
-    LayoutDocument doc;
+    Layout doc;
     if (!loadLayoutFile(cli, doc, path))
         return ExitBadFile;
     QString message;
-    if (!WriteLayout(doc, output, &message))
+    if (!WriteLayoutFile(doc, output, &message))
         return cli.fail(ExitWriteFailed, message);
     return ExitOk;
 }

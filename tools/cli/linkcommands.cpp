@@ -4,7 +4,7 @@
 #include "upload.h"
 
 #include "app/appstate.h"
-#include "editing/layoutdocument.h"
+#include "document/layout.h"
 #include "document/layoutsentences.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/commandsenderhost.h"
@@ -175,7 +175,7 @@ int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
 
 int runSendLayout(CliContext &cli, QStringList args)
 {
-    LayoutDocument doc;
+    Layout doc;
     if (const int code = openLayoutArgument(cli, args, doc))
         return code;
     const QStringList bodies = layoutSentences(doc);

@@ -1,0 +1,38 @@
+#include "document/layout.h"
+
+Layout::Layout()
+{
+    for (int i = 0; i < PageCount; ++i)
+        pages[i].iPage = i;
+}
+
+Layout::~Layout()
+{
+    qDeleteAll(elementList);
+    elementList.clear();
+}
+
+int Layout::NewElement(int kind)
+{
+    auto *element = new Kxelement(nullptr, kind, true);
+    element->SetZoom(fZoom);
+    elementList.append(element);
+    const int index = elementList.size() - 1;
+    element->SetIndex(index);
+    return index;
+}
+
+void Layout::ClearLayout()
+{
+    while (!elementList.isEmpty())
+        delete elementList.takeLast();
+}
+
+void Layout::SetZoom(float z)
+{
+    if (!(z > 0.0f))
+        return;
+    fZoom = z;
+    for (Kxelement *element : qAsConst(elementList))
+        element->SetZoom(z);
+}

@@ -1,0 +1,32 @@
+#include "editing/documentfile.h"
+
+#include "document/layoutfile.h"
+#include "editing/layoutdocument.h"
+
+bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage)
+{
+    if (!WriteLayoutFile(doc, path, errorMessage))
+        return false;
+    doc.SetModified(false);
+    return true;
+}
+
+bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged)
+{
+    // Refits of loaded elements are not edits of the pilot.
+    const bool bWasRecording = doc.IsUndoRecording();
+    doc.SetUndoRecording(false);
+    bool bChanged = false;
+    const bool bRead = ReadLayout(doc, path, errorMessage, &bChanged);
+    doc.SetUndoRecording(bWasRecording);
+    if (documentChanged)
+        *documentChanged = bChanged;
+    if (!bChanged)
+        return false;
+    doc.strDocPath = path;
+    // A freshly opened layout holds no edit of the pilot.
+    doc.SetModified(false);
+    doc.RefreshPages(AllPagesMask);
+    doc.strCurFile = path;
+    return bRead;
+}

@@ -1,0 +1,15 @@
+// Opening and saving the editor's document: the layout file plus what the
+// editor keeps beside it (its path, the modified state, the pages' repaint).
+#pragma once
+
+#include <QString>
+
+class LayoutDocument;
+
+// WriteLayoutFile, and on success the document is no longer modified.
+bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr);
+
+// ReadLayout without undo records for the refits of loaded elements; once the
+// document has changed it takes the path, is unmodified and every page repaints.
+bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr,
+                bool *documentChanged = nullptr);
