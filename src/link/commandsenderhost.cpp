@@ -24,12 +24,3 @@ void CommandSenderHost::shutdown()
     pThread->quit();
     pThread->wait();
 }
-
-void CommandSenderHost::bindProgress(Progress *pProgress)
-{
-    ZtCommandSender *pTarget = pSender;
-    // The request is an atomic flag: set it at once, not behind the running run.
-    QObject::connect(pProgress, &Progress::cancelRequested, pProgress, [pTarget] { pTarget->RequestCancel(); });
-    QObject::connect(pSender, &ZtCommandSender::started, pProgress, &Progress::onRunStarted);
-    QObject::connect(pSender, &ZtCommandSender::finishedWith, pProgress, &Progress::onRunFinished);
-}

@@ -14,7 +14,7 @@
 //         void onSendMessage(QString strMessage);// progress->setMessage
 //         void onSendEnded();                    // enable the control, progress->hide()
 //     private:
-//         Progress *progress;                    // new Progress(this), before attach
+//         Progress *progress;                    // new Progress(this), then progress->follow(sender())
 //         CommandSenderHost senderHost;          // stopped and joined with the owner
 //     };
 //
@@ -32,7 +32,6 @@
 // destroyed while the owner still exists (a member or a child-lifetime object).
 #pragma once
 
-#include "uploaddialogs/progress.h"
 #include "link/ztcommandsender.h"
 
 #include <QThread>
@@ -58,13 +57,7 @@ public:
         QObject::connect(pSender, &ZtCommandSender::ended, pOwner, &Owner::onSendEnded);
         QObject::connect(pSender, &ZtCommandSender::message, pOwner, &Owner::onSendMessage);
         QObject::connect(pSender, &ZtCommandSender::progress, pOwner, &Owner::onSendProgress);
-        // The owner's progress dialog (a direct child) gets Cancel and keeps failures shown.
-        if (auto *pProgress = pOwner->template findChild<Progress *>(QString(), Qt::FindDirectChildrenOnly))
-            bindProgress(pProgress);
     }
-
-    // Cancel of the dialog stops the run; the run's start and outcome reach it.
-    void bindProgress(Progress *pProgress);
 
     // Asks a running upload to stop after the sentence in flight, then joins the
     // thread. Called by the destructor; idempotent.

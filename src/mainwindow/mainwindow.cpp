@@ -134,6 +134,7 @@ MainWindow::MainWindow(QWidget *parent)
     pSenderHost = std::make_unique<CommandSenderHost>();
     pSenderHost->sender()->SetModelMask(0x1FF);
     pSenderHost->attach(this);
+    pProgress->follow(pSenderHost->sender());
 
     // 6: the catalog download runs in the background; nothing waits for it.
     pNetwork = new QNetworkAccessManager(this);

@@ -118,6 +118,7 @@ ASpaceList::ASpaceList(QWidget *parent)
 
     progress = new Progress(this);
     senderHost.attach(this);
+    progress->follow(senderHost.sender());
     senderHost.sender()->SetModelMask(AirspaceModelMask);
 
     treeWidget->setHeaderLabels({tr("Airspace"), tr("Class"), tr("Bytes")});

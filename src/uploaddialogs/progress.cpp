@@ -133,3 +133,11 @@ void Progress::reject()
     QDialog::reject();
     bDismissing = false;
 }
+
+void Progress::follow(ZtCommandSender *pSender)
+{
+    // The request is an atomic flag: set it at once, not behind the running run.
+    connect(this, &Progress::cancelRequested, this, [pSender] { pSender->RequestCancel(); });
+    connect(pSender, &ZtCommandSender::started, this, &Progress::onRunStarted);
+    connect(pSender, &ZtCommandSender::finishedWith, this, &Progress::onRunFinished);
+}

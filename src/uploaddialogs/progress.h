@@ -34,6 +34,9 @@ public:
 
 public slots:
     // From the sender (CommandSenderHost wires them).
+    // Cancel stops the sender's run; the run's start and outcome reach the dialog.
+    void follow(ZtCommandSender *sender);
+
     void onRunStarted();
     void onRunFinished(ZtCommandSender::Outcome result);
     // Escape and the window's close: during a run a cancel request, after a
