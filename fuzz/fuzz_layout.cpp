@@ -1,6 +1,6 @@
 // The layout reader on arbitrary bytes: whatever a file held, what the editor
 // saves after opening it opens again in full and saves to the same bytes.
-#include "catalogfixture.h"
+#include "../tests/document/catalogfixture.h"
 #include "document/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "fuzzcheck.h"
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Elements are widgets today: they need an application, with no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(*argc, *argv);
+    if (!QCoreApplication::instance())
+        new QApplication(*argc, *argv);
     scratch = new QTemporaryDir;
     // The fields a layout names are looked up in the catalog; a small one will do.
     if (!scratch->isValid() || !CatalogFixture::load(scratch->path()))

@@ -1,5 +1,6 @@
 // What every fuzz target shares: a failed invariant prints what broke and
 // aborts, which libFuzzer records as a finding with the input that caused it.
+// The targets build with gcc too: tests/fuzzregress/ runs them on committed inputs.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The regression tests under ctest define their own, to fail the test case instead.
+#ifndef KX_FUZZ_CHECK
 #define KX_FUZZ_CHECK(condition, what)                                                      \
     do {                                                                                    \
         if (!(condition)) {                                                                 \
@@ -15,6 +18,7 @@
             std::abort();                                                                   \
         }                                                                                   \
     } while (0)
+#endif
 
 namespace KxFuzz {
 
