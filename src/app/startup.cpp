@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/settingskeys.h"
 #include "app/usermessage.h"
+#include "app/catalogupdate.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 #include "link/instrumentmodels.h"
@@ -242,7 +243,7 @@ bool prepareEditor()
         return false;
     }
     catalogDatabase.setDatabaseName(catalogPath);
-    fieldCatalog.LoadCatalog(&catalogDatabase);
+    loadFieldCatalog();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
 
-#include <QPixmap>
+#include <QHash>
 #include <QtMath>
 
 #include <climits>
@@ -109,8 +109,8 @@ bool Kxelement::IsKnownKind(int kind)
     return findKind(kind) != nullptr;
 }
 
-Kxelement::Kxelement(QWidget *parent, int kind, bool onPage)
-    : QWidget(parent), bOnPage(onPage), iKind(kind)
+Kxelement::Kxelement(QObject *parent, int kind, bool onPage)
+    : QObject(parent), bOnPage(onPage), iKind(kind)
 {
     uCaps = CapsForKind(kind);
     size = QSize(80, 29);
@@ -130,21 +130,29 @@ Kxelement::Kxelement(QWidget *parent, int kind, bool onPage)
     RecomputeScaledSize();
     BuildShape();
     RecomputeScreenPos();
-    if (const char *path = iconPath(iKind)) {
-        pIcon = new QPixmap(QString::fromLatin1(path));
-        if (pIcon->isNull()) {
-            // A missing picture leaves the icon kinds drawing only their selection.
-            delete pIcon;
-            pIcon = nullptr;
-        }
-    }
     if (bOnPage && parent && parent->metaObject()->indexOfSlot("RefreshPage(int)") >= 0)
         connect(this, SIGNAL(RefreshPage(int)), parent, SLOT(RefreshPage(int)));
 }
 
-Kxelement::~Kxelement()
+Kxelement::~Kxelement() = default;
+
+QImage Kxelement::GetIcon() const
 {
-    delete pIcon;
+    const char *path = iconPath(iKind);
+    if (!path)
+        return QImage();
+    // Loaded once per kind. Converted as a pixmap of the screen would be, so the
+    // smooth scaling draws the very pixels it always has.
+    static QHash<int, QImage> icons;
+    auto it = icons.find(iKind);
+    if (it == icons.end()) {
+        QImage image(QString::fromLatin1(path));
+        if (!image.isNull())
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
+        it = icons.insert(iKind, image);
+    }
+    return *it;
 }
 
 void Kxelement::BuildShape()

@@ -1,16 +1,16 @@
 // One element placed on the instrument screen: a data field, dial, map, icon or
 // fixed graphic. The layout document owns every element in one list; the page
-// mask says on which of the sixteen pages the element is shown. The class is a
-// widget only so that it can paint itself; it is never shown as a window.
+// mask says on which of the sixteen pages the element is shown. No widget: a
+// layout of a hundred thousand elements loads without a window system.
 #pragma once
 
 #include <QPainterPath>
 #include <QPoint>
+#include <QImage>
+#include <QObject>
 #include <QSize>
-#include <QWidget>
 
 class QPainter;
-class QPixmap;
 
 // What an element is; the value is stored in layout files as "ID".
 enum ElementKind {
@@ -71,7 +71,7 @@ enum ResizeModeBits { ResizeHorizontal = 1, ResizeVertical = 2, ResizeProportion
 constexpr int InstrumentWidth = 240;
 constexpr int InstrumentHeight = 320;
 
-class Kxelement : public QWidget
+class Kxelement : public QObject
 {
     Q_OBJECT
     friend class KxelementPainter;
@@ -79,7 +79,7 @@ class Kxelement : public QWidget
 public:
     // The onPage flag marks a document element (clamped to the screen);
     // palette templates pass false.
-    Kxelement(QWidget *parent, int kind, bool onPage);
+    Kxelement(QObject *parent, int kind, bool onPage);
     ~Kxelement() override;
 
     // Instrument pixels to canvas pixels: multiplied in single precision and
@@ -178,7 +178,9 @@ public:
     double GetScaledHeight() const { return fScaledHeight; }
     const QPainterPath &GetShape() const { return shape; }
     QPainterPath GetShapeAtScreenPos() const { return shape.translated(screenPos); }
-    const QPixmap *GetIcon() const { return pIcon; }
+    // The picture of an icon kind, shared by every element of the kind; null for
+    // the other kinds (and when the picture is missing).
+    QImage GetIcon() const;
 
 public slots:
     void ChangedPagePresence(int iPage);
@@ -198,7 +200,6 @@ private:
     QSize OutlineSize() const;
 
     float fZoom = 1.0f;
-    QPixmap *pIcon = nullptr;
     QPoint screenPos;
     int iResizeMode = 0;
     QPainterPath shape;

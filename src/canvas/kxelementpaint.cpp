@@ -5,7 +5,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QPainter>
-#include <QPixmap>
+#include <QImage>
 #include <QPolygonF>
 
 #include <cmath>
@@ -241,7 +241,7 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
     case CellInfoIcon:
     case BatteryIcon:
     case SatsIcon:
-        if (pIcon && !pIcon->isNull()) {
+        if (const QImage icon = GetIcon(); !icon.isNull()) {
             QSize target;
             if (iKind == SpeakerIcon)
                 target = QSize(zoomed(25, z), zoomed(16, z));
@@ -251,7 +251,7 @@ void Kxelement::Paint(QPainter *painter, unsigned uMask)
                 target = QSize(zoomed(32, z), zoomed(16, z));
             else
                 target = QSize(zoomed(28, z), zoomed(16, z));
-            painter->drawPixmap(0, 0, pIcon->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painter->drawImage(0, 0, icon.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         break;
 

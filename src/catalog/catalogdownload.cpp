@@ -1,33 +1,20 @@
 #include "catalog/catalogdownload.h"
 
-#include "app/appstate.h"
-#include "canvas/kxelementprop.h"
 #include "catalog/fieldcatalog.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QAtomicInt>
-#include <QDebug>
-#include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
-#include <QTimer>
+#include <QVariant>
 
 #include <cstdio>
 
-// The download's outcome lines ("neterror:..."): quiet unless asked for.
-Q_LOGGING_CATEGORY(lcCatalogDownload, "kx.catalog.download", QtInfoMsg)
-
 namespace {
-constexpr int TransferTimeoutMs = 60000;
-
 // The instrument models that the preferences offer; each needs its fields.
 constexpr int FirstModelId = 1;
 constexpr int LastModelId = 4;
@@ -75,34 +62,6 @@ bool prepareAndCheck(const QString &path, QString *error)
 }
 }
 
-namespace {
-// Reloads the catalog and rebuilds the dialog's lists when the dialog is hidden.
-class ReloadWhenHidden : public QObject
-{
-public:
-    explicit ReloadWhenHidden(KxelementProp *dialog)
-        : QObject(dialog)
-    {
-        dialog->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && watched == parent()) {
-            watched->removeEventFilter(this);
-            // After the event: OK hides the dialog first and then applies what it shows.
-            QTimer::singleShot(0, this, [this] {
-                fieldCatalog.LoadCatalog(&catalogDatabase);
-                static_cast<KxelementProp *>(parent())->RebuildControls();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-}
-
 bool catalogFileHasFields(const QString &path, QString *error)
 {
     QString reason;
@@ -140,49 +99,6 @@ bool catalogFileHasFields(const QString &path, QString *error)
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
-}
-
-QUrl catalogUpdateUrl()
-{
-    const QByteArray custom = qgetenv("KXDESIGNER_CATALOG_URL");
-    if (!custom.isEmpty())
-        return QUrl(QString::fromUtf8(custom), QUrl::TolerantMode);
-    return QUrl(QStringLiteral("https://www.zephrotec.com/Portals/0/Downloads/Kxstrings.sqlite"), QUrl::TolerantMode);
-}
-
-QNetworkRequest catalogUpdateRequest()
-{
-    QNetworkRequest request(catalogUpdateUrl());
-    request.setTransferTimeout(TransferTimeoutMs);
-    return request;
-}
-
-QNetworkReply *startCatalogUpdate(QNetworkAccessManager *manager)
-{
-    QNetworkReply *reply = manager->get(catalogUpdateRequest());
-    watchCatalogReply(reply);
-    return reply;
-}
-
-void watchCatalogReply(QNetworkReply *reply)
-{
-    if (!reply)
-        return;
-    // The reply buffers what arrives until it finishes: it stops once more than the
-    // cap has come, and its buffer is bounded besides (the network is then read no
-    // faster than the buffer drains). The bound leaves room above the cap, since the
-    // reply stops filling a little short of it.
-    reply->setReadBufferSize(2 * CatalogMaxBytes);
-    const auto stopBeyondCap = [reply] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if ((reply->bytesAvailable() > CatalogMaxBytes || announced > CatalogMaxBytes) && reply->isRunning()) {
-            qCDebug(lcCatalogDownload) << "catalog download stopped beyond" << CatalogMaxBytes << "bytes";
-            reply->abort();
-        }
-    };
-    // Progress signals are spaced out in time; these two come with every change.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, stopBeyondCap);
-    QObject::connect(reply, &QIODevice::readyRead, reply, stopBeyondCap);
 }
 
 bool installDownloadedCatalog(const QByteArray &body, const QString &targetPath, QString *error)
@@ -226,35 +142,3 @@ bool installDownloadedCatalog(const QByteArray &body, const QString &targetPath,
     return true;
 }
 
-bool handleCatalogReply(QNetworkReply *reply)
-{
-    if (!reply)
-        return false;
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcCatalogDownload) << QStringLiteral("neterror:%1").arg(reply->errorString());
-        return false;
-    }
-    if (status >= 400) {
-        qCDebug(lcCatalogDownload) << QStringLiteral("neterror:%1").arg(QStringLiteral("HTTP status %1").arg(status));
-        return false;
-    }
-    const QString target = QDir::homePath() + QStringLiteral("/Kxstrings.sqlite");
-    QString error;
-    if (!installDownloadedCatalog(reply->read(CatalogMaxBytes + 1), target, &error)) {
-        qCDebug(lcCatalogDownload) << "catalog download not used:" << error;
-        return false;
-    }
-    catalogPath = target;
-    // An open properties dialog keeps what the pilot sees and may apply: its lists
-    // follow the new catalog once it closes.
-    KxelementProp *dialog = theMainWindow ? theMainWindow->propertiesDialog() : nullptr;
-    if (dialog && dialog->isVisible()) {
-        qCDebug(lcCatalogDownload) << "catalog reload waits for the properties dialog";
-        new ReloadWhenHidden(dialog);
-        return false;
-    }
-    fieldCatalog.LoadCatalog(&catalogDatabase);
-    return true;
-}

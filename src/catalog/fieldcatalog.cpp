@@ -1,14 +1,9 @@
 #include "catalog/fieldcatalog.h"
 
-#include "app/appstate.h"
-#include "app/usermessage.h"
+#include "catalog/catalogstate.h"
 
-#include "mainwindow/mainwindow.h"
-
-#include <QApplication>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,20 +12,6 @@
 Q_LOGGING_CATEGORY(lcFieldCatalog, "kx.catalog", QtInfoMsg)
 
 namespace {
-void keepInFrontOfMainWindow(const QString &text)
-{
-    if (!theMainWindow)
-        return;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box && !box->parentWidget() && box->isVisible() && box->text() == text) {
-            box->setParent(theMainWindow, box->windowFlags());
-            box->show();
-            box->raise();
-        }
-    }
-}
-
 // The ids are integers of ours, never outside text, so they are written into the SQL as numbers.
 const char *const catalogQuery =
     "SELECT coalesce(LanguageStrings.String,BaseStrings.String) as FieldName,BaseStrings.stringID,Sequence,"
@@ -61,33 +42,25 @@ bool FieldCatalog::toCatalogBool(const QVariant &value)
     }
 }
 
-void FieldCatalog::LoadCatalog(QSqlDatabase *db)
+CatalogLoad FieldCatalog::LoadCatalog(QSqlDatabase *db)
 {
-    LoadCatalog(db, targetModelId, languageId);
+    return LoadCatalog(db, targetModelId, languageId);
 }
 
-void FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
+CatalogLoad FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
 {
     if (!db)
-        return;
+        return CatalogLoad::CannotOpen;
     if (!db->open()) {
         qCDebug(lcFieldCatalog) << "catalog open failed:" << db->databaseName() << db->lastError().text();
-        UserMessage message;
-        message.icon = QMessageBox::Warning;
-        message.title = QObject::tr("Kxdesigner");
-        message.text = QObject::tr("could not access DB!");
-        message.modal = false;
-        showUserMessage(theMainWindow, message);
-        // At start-up the main window does not exist yet and the box would end up
-        // behind it: once the window is there, the box becomes its child, in front.
-        if (!theMainWindow && qobject_cast<QApplication *>(QCoreApplication::instance()))
-            QTimer::singleShot(0, qApp, [text = message.text] { keepInFrontOfMainWindow(text); });
-        return;
+        return CatalogLoad::CannotOpen;
     }
     QString failure;
-    if (!Query(db, iModelId, iLanguageId, &failure))
+    const bool ok = Query(db, iModelId, iLanguageId, &failure);
+    if (!ok)
         qCDebug(lcFieldCatalog) << "catalog query failed:" << failure;
     db->close();
+    return ok ? CatalogLoad::Loaded : CatalogLoad::QueryFailed;
 }
 
 bool FieldCatalog::Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure)

@@ -20,15 +20,21 @@ struct FieldRecord {
     float MaxRange = 0;
 };
 
+// How a load of the catalog went; the caller decides what the pilot is told.
+enum class CatalogLoad {
+    Loaded,
+    CannotOpen,    // no database, or it cannot be opened: the previous records stay
+    QueryFailed    // opened, but the query failed: the catalog is empty
+};
+
 class FieldCatalog
 {
 public:
     // Reads the fields of targetModelId in languageId. A database that cannot be
-    // opened keeps the previous records and says "could not access DB!" in front
-    // of the main window (once it is shown); a query that fails leaves the catalog empty.
-    void LoadCatalog(QSqlDatabase *db);
+    // opened keeps the previous records; a query that fails leaves the catalog empty.
+    CatalogLoad LoadCatalog(QSqlDatabase *db);
     // The same with explicit ids, for callers that do not use the process-wide choice.
-    void LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId);
+    CatalogLoad LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId);
     // Runs the catalog query on an open database and keeps its rows (none when
     // it fails, and then failure says why). Leaves the database open.
     bool Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure = nullptr);

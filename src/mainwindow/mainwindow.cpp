@@ -9,7 +9,7 @@
 #include "canvas/kxelement.h"
 #include "canvas/kxelementprop.h"
 #include "canvas/screenlayout.h"
-#include "catalog/catalogdownload.h"
+#include "app/catalogupdate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutfile.h"
 #include "document/layoutsentences.h"
@@ -976,7 +976,7 @@ void MainWindow::PreferencesAction()
     // The open windows follow through the LanguageChange events the switch sends.
     if (languageId != iLanguageBefore)
         switchTranslations(languageId, QCoreApplication::applicationDirPath());
-    fieldCatalog.LoadCatalog(&catalogDatabase);
+    loadFieldCatalog();
     pElementProp->RebuildControls();
 }
 

@@ -1,3 +1,4 @@
+#include "app/catalogupdate.h"
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
@@ -318,7 +319,7 @@ void TestStartup::windowOpensWithoutACatalog()
         catalogDatabase = QSqlDatabase::addDatabase("QSQLITE");
     catalogDatabase.setDatabaseName(home.path() + "/Kxstrings.sqlite");
     fieldCatalog.clear();
-    fieldCatalog.LoadCatalog(&catalogDatabase);
+    loadFieldCatalog();   // what start-up calls
     QCOMPARE(messages, QStringList{"could not access DB!"});
     QVERIFY(fieldCatalog.isEmpty());
     QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);

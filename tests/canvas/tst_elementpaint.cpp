@@ -5,22 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QtTest>
 
 #include <cmath>
-
-// The element record lets this one class reach its insides: here it stands in
-// for an icon picture that failed to load.
-class KxelementPainter
-{
-public:
-    static void DropIcon(Kxelement *e)
-    {
-        delete e->pIcon;
-        e->pIcon = nullptr;
-    }
-};
 
 namespace {
 
@@ -97,8 +84,6 @@ private slots:
     void numberedScaleTickLengths();
     void traceStaysInsideFrame_data();
     void traceStaysInsideFrame();
-    void missingIconDrawsOnlySelection_data();
-    void missingIconDrawsOnlySelection();
     void referenceSelectionIsSolid();
 
 private:
@@ -316,43 +301,6 @@ void TestElementPaint::traceStaysInsideFrame()
     QCOMPARE(inkedPixels(image, image.rect()), inkedPixels(image, frame));
     // And there is a trace inside the frame, not just the frame.
     QVERIFY(inkedPixels(image, frame.adjusted(3, 3, -3, -3)) > w / 2);
-}
-
-void TestElementPaint::missingIconDrawsOnlySelection_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QSize>("outline");   // zoom 1
-    QTest::newRow("SpeakerIcon") << int(SpeakerIcon) << QSize(25, 16);
-    QTest::newRow("CellInfoIcon") << int(CellInfoIcon) << QSize(82, 12);
-    QTest::newRow("BatteryIcon") << int(BatteryIcon) << QSize(32, 16);
-    QTest::newRow("SatsIcon") << int(SatsIcon) << QSize(28, 16);
-}
-
-void TestElementPaint::missingIconDrawsOnlySelection()
-{
-    QFETCH(int, kind);
-    QFETCH(QSize, outline);
-    LayoutDocument doc;
-    doc.SetZoom(1.0f);
-    Kxelement *e = addElement(doc, kind, 1, QPoint(4, 4));
-    QVERIFY2(e->GetIcon() && !e->GetIcon()->isNull(), "the icon should load from the resources");
-    KxelementPainter::DropIcon(e);
-
-    QCOMPARE(inkedPixels(render(e, 1), QRect(0, 0, 300, 300)), 0);
-
-    e->SetSelection(1);
-    const QImage image = render(e, 1);
-    // The half-tone fill of the outline, in black and white only, and nothing else.
-    const QRect area(4, 4, outline.width(), outline.height());
-    int black = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            QVERIFY(p == white || p == qRgb(0, 0, 0));
-            black += p == qRgb(0, 0, 0);
-        }
-    QVERIFY(qAbs(black - area.width() * area.height() / 2) <= area.width());
-    QCOMPARE(inkedPixels(image, image.rect()), black);
 }
 
 void TestElementPaint::referenceSelectionIsSolid()

@@ -2,6 +2,7 @@
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
+#include "app/catalogupdate.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 

@@ -477,20 +477,19 @@ void TestFieldCatalog::badFiles()
 
     QSqlDatabase good = connect(shippedPath);
     FieldCatalog catalog;
-    catalog.LoadCatalog(&good, 1, 1);
+    QCOMPARE(catalog.LoadCatalog(&good, 1, 1), CatalogLoad::Loaded);
     QCOMPARE(catalog.count(), 85);
-    QVERIFY(messages.isEmpty());
 
     QSqlDatabase bad = connect(path);
-    catalog.LoadCatalog(&bad, 1, 1);
+    const CatalogLoad result = catalog.LoadCatalog(&bad, 1, 1);
     QVERIFY(!bad.isOpen());
+    // The catalog only reports; telling the pilot is the editor's part.
+    QVERIFY(messages.isEmpty());
     if (openFails) {
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first().text, QString("could not access DB!"));
-        QVERIFY(!messages.first().modal);
+        QCOMPARE(result, CatalogLoad::CannotOpen);
         QCOMPARE(namesOf(catalog), model1Names);
     } else {
-        QVERIFY(messages.isEmpty());
+        QCOMPARE(result, CatalogLoad::QueryFailed);
         QVERIFY(catalog.isEmpty());
         QCOMPARE(catalog.IdForSequence(10), -1);
     }
@@ -505,7 +504,7 @@ void TestFieldCatalog::noDatabaseKeepsRecords()
     QSqlDatabase db = connect(shippedPath);
     FieldCatalog catalog;
     catalog.LoadCatalog(&db, 4, 1);
-    catalog.LoadCatalog(nullptr, 1, 1);
+    QCOMPARE(catalog.LoadCatalog(nullptr, 1, 1), CatalogLoad::CannotOpen);
     QCOMPARE(catalog.count(), 29);
     QVERIFY(messages.isEmpty());
 }

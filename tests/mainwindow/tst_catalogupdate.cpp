@@ -1,3 +1,4 @@
+#include "app/catalogupdate.h"
 #include "editorenvironment.h"
 
 #include "canvas/screenlayout.h"
@@ -229,7 +230,7 @@ void TestCatalogUpdate::accessMessageStandsInFrontOfTheWindow()
     QVERIFY(!theMainWindow);
     const QString startupCatalog = catalogDatabase.databaseName();
     catalogDatabase.setDatabaseName(env.path(QStringLiteral("no-such-folder/Kxstrings.sqlite")));
-    fieldCatalog.LoadCatalog(&catalogDatabase);
+    loadFieldCatalog();   // what start-up calls
     std::unique_ptr<MainWindow> window(newShownWindow());
     QVERIFY(window);
     QMessageBox *box = nullptr;
