@@ -14,7 +14,12 @@
 #include <cstdlib>
 
 namespace {
-QTemporaryDir *scratch = nullptr;
+// Removed at exit, also when the regression tests run the target.
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
 
 // The copy in the home directory before the download; only its bytes matter here.
 const QByteArray homeBytes = QByteArrayLiteral("SQLite format 3\0 the catalog installed before, byte for byte\n");
@@ -36,14 +41,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The SQL driver is a plugin: it needs an application to be found.
     if (!QCoreApplication::instance())
         new QCoreApplication(*argc, *argv);
-    scratch = new QTemporaryDir;
-    return scratch->isValid() && QDir(scratch->path()).mkpath(QStringLiteral("home")) ? 0 : 1;
+    return scratch().isValid() && QDir(scratch().path()).mkpath(QStringLiteral("home")) ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(bytes), int(size));
-    const QString home = scratch->filePath(QStringLiteral("home"));
+    const QString home = scratch().filePath(QStringLiteral("home"));
     const QString target = home + QStringLiteral("/Kxstrings.sqlite");
     {
         QFile file(target);

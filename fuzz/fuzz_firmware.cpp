@@ -20,7 +20,12 @@
 
 namespace {
 
-QTemporaryDir *scratch = nullptr;
+// Removed at exit, also when the regression tests run the target.
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
 
 // The editor's side of the upload, as firmwareToDevice serves it: a request
 // within the image gets its record and check, one beyond it a new start.
@@ -81,8 +86,7 @@ void serveUpload(const FirmwareFile &firmware, const QByteArray &fileBytes, cons
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    scratch = new QTemporaryDir;
-    return scratch->isValid() ? 0 : 1;
+    return scratch().isValid() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
@@ -96,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const size_t fileStart = 1 + 2 * size_t(requests);
     const QByteArray fileBytes(reinterpret_cast<const char *>(bytes) + fileStart, int(size - fileStart));
 
-    const QString path = scratch->filePath(QStringLiteral("firmware.ztf"));
+    const QString path = scratch().filePath(QStringLiteral("firmware.ztf"));
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(fileBytes) != fileBytes.size())

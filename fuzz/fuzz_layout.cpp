@@ -14,11 +14,16 @@
 #include <cstdlib>
 
 namespace {
-QTemporaryDir *scratch = nullptr;
+// Removed at exit, also when the regression tests run the target.
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
 
 QString writeScratch(const QString &name, const QByteArray &bytes)
 {
-    const QString path = scratch->filePath(name);
+    const QString path = scratch().filePath(name);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
         std::abort();
@@ -28,13 +33,13 @@ QString writeScratch(const QString &name, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // Elements are widgets today: they need an application, with no display.
+    // The undo stack and the element pictures belong to the GUI toolkit: they need an
+    // application, with no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance())
         new QApplication(*argc, *argv);
-    scratch = new QTemporaryDir;
     // The fields a layout names are looked up in the catalog; a small one will do.
-    if (!scratch->isValid() || !CatalogFixture::load(scratch->path()))
+    if (!scratch().isValid() || !CatalogFixture::load(scratch().path()))
         std::abort();
     return 0;
 }
