@@ -11,6 +11,7 @@ KX_PACKAGES=(
   sqlite3 fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth imagemagick
   libgeographiclib-dev
+  clang-14 libclang-rt-14-dev llvm-14
   desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db dpkg-dev file
 )
 
