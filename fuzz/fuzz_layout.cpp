@@ -1,11 +1,11 @@
 // The layout reader on arbitrary bytes: whatever a file held, what the editor
 // saves after opening it opens again in full and saves to the same bytes.
 #include "../tests/document/catalogfixture.h"
-#include "document/layoutdocument.h"
+#include "document/layout.h"
 #include "document/layoutfile.h"
 #include "fuzzcheck.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -33,11 +33,9 @@ QString writeScratch(const QString &name, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The undo stack and the element pictures belong to the GUI toolkit: they need an
-    // application, with no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The layout needs no window system: a core application is enough.
     if (!QCoreApplication::instance())
-        new QApplication(*argc, *argv);
+        new QCoreApplication(*argc, *argv);
     // The fields a layout names are looked up in the catalog; a small one will do.
     if (!scratch().isValid() || !CatalogFixture::load(scratch().path()))
         std::abort();
@@ -48,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(bytes), int(size));
 
-    LayoutDocument opened;
-    LoadLayout(opened, writeScratch(QStringLiteral("input.ztl"), input));
+    Layout opened;
+    ReadLayout(opened, writeScratch(QStringLiteral("input.ztl"), input));
     const QByteArray firstSave = LayoutBytes(opened);
     KX_FUZZ_CHECK(!firstSave.isEmpty(), "every document that was opened can be saved");
 
-    LayoutDocument reopened;
+    Layout reopened;
     QString error;
-    const bool whole = LoadLayout(reopened, writeScratch(QStringLiteral("saved.ztl"), firstSave), &error);
+    const bool whole = ReadLayout(reopened, writeScratch(QStringLiteral("saved.ztl"), firstSave), &error);
     if (!whole)
         std::fprintf(stderr, "%s\n", qPrintable(error));
     KX_FUZZ_CHECK(whole, "a saved layout opens in full");

@@ -2,40 +2,37 @@
 // what it read: whatever the file holds, every body is one framed sentence of
 // at most 255 characters that the instrument reads back as that body.
 #include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
 #include "airspace/airspacesentences.h"
 #include "fuzzcheck.h"
 #include "link/sentenceframing.h"
 #include "link/sentencetext.h"
 
-#include <QTreeWidgetItem>
-
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), int(size));
 
-    std::unique_ptr<QTreeWidgetItem> root(new QTreeWidgetItem);
-    auto *file = new QTreeWidgetItem;
-    file->setFlags(file->flags() | Qt::ItemIsUserCheckable);
-    file->setCheckState(0, Qt::Checked);
     AirSpace reader;
-    const int total = reader.LoadFromData(file, data);
-    root->addChild(file);
-    KX_FUZZ_CHECK(total >= 0, "the byte total is never negative");
+    AirspaceFile file = reader.LoadFromData(data);
+    KX_FUZZ_CHECK(file.totalBytes >= 0, "the byte total is never negative");
+    AirspaceSelection selection;
+    selection.addFile(std::move(file));
 
     int sendable = 0;
-    for (int a = 0; a < file->childCount(); ++a) {
-        const QTreeWidgetItem *space = file->child(a);
-        if (space->checkState(0) == Qt::Checked && space->childCount() > 0 && !isSetAside(space))
+    const AirspaceFile &read = selection.file(0);
+    for (int a = 0; a < int(read.airspaces.size()); ++a) {
+        const Airspace &space = read.airspaces[size_t(a)];
+        if (selection.isChosen(0, a) && space.isSendable())
             ++sendable;
-        if (isSetAside(space))
-            KX_FUZZ_CHECK(space->checkState(0) != Qt::Checked, "a set-aside airspace is never ticked");
+        if (space.isSetAside())
+            KX_FUZZ_CHECK(!selection.isChosen(0, a), "a set-aside airspace is never chosen");
     }
 
-    const QStringList bodies = airspaceUploadBodies(root.get());
+    const QStringList bodies = airspaceUploadBodies(selection);
     KX_FUZZ_CHECK(bodies.size() >= 2 && bodies.first() == QLatin1String("PZTCTR,")
                       && bodies.last() == QLatin1String("PZTCTT,"),
                   "the list is framed by PZTCTR and PZTCTT");
