@@ -35,5 +35,5 @@ add_custom_command(
   VERBATIM)
 set_source_files_properties(${KX_TR_QRC_CPP} PROPERTIES GENERATED TRUE SKIP_AUTOMOC ON)
 add_custom_target(kxtranslations DEPENDS ${KX_TR_QRC_CPP})
-list(APPEND KX_GENERATED_SOURCES ${KX_TR_QRC_CPP})
+list(APPEND KX_EDITOR_GENERATED_SOURCES ${KX_TR_QRC_CPP})
 list(APPEND KX_GENERATED_TARGETS kxtranslations)

@@ -1,7 +1,7 @@
 #include "app/preferencesdialog.h"
 
 #include "app/appstate.h"
-#include "app/settingskeys.h"
+#include "common/settingskeys.h"
 #include "link/instrumentmodels.h"
 
 #include <QComboBox>

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
+#include "catalog/cataloglocation.h"
+#include "common/applicationidentity.h"
+
 #include "app/appstate.h"
-#include "app/settingskeys.h"
+#include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
 #include "catalog/catalogdownload.h"
@@ -24,60 +27,11 @@
 
 #include <cstdio>
 
-#ifndef KX_INSTALL_DATA_FROM_BIN
-#define KX_INSTALL_DATA_FROM_BIN "../share/kxdesigner"
-#endif
-
 // Start-up's diagnostics; silent unless QT_LOGGING_RULES enables "kx.app.debug".
 Q_LOGGING_CATEGORY(lcApp, "kx.app", QtInfoMsg)
 
 // Said once per start, on the terminal: the pilot keeps a working field list either way.
 Q_LOGGING_CATEGORY(lcStartupCatalog, "kx.catalog.startup", QtInfoMsg)
-
-QString chooseCatalogPath(const QString &homeDir, const QString &appDir)
-{
-    const QString home = homeDir + QStringLiteral("/Kxstrings.sqlite");
-    if (QFileInfo::exists(home))
-        return home;
-    return appDir + QStringLiteral("/Kxstrings.sqlite");
-}
-
-QStringList installedCatalogDirs(const QString &appDir)
-{
-    QStringList dirs{QDir::cleanPath(appDir + QStringLiteral("/" KX_INSTALL_DATA_FROM_BIN))};
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString dir = QDir::cleanPath(data + QStringLiteral("/kxdesigner"));
-        if (!dirs.contains(dir))
-            dirs << dir;
-    }
-    return dirs;
-}
-
-QString withInstalledCatalog(const QString &chosen, const QStringList &installedDirs)
-{
-    if (QFileInfo::exists(chosen))
-        return chosen;
-    for (const QString &dir : installedDirs) {
-        const QString installed = dir + QStringLiteral("/Kxstrings.sqlite");
-        if (QFileInfo::exists(installed))
-            return installed;
-    }
-    return chosen;
-}
-
-QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice)
-{
-    // An installed program has its catalog in the data folder, not beside it.
-    const QString installed = withInstalledCatalog(appDir + QStringLiteral("/Kxstrings.sqlite"),
-                                                   installedCatalogDirs(appDir));
-    const QString chosen = withInstalledCatalog(chooseCatalogPath(homeDir, appDir), installedCatalogDirs(appDir));
-    QString why;
-    if (chosen == installed || catalogFileHasFields(chosen, &why) || !catalogFileHasFields(installed))
-        return chosen;
-    if (notice)
-        *notice = QStringLiteral("%1 is not used (%2); reading %3").arg(chosen, why, installed);
-    return installed;
-}
 
 TranslationFileNames translationFilesFor(int iLanguageId)
 {
@@ -190,14 +144,6 @@ QString commandLineAnswer(const CommandLine &commandLine)
         break;
     }
     return QString();
-}
-
-void setApplicationIdentity()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Zephrotec"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("zephrotec.com"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kxdesigner"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KX_VERSION));
 }
 
 namespace {

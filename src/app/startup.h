@@ -4,21 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "catalog/cataloglocation.h"
+#include "common/applicationidentity.h"
+
 class MainWindow;
 class QObject;
-
-// Home copy first (the downloaded one), else the copy beside the program, existing or not.
-QString chooseCatalogPath(const QString &homeDir, const QString &appDir);
-// The same, but a home copy without fields (empty, broken, not a catalog) gives way
-// to the installed copy when that one has fields; notice then says why.
-QString chooseUsableCatalogPath(const QString &homeDir, const QString &appDir, QString *notice = nullptr);
-
-// Where the installed catalog lies, relative to the program's folder (from the
-// install layout), then the data folders of the desktop.
-QStringList installedCatalogDirs(const QString &appDir);
-// The chosen catalog when it exists; else the first installed one that does;
-// else the chosen name unchanged (the catalog load then reports it missing).
-QString withInstalledCatalog(const QString &chosen, const QStringList &installedDirs);
 
 struct TranslationFileNames {
     QString toolkit;   // the toolkit's own translation, empty when none
@@ -54,8 +44,6 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // The text that --help or --version prints.
 QString commandLineAnswer(const CommandLine &commandLine);
 
-// Application identity; must precede the settings store.
-void setApplicationIdentity();
 
 // Steps 3 to 15 of start-up after the application object exists: settings,
 // catalog path, translations, database connection and catalog. Returns false

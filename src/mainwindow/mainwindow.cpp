@@ -3,7 +3,7 @@
 #include "uploaddialogs/aspacelist.h"
 #include "app/appstate.h"
 #include "app/preferencesdialog.h"
-#include "app/settingskeys.h"
+#include "common/settingskeys.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
 #include "document/kxelement.h"

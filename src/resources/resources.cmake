@@ -3,14 +3,14 @@
 #
 # The pictures are our own SVG drawings in src/resources/images/, rendered by
 # svgrender into ${CMAKE_BINARY_DIR}/images/ and compiled with rcc into the
-# library. kxcore is a shared library, so the resource's static initialiser
+# library kxmodel. It is a shared library, so the resource's static initialiser
 # registers the tree when the library is loaded; nobody calls Q_INIT_RESOURCE.
 
 set(KX_IMAGE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/images)
 set(KX_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)
 file(MAKE_DIRECTORY ${KX_IMAGE_DIR})
 
-# The tool sits in tools/ so that the src/ glob keeps it out of kxcore, and
+# The tool sits in tools/ so that it stays out of the libraries, and
 # has no CMakeLists.txt there so that the tools loop does not add it twice.
 add_executable(svgrender ${CMAKE_SOURCE_DIR}/tools/svgrender/svgrender.cpp)
 target_link_libraries(svgrender PRIVATE Qt5::Gui Qt5::Svg)
@@ -107,5 +107,5 @@ add_custom_target(kxresources DEPENDS ${KX_QRC_CPP})
 if(KX_GENERATED_TARGETS)
   add_dependencies(kxresources ${KX_GENERATED_TARGETS})
 endif()
-list(APPEND KX_GENERATED_SOURCES ${KX_QRC_CPP})
+list(APPEND KX_MODEL_GENERATED_SOURCES ${KX_QRC_CPP})
 list(APPEND KX_GENERATED_TARGETS kxresources)

@@ -1,8 +1,8 @@
 #include "clicontext.h"
 
-#include "app/appstate.h"
-#include "app/settingskeys.h"
-#include "app/startup.h"
+#include "catalog/catalogstate.h"
+#include "common/settingskeys.h"
+#include "catalog/cataloglocation.h"
 #include "catalog/fieldcatalog.h"
 #include "link/instrumentmodels.h"
 

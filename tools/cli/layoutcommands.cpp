@@ -2,7 +2,7 @@
 #include "clicontext.h"
 #include "commands.h"
 
-#include "app/appstate.h"
+#include "catalog/catalogstate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutcheck.h"
 #include "document/layout.h"

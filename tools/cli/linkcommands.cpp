@@ -3,7 +3,7 @@
 #include "commands.h"
 #include "upload.h"
 
-#include "app/appstate.h"
+#include "catalog/catalogstate.h"
 #include "document/layout.h"
 #include "document/layoutsentences.h"
 #include "firmware/firmwaretodevice.h"

@@ -3,10 +3,12 @@
 #include "clicontext.h"
 #include "commands.h"
 
-#include "app/startup.h"
-#include "app/usermessage.h"
+#include "common/applicationidentity.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 #include <QMap>
 
 namespace {
@@ -95,21 +97,25 @@ const QMap<QString, Command> &commands()
 
 int main(int argc, char *argv[])
 {
-    // No window is ever shown: draw offscreen unless the caller chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The editor's and the toolkit's diagnostic lines are not for this program's users.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtFatalMsg || qEnvironmentVariableIsSet("KXDESIGNER_CLI_DEBUG"))
             fprintf(stderr, "%s\n", qPrintable(text));
     });
-    QApplication app(argc, argv);
+    // Only drawing needs the graphics side of the toolkit (fonts); everything
+    // else runs on a core application, with no platform plugin at all.
+    const QByteArray commandName = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    std::unique_ptr<QCoreApplication> application;
+    if (commandName == "render" || commandName == "render-airspace") {
+        // No window is ever shown: draw offscreen unless the caller chose a platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     setApplicationIdentity();
-    // A message box of the editor's code becomes a line on standard error.
-    setUserMessageObserver([](const UserMessage &message) {
-        fprintf(stderr, "kxdesigner-cli: %s\n", qPrintable(message.text));
-        return QMessageBox::Cancel;
-    });
 
     QStringList args = app.arguments().mid(1);
     CliContext cli;
