@@ -1,4 +1,5 @@
 #include "app/preferencesdialog.h"
+#include "app/resourceicon.h"
 
 #include "app/appstate.h"
 #include "common/settingskeys.h"
@@ -49,13 +50,13 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     outer->addWidget(buttonBox);
 
     // The list index is what "SelectedLanguage" stores, so the order is fixed.
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/United-Kingdom.png")), tr("English"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/Germany.png")), tr("German"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/France.png")), tr("French"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/Italy.png")), tr("Italian"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/Spain.png")), tr("Spanish"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/Russia.png")), tr("Russian"));
-    languageComboBox->addItem(QIcon(QStringLiteral(":/images/Portugal.png")), tr("Portuguese"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/United-Kingdom.png")), tr("English"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Germany.png")), tr("German"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/France.png")), tr("French"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Italy.png")), tr("Italian"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Spain.png")), tr("Spanish"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Russia.png")), tr("Russian"));
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Portugal.png")), tr("Portuguese"));
 
     // Model names are product names: never translated. Index + 1 is the catalog model id.
     targetDeviceComboBox->addItems(targetDeviceNames());

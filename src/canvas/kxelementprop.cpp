@@ -1,4 +1,5 @@
 #include "canvas/kxelementprop.h"
+#include "app/resourceicon.h"
 
 #include "app/usermessage.h"
 #include "document/kxelement.h"
@@ -60,7 +61,7 @@ KxelementProp::KxelementProp(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("KxelementProp"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/Properties Icon.png")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/Properties Icon.png")));
     setWindowModality(Qt::WindowModal);
     setFixedSize(302, 327);
     setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "catalog/fieldcatalog.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QtMath>
 
 #include <climits>
@@ -146,7 +147,10 @@ QImage Kxelement::GetIcon() const
     static QHash<int, QImage> icons;
     auto it = icons.find(iKind);
     if (it == icons.end()) {
-        QImage image(QString::fromLatin1(path));
+        // Read as the PNG it is: probing the contents would load every image plugin.
+        QImageReader reader(QString::fromLatin1(path), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         if (!image.isNull())
             image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                   : QImage::Format_RGB32);

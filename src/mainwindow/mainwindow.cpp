@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "app/resourceicon.h"
 
 #include "uploaddialogs/aspacelist.h"
 #include "app/appstate.h"
@@ -44,6 +45,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTransform>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <climits>
@@ -126,7 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     iWidth = fit.iWidth;
     iHeight = fit.iHeight;
     doc.SetZoom(fZoom);
-    setWindowIcon(QIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
     // 4-5: progress dialog, then the layout sender on its own thread.
@@ -136,10 +138,13 @@ MainWindow::MainWindow(QWidget *parent)
     pSenderHost->attach(this);
     pProgress->follow(pSenderHost->sender());
 
-    // 6: the catalog download runs in the background; nothing waits for it.
-    pNetwork = new QNetworkAccessManager(this);
-    connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
-    startCatalogUpdate(pNetwork);
+    // 6: the catalog download runs in the background; nothing waits for it. The
+    // network stack is set up once the window is on the screen, not before.
+    QTimer::singleShot(0, this, [this] {
+        pNetwork = new QNetworkAccessManager(this);
+        connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
+        startCatalogUpdate(pNetwork);
+    });
 
     // 7: the work area.
     pWorkArea = new WorkArea(this);
@@ -250,7 +255,7 @@ void MainWindow::CreateActions()
     auto make = [this](const QString &icon, void (MainWindow::*slot)()) {
         auto *action = new QAction(this);
         if (!icon.isEmpty())
-            action->setIcon(QIcon(QStringLiteral(":/images/") + icon));
+            action->setIcon(resourceIcon(QStringLiteral(":/images/") + icon));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
@@ -279,7 +284,7 @@ void MainWindow::CreateActions()
     redoAction = make(QString(), &MainWindow::ReDo);
     {
         // The undo arrow, turned the other way.
-        const QPixmap undoArrow(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png"));
+        const QPixmap undoArrow = resourceIcon(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png")).pixmap(32);
         redoAction->setIcon(QIcon(undoArrow.transformed(QTransform().scale(-1, 1))));
     }
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

@@ -1,4 +1,5 @@
 #include "uploaddialogs/aspacelist.h"
+#include "app/resourceicon.h"
 
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
@@ -114,7 +115,7 @@ ASpaceList::ASpaceList(QWidget *parent)
     setupForm();
     setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
     setModal(false);   // exec() makes it modal all the same
-    setWindowIcon(QIcon(QStringLiteral(":/images/airspace.png")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/airspace.png")));
 
     progress = new Progress(this);
     senderHost.attach(this);
@@ -142,7 +143,7 @@ void ASpaceList::setupForm()
     setObjectName(QStringLiteral("ASpaceList"));
     setWindowTitle(tr("Airspaces"));
     resize(525, 409);
-    setWindowIcon(QIcon(QStringLiteral(":/images/airspace.ico")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/airspace.ico")));
 
     treeWidget = new QTreeWidget(this);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));

@@ -1,4 +1,5 @@
 #include "uploaddialogs/firmwaresender.h"
+#include "app/resourceicon.h"
 
 #include "app/appstate.h"
 #include "firmware/firmwaretodevice.h"
@@ -90,7 +91,7 @@ void firmwareSender::setupForm()
     resize(BaseWidth, 194);
     setMinimumSize(BaseWidth, 194);
     setMaximumSize(QWIDGETSIZE_MAX, 194);
-    setWindowIcon(QIcon(QStringLiteral(":/images/firmwareinstall.png")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/firmwareinstall.png")));
     setWindowTitle(tr("Firmware upload"));
 
     label = new QLabel(this);

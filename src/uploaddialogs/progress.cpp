@@ -1,4 +1,5 @@
 #include "uploaddialogs/progress.h"
+#include "app/resourceicon.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -10,7 +11,7 @@ Progress::Progress(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Progress"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/Icon1.ico")));
+    setWindowIcon(resourceIcon(QStringLiteral(":/images/Icon1.ico")));
     resize(521, 150);
 
     progressBar = new QProgressBar(this);
