@@ -123,6 +123,9 @@ AirspacePlanner::AirspacePlanner(QWidget *parent)
     resultLabel->setObjectName(QStringLiteral("plannerResult"));
     resultLabel->setWordWrap(true);
     resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for two lines at all times, so that the panel does not jump as the text changes.
+    resultLabel->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    resultLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *box = new QVBoxLayout(this);
     box->addLayout(form);
@@ -226,7 +229,7 @@ void AirspacePlanner::onHomeEdited(const QString &text)
         resultLabel->setText(homeProblemText(parsed.status));
         return;
     }
-    resultLabel->clear();
+    resultLabel->setText(tr("Press Fit to tick the airspaces nearest to home, as many as the instrument holds."));
     m_home = parsed.position;
     emit homeChanged(m_home);
 }

@@ -131,10 +131,11 @@ void TestAirspacePlanner::homeTypedInThePilotsForms_data()
     QTest::addColumn<QString>("message");   // the planner's line after typing
     QTest::addColumn<double>("lat");
     QTest::addColumn<double>("lon");
-    QTest::newRow("decimal degrees") << "45.9 6.1" << true << "" << 45.9 << 6.1;
-    QTest::newRow("degrees and minutes with marks") << "45°54'N 6°07'E" << true << "" << 45.9 << 6.0 + 7 / 60.0;
-    QTest::newRow("letters first") << "N45 54.0 E006 07.0" << true << "" << 45.9 << 6.0 + 7 / 60.0;
-    QTest::newRow("south and west") << "-33.5 -70.6" << true << "" << -33.5 << -70.6;
+    const QString ready = "Press Fit to tick the airspaces nearest to home, as many as the instrument holds.";
+    QTest::newRow("decimal degrees") << "45.9 6.1" << true << ready << 45.9 << 6.1;
+    QTest::newRow("degrees and minutes with marks") << "45°54'N 6°07'E" << true << ready << 45.9 << 6.0 + 7 / 60.0;
+    QTest::newRow("letters first") << "N45 54.0 E006 07.0" << true << ready << 45.9 << 6.0 + 7 / 60.0;
+    QTest::newRow("south and west") << "-33.5 -70.6" << true << ready << -33.5 << -70.6;
     QTest::newRow("minutes of 61") << "N45 61.0 E006 07.0" << false
                                    << "Minutes and seconds of the home position must be below 60." << 0.0 << 0.0;
     QTest::newRow("latitude of 91") << "91 6" << false << "The home latitude must lie within 90° north or south." << 0.0 << 0.0;
