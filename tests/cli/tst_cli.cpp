@@ -79,6 +79,7 @@ private slots:
     void checkOfACleanLayout();
     void sendLayoutReachesTheInstrumentAsTheEditorSends();
     void sendAirspaceReachesTheInstrument();
+    void sendAirspaceFitted();
     void uploadFailures_data();
     void uploadFailures();
     void refusedPort_data();
@@ -683,6 +684,37 @@ void TestCli::sendAirspaceReachesTheInstrument()
     QList<QByteArray> expected = bodies.out.split('\n');
     expected.removeAll(QByteArray());
     QCOMPARE(sim.receivedBodies(), expected);
+}
+
+// Only what the fit chose reaches the instrument, the same as airspace-sentences lists.
+void TestCli::sendAirspaceFitted()
+{
+    const QString path = dir + "/fit-send.txt";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("AC R\nAN West\nDP 46:00:00 N 006:00:00 E\nDP 46:00:00 N 006:10:00 E\nDP 46:10:00 N 006:10:00 E\n"
+                   "AC D\nAN East\nDP 46:00:00 N 007:00:00 E\nDP 46:00:00 N 007:10:00 E\nDP 46:10:00 N 007:10:00 E\n"
+                   "AC R\nAN Far\nDP 50:00:00 N 006:00:00 E\nDP 50:00:00 N 006:10:00 E\nDP 50:10:00 N 006:10:00 E\n");
+    }
+    const QStringList fit{"--fit", "--home", "46.05,6.3", "--classes", "R"};
+    SimHarness sim(SimHarness::newer(0xA801));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const Run bodies = cli(QStringList{"airspace-sentences", path} + fit);
+    QCOMPARE(bodies.exitCode, 0);
+    QCOMPARE(bodies.out.count("PZTCTD,"), 2);
+    QVERIFY(bodies.out.contains(",West\n") && bodies.out.contains(",Far\n") && !bodies.out.contains("East"));
+    const Run run = cli(QStringList{"send-airspace", path} + fit, 120000);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith("fit: 2 of 2 eligible airspaces, 124 bytes, 0.1%, everything within "),
+             run.err.constData());
+    QVERIFY2(run.out.endsWith("All data sent.\n"), run.out.constData());
+    QList<QByteArray> expected = bodies.out.split('\n');
+    expected.removeAll(QByteArray());
+    QCOMPARE(sim.receivedBodies(), expected);
+    // Every class left out: nothing to send.
+    const Run nothing = cli({"send-airspace", path, "--fit", "--home", "46,6", "--classes", "Q"});
+    QCOMPARE(nothing.exitCode, 7);
 }
 
 void TestCli::uploadFailures_data()
