@@ -132,6 +132,10 @@ AirspacePlanner::AirspacePlanner(QWidget *parent)
     box->addLayout(buttons);
     box->addWidget(resultLabel);
 
+    // Tab follows the form from top to bottom.
+    setTabOrder(homeEdit, classList);
+    setTabOrder(classList, floorLimit);
+    setTabOrder(floorLimit, glider);
     connect(homeEdit, &QLineEdit::textChanged, this, &AirspacePlanner::onHomeEdited);
     // Return after typing home fits at once.
     connect(homeEdit, &QLineEdit::returnPressed, this, [this] {
