@@ -14,4 +14,6 @@ inline const QString RecentFiles = QStringLiteral("recentFileList");
 inline const QString FileToolBarVisible = QStringLiteral("FileToolBarVisible");
 inline const QString MainWindowGeometry = QStringLiteral("MainWindowGeometry");
 inline const QString MainWindowState = QStringLiteral("MainWindowState");
+// The airspace planner's home position, as formatHomePosition writes it.
+inline const QString AirspaceHome = QStringLiteral("AirspacePlannerHome");
 }

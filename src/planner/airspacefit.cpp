@@ -2,6 +2,8 @@
 
 #include "planner/airspacedistance.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +11,17 @@
 bool FitFilter::admits(const PlannerAirspace &airspace) const
 {
     return !excludedClasses.contains(airspace.classKeyword) && !(airspace.floorMetres > maxFloorMetres + 0.5);
+}
+
+bool parseFloorLimit(const QString &input, double *metres)
+{
+    static const QRegularExpression form(QStringLiteral("^(FL)?\\s*(\\d{1,5}(?:\\.\\d*)?)\\s*(M)?$"));
+    const QRegularExpressionMatch m = form.match(input.trimmed().toUpper());
+    if (!m.hasMatch() || (m.capturedLength(1) > 0 && m.capturedLength(3) > 0))
+        return false;
+    const double value = m.captured(2).toDouble();
+    *metres = m.capturedLength(1) > 0 ? value * 30.48 : value;
+    return true;
 }
 
 FitFilter fitFilterPreset(FitPreset preset)

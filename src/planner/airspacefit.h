@@ -28,6 +28,10 @@ struct FitFilter {
 
 enum class FitPreset { Everything, Glider, Paraglider };
 
+// A floor limit as pilots write it: metres ("3500", "3500 m") or a flight level
+// ("FL195", "FL 195", taken as 30.48 m a level). False for anything else.
+bool parseFloorLimit(const QString &text, double *metres);
+
 // Glider: floors above FL 195 out. Paraglider: classes E, F, G and W out, and floors above 3 500 m.
 FitFilter fitFilterPreset(FitPreset preset);
 

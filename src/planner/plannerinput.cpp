@@ -2,6 +2,9 @@
 
 #include "airspace/airspacemodel.h"
 #include "airspace/airspaceselection.h"
+#include "planner/airspacefit.h"
+
+#include <QHash>
 
 #include <vector>
 
@@ -61,4 +64,34 @@ QVector<PlannerAirspace> plannerAirspaces(const AirspaceFile &file)
     QVector<PlannerAirspace> out;
     appendFile(out, file, 0, 0, nullptr);
     return out;
+}
+
+QStringList plannerClasses(const AirspaceSelection &selection)
+{
+    QStringList classes;
+    for (int f = 0; f < selection.fileCount(); ++f) {
+        for (const Airspace &airspace : selection.file(f).airspaces) {
+            if (!airspace.isSetAside() && !classes.contains(airspace.className))
+                classes.append(airspace.className);
+        }
+    }
+    return classes;
+}
+
+FitResult fitSelection(AirspaceSelection &selection, const GeoPoint &home, const FitFilter &filter)
+{
+    QVector<PlannerSource> sources;
+    const QVector<PlannerAirspace> airspaces = plannerAirspaces(selection, &sources);
+    const FitResult result = fitAirspaces(airspaces, home, filter);
+    for (int f = 0; f < selection.fileCount(); ++f)
+        selection.setFileChosen(f, false);
+    // Indices count every airspace in file order, so each maps back through its source.
+    QHash<int, int> positionOfIndex;
+    for (int i = 0; i < airspaces.size(); ++i)
+        positionOfIndex.insert(airspaces[i].index, i);
+    for (int index : result.chosen) {
+        const PlannerSource &source = sources[positionOfIndex.value(index)];
+        selection.setChosen(source.iFile, source.iAirspace, true);
+    }
+    return result;
 }

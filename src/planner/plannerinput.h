@@ -5,6 +5,7 @@
 
 #include "planner/plannerairspace.h"
 
+#include <QStringList>
 #include <QVector>
 
 class AirspaceSelection;
@@ -23,3 +24,15 @@ QVector<PlannerAirspace> plannerAirspaces(const AirspaceSelection &selection,
                                           QVector<PlannerSource> *sources = nullptr);
 // The same for one file; the index is the airspace's place in the file.
 QVector<PlannerAirspace> plannerAirspaces(const AirspaceFile &file);
+
+struct FitFilter;
+struct FitResult;
+
+// The class keywords of the sound airspaces of the opened files, each once, in
+// the order they first appear.
+QStringList plannerClasses(const AirspaceSelection &selection);
+
+// Fits the nearest airspaces into the instrument's memory and chooses exactly
+// those in the selection (every other airspace unchosen): what the airspace
+// dialog's "Fit" and the command-line program's --fit both do.
+FitResult fitSelection(AirspaceSelection &selection, const GeoPoint &home, const FitFilter &filter);

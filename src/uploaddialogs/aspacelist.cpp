@@ -5,21 +5,32 @@
 #include "airspace/airspacebudget.h"
 #include "airspace/airspacemodel.h"
 #include "airspace/airspacesentences.h"
+#include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "link/instrumentmodels.h"
+#include "planner/homeposition.h"
+#include "planner/plannerinput.h"
+#include "uploaddialogs/airspacemapview.h"
+#include "uploaddialogs/airspaceplanner.h"
 #include "uploaddialogs/progress.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAirspaceFile)
 
@@ -127,10 +138,27 @@ ASpaceList::ASpaceList(QWidget *parent)
     connect(pushButton, &QPushButton::clicked, this, &ASpaceList::onUpload);
     connectTree();
     connect(treeWidget, &QTreeWidget::itemExpanded, this, &ASpaceList::onItemExpanded);
+    connect(treeWidget, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { onCurrentRowChanged(current); });
     connect(pushButton_2, &QPushButton::clicked, this, &ASpaceList::onOpenFile);
+    connect(plannerPanel, &AirspacePlanner::fitRequested, this, &ASpaceList::fitToMemory);
+    connect(plannerPanel, &AirspacePlanner::homeChanged, this, &ASpaceList::onHomeChanged);
+    connect(map, &AirspaceMapView::homePicked, plannerPanel, &AirspacePlanner::setHome);
+    connect(map, &AirspaceMapView::airspaceToggled, this, &ASpaceList::onMapToggled);
+    connect(map, &AirspaceMapView::airspaceClicked, this, &ASpaceList::onMapClicked);
     progressBar->setRange(0, AirspaceMemoryCapacity);
     progressBar->setValue(0);
-    setFixedSize(525, 409);
+
+    // The home of the last session, so that a pilot flying from one field types it once.
+    const QString home = QSettings().value(SettingsKey::AirspaceHome).toString();
+    if (!home.isEmpty())
+        plannerPanel->setHomeText(home);
+
+    // Tree and map side by side on a 1024 x 600 screen; smaller screens get what they have.
+    QSize size(1000, 600);
+    if (const QScreen *shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 40));
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 ASpaceList::~ASpaceList()
@@ -142,31 +170,47 @@ void ASpaceList::setupForm()
 {
     setObjectName(QStringLiteral("ASpaceList"));
     setWindowTitle(tr("Airspaces"));
-    resize(525, 409);
     setWindowIcon(resourceIcon(QStringLiteral(":/images/airspace.ico")));
 
     treeWidget = new QTreeWidget(this);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setGeometry(10, 20, 500, 291);
     treeWidget->setColumnCount(3);
+    treeWidget->setMinimumSize(240, 120);
+
+    plannerPanel = new AirspacePlanner(this);
+
+    map = new AirspaceMapView(this);
+    map->setObjectName(QStringLiteral("airspaceMap"));
+
+    auto *left = new QWidget(this);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->addWidget(treeWidget, 1);
+    leftColumn->addWidget(plannerPanel);
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("plannerSplitter"));
+    splitter->addWidget(left);
+    splitter->addWidget(map);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
 
     pushButton = new QPushButton(tr("Upload"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    pushButton->setGeometry(120, 370, 114, 32);
     pushButton->setAutoDefault(false);
 
     pushButton_2 = new QPushButton(tr("Open file"), this);
     pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
-    pushButton_2->setGeometry(10, 370, 114, 32);
+    pushButton_2->setAutoDefault(false);
 
     pushButton_3 = new QPushButton(tr("Close"), this);
     pushButton_3->setObjectName(QStringLiteral("pushButton_3"));
-    pushButton_3->setGeometry(400, 370, 114, 32);
+    pushButton_3->setAutoDefault(false);
     connect(pushButton_3, &QPushButton::clicked, this, &QDialog::reject);
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setGeometry(10, 340, 501, 31);
     progressBar->setRange(0, AirspaceMemoryCapacity);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
@@ -174,18 +218,141 @@ void ASpaceList::setupForm()
     // Lies over the bar and shows the percentage.
     textOverflow = new QLabel(this);
     textOverflow->setObjectName(QStringLiteral("textOverflow"));
-    textOverflow->setGeometry(10, 340, 501, 21);
     textOverflow->setLayoutDirection(Qt::LeftToRight);
     textOverflow->setAlignment(Qt::AlignCenter);
 
     label = new QLabel(tr("Memory used on instrument."), this);
     label->setObjectName(QStringLiteral("label"));
-    // As wide as its text needs, so that wider fonts do not cut it.
-    label->setGeometry(10, 320, qMax(231, label->sizeHint().width()), 16);
+
+    auto *bar = new QGridLayout;
+    bar->addWidget(progressBar, 0, 0);
+    bar->addWidget(textOverflow, 0, 0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButton_2);
+    buttons->addWidget(pushButton);
+    buttons->addStretch(1);
+    buttons->addWidget(pushButton_3);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(splitter, 1);
+    page->addWidget(label);
+    page->addLayout(bar);
+    page->addLayout(buttons);
 
     setTabOrder(pushButton_2, pushButton);
     setTabOrder(pushButton, pushButton_3);
     setTabOrder(pushButton_3, treeWidget);
+}
+
+int ASpaceList::mapIndexOf(int iFile, int iAirspace) const
+{
+    return iFile >= 0 && iFile < firstMapIndex.size() ? firstMapIndex[iFile] + iAirspace : -1;
+}
+
+QTreeWidgetItem *ASpaceList::airspaceRowOf(int mapIndex) const
+{
+    for (int f = firstMapIndex.size() - 1; f >= 0; --f) {
+        if (mapIndex >= firstMapIndex[f]) {
+            QTreeWidgetItem *fileRow = treeWidget->topLevelItem(f);
+            const int a = mapIndex - firstMapIndex[f];
+            return fileRow && a < fileRow->childCount() ? fileRow->child(a) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void ASpaceList::refreshPlannerInput()
+{
+    firstMapIndex.clear();
+    int first = 0;
+    for (int f = 0; f < chosen.fileCount(); ++f) {
+        firstMapIndex.append(first);
+        first += int(chosen.file(f).airspaces.size());
+    }
+    map->setAirspaces(plannerAirspaces(chosen));
+    syncMapTicks();
+    onCurrentRowChanged(treeWidget->currentItem());
+    plannerPanel->setClasses(plannerClasses(chosen));
+    plannerPanel->setFitEnabled(chosen.fileCount() > 0);
+}
+
+void ASpaceList::syncMapTicks()
+{
+    QVector<int> indices;
+    for (int f = 0; f < chosen.fileCount(); ++f) {
+        for (size_t a = 0; a < chosen.file(f).airspaces.size(); ++a) {
+            if (chosen.isChosen(f, int(a)))
+                indices.append(mapIndexOf(f, int(a)));
+        }
+    }
+    map->setChosenIndices(indices);
+}
+
+void ASpaceList::showSelection()
+{
+    disconnectTree();
+    for (int f = 0; f < treeWidget->topLevelItemCount() && f < chosen.fileCount(); ++f) {
+        QTreeWidgetItem *fileRow = treeWidget->topLevelItem(f);
+        bool anyChosen = false;
+        for (int i = 0; i < fileRow->childCount(); ++i) {
+            QTreeWidgetItem *row = fileRow->child(i);
+            const bool bChosen = chosen.isChosen(f, row->data(0, AirspaceIndexRole).toInt());
+            anyChosen = anyChosen || bChosen;
+            const Qt::CheckState state = bChosen ? Qt::Checked : Qt::Unchecked;
+            setState(row, state);
+            setSubtree(row, state);
+        }
+        setState(fileRow, anyChosen ? Qt::Checked : Qt::Unchecked);
+    }
+    connectTree();
+    memoryUsed = GetMemoryUsed();
+    ShowMemoryUsed(memoryUsed);
+    syncMapTicks();
+}
+
+FitResult ASpaceList::fitToMemory()
+{
+    if (plannerPanel->homeStatus() != HomeParseStatus::Ok)
+        return fitResult;
+    fitResult = fitSelection(chosen, plannerPanel->home(), plannerPanel->filter());
+    showSelection();
+    map->setHome(plannerPanel->home(), fitResult.reachedKm);
+    plannerPanel->showFitResult(fitResult);
+    return fitResult;
+}
+
+void ASpaceList::onHomeChanged(const GeoPoint &home)
+{
+    QSettings().setValue(SettingsKey::AirspaceHome, formatHomePosition(home));
+    // The radius reached belongs to the last fit's home.
+    map->setHome(home, 0.0);
+}
+
+void ASpaceList::onMapToggled(int index, bool bChosen)
+{
+    // Ticked through the tree, so that the tree spreads it and the budget follows.
+    if (QTreeWidgetItem *row = airspaceRowOf(index))
+        row->setCheckState(0, bChosen ? Qt::Checked : Qt::Unchecked);
+}
+
+void ASpaceList::onMapClicked(int index)
+{
+    if (QTreeWidgetItem *row = airspaceRowOf(index)) {
+        treeWidget->setCurrentItem(row);
+        treeWidget->scrollToItem(row);
+    }
+}
+
+void ASpaceList::onCurrentRowChanged(QTreeWidgetItem *current)
+{
+    if (!current || !current->parent()) {
+        map->setHighlighted(-1);
+        return;
+    }
+    QTreeWidgetItem *space = isGeometry(current) ? current->parent() : current;
+    const int iFile = treeWidget->indexOfTopLevelItem(space->parent());
+    map->setHighlighted(mapIndexOf(iFile, space->data(0, AirspaceIndexRole).toInt()));
 }
 
 void ASpaceList::onItemExpanded(QTreeWidgetItem *item)
@@ -245,6 +412,7 @@ void ASpaceList::LoadData(const QString &strPath)
     treeWidget->addTopLevelItem(fileRow);
     memoryUsed = GetMemoryUsed();
     ShowMemoryUsed(memoryUsed);
+    refreshPlannerInput();
 }
 
 int ASpaceList::GetMemoryUsed() const
@@ -335,6 +503,7 @@ void ASpaceList::onTreeItemChange(QTreeWidgetItem *item, int iNdx)
     connectTree();
     memoryUsed = GetMemoryUsed();
     ShowMemoryUsed(memoryUsed);
+    syncMapTicks();
 }
 
 void ASpaceList::onUpload()

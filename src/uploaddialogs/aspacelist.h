@@ -1,5 +1,6 @@
 // The "Airspaces" dialog: the pilot opens OpenAir files into a tree, ticks the
-// airspaces to keep, watches the instrument's airspace memory budget and
+// airspaces to keep (by hand, on the map beside the tree, or with the planner's
+// "Fit" from home), watches the instrument's airspace memory budget and
 // uploads them. The tree is a view of the files read: its ticks set the
 // selection's chosen flags, from which the budget and the upload are computed.
 // The upload runs on the dialog's own command sender and thread.
@@ -7,11 +8,15 @@
 
 #include "airspace/airspaceselection.h"
 #include "link/commandsenderhost.h"
+#include "planner/airspacefit.h"
 
 #include <QDialog>
 #include <QString>
 
+class AirspaceMapView;
+class AirspacePlanner;
 class Progress;
+class QSplitter;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +53,13 @@ public:
     void reject() override;
     Progress *progressDialog() const { return progress; }
 
+    AirspacePlanner *planner() const { return plannerPanel; }
+    AirspaceMapView *mapView() const { return map; }
+    // Ticks exactly the airspaces nearest to home that fit, as the planner's
+    // "Fit" does, and shows what it reached; the result of the last fit.
+    FitResult fitToMemory();
+    const FitResult &lastFit() const { return fitResult; }
+
 signals:
     void startSend();
 
@@ -71,6 +83,18 @@ private:
     bool isSetAsideRow(const QTreeWidgetItem *item) const;
     void setState(QTreeWidgetItem *item, Qt::CheckState state) const;
     void setSubtree(QTreeWidgetItem *item, Qt::CheckState state) const;
+    // After the files change: the map's airspaces and the planner's classes.
+    void refreshPlannerInput();
+    // The tree's ticks, the map's and the budget, from the selection.
+    void showSelection();
+    void syncMapTicks();
+    void onHomeChanged(const GeoPoint &home);
+    void onMapToggled(int index, bool chosen);
+    void onMapClicked(int index);
+    void onCurrentRowChanged(QTreeWidgetItem *current);
+    // Between the map's numbers (every airspace in file order) and the tree's rows.
+    int mapIndexOf(int iFile, int iAirspace) const;
+    QTreeWidgetItem *airspaceRowOf(int mapIndex) const;
 
     QTreeWidget *treeWidget = nullptr;
     QPushButton *pushButton = nullptr;     // "Upload"
@@ -80,6 +104,11 @@ private:
     QLabel *textOverflow = nullptr;
     QLabel *label = nullptr;
     Progress *progress = nullptr;
+    QSplitter *splitter = nullptr;
+    AirspacePlanner *plannerPanel = nullptr;
+    AirspaceMapView *map = nullptr;
+    QVector<int> firstMapIndex;   // per file: the map index of its first airspace
+    FitResult fitResult;
     AirspaceSelection chosen;
     int memoryUsed = 0;
     bool bUploading = false;

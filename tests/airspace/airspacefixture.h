@@ -6,7 +6,9 @@
 #include "airspace/airspaceselection.h"
 
 #include <QDir>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -70,3 +72,42 @@ inline bool haveNationalOpenAirFiles()
             QSKIP(qPrintable(QStringLiteral("national OpenAir files not found in %1 (set KX_OPENAIR_DIR)") \
                                  .arg(nationalOpenAirDir())));                                               \
     } while (false)
+
+// A row of square airspaces north of 45°N 6°E, each 40" a side with a point every
+// 5" (32 points, 352 bytes: 372 of them fit), the i-th one's south-west corner i+1
+// minutes of latitude north of that home, so that their order by distance is
+// their file order. Every fifth is class E, every seventh from the fourth has
+// its floor at FL 250, every eleventh from the sixth at 12000 ft; the rest are R
+// from the ground.
+inline QByteArray plannerRowFixture(int count = 400)
+{
+    QByteArray text;
+    const auto dms = [](int seconds) {
+        return QByteArray::number(seconds / 3600).rightJustified(2, '0') + ':'
+               + QByteArray::number(seconds / 60 % 60).rightJustified(2, '0') + ':'
+               + QByteArray::number(seconds % 60).rightJustified(2, '0');
+    };
+    for (int i = 0; i < count; ++i) {
+        text += "AC " + QByteArray(i % 5 == 4 ? "E" : "R") + "\nAN Row " + QByteArray::number(i) + "\n";
+        text += i % 7 == 3 ? "AL FL250\n" : i % 11 == 5 ? "AL 12000ft\n" : "AL SFC\n";
+        text += "AH FL300\n";
+        const int south = 45 * 3600 + (i + 1) * 60;
+        const int west = 6 * 3600;
+        QVector<QPair<int, int>> ring;   // (lat, lon) in seconds, anticlockwise from the south-west corner
+        for (int s = 0; s < 8; ++s)
+            ring.append({south, west + 5 * s});
+        for (int s = 0; s < 8; ++s)
+            ring.append({south + 5 * s, west + 40});
+        for (int s = 0; s < 8; ++s)
+            ring.append({south + 40, west + 40 - 5 * s});
+        for (int s = 0; s < 8; ++s)
+            ring.append({south + 40 - 5 * s, west});
+        for (const auto &p : ring)
+            text += "DP " + dms(p.first) + " N 0" + dms(p.second) + " E\n";
+    }
+    return text;
+}
+
+// Which rows of plannerRowFixture a filter admits.
+inline bool plannerRowIsE(int i) { return i % 5 == 4; }
+inline double plannerRowFloorMetres(int i) { return i % 7 == 3 ? 250 * 30.48 : i % 11 == 5 ? 12000 * 0.3048 : 0.0; }

@@ -78,9 +78,9 @@ void TestASpaceList::form()
     ASpaceList dialog;
     QCOMPARE(dialog.objectName(), QString("ASpaceList"));
     QCOMPARE(dialog.windowTitle(), QString("Airspaces"));
-    QCOMPARE(dialog.size(), QSize(525, 409));
-    QCOMPARE(dialog.minimumSize(), QSize(525, 409));
-    QCOMPARE(dialog.maximumSize(), QSize(525, 409));
+    // Resizable now that the map shares the window (fitting a 1024 x 600 screen is
+    // tested with the planner).
+    QVERIFY(dialog.minimumSize().width() < dialog.maximumSize().width());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
     auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
@@ -91,30 +91,33 @@ void TestASpaceList::form()
     auto *percent = dialog.findChild<QLabel *>("textOverflow");
     auto *label = dialog.findChild<QLabel *>("label");
     QVERIFY(tree && upload && open && close && bar && percent && label);
-    QCOMPARE(tree->geometry(), QRect(10, 20, 500, 291));
     QCOMPARE(tree->headerItem()->text(0), QString("Airspace"));
     QCOMPARE(tree->headerItem()->text(1), QString("Class"));
     QCOMPARE(tree->headerItem()->text(2), QString("Bytes"));
     QCOMPARE(tree->columnWidth(0), 300);
     QCOMPARE(upload->text(), QString("Upload"));
-    QCOMPARE(upload->geometry(), QRect(120, 370, 114, 32));
-    QVERIFY(!upload->autoDefault());
+    // Return in the planner's fields must neither upload nor open a file dialog.
+    QVERIFY(!upload->autoDefault() && !open->autoDefault() && !close->autoDefault());
     QCOMPARE(open->text(), QString("Open file"));
-    QCOMPARE(open->geometry(), QRect(10, 370, 114, 32));
     QCOMPARE(close->text(), QString("Close"));
-    QCOMPARE(close->geometry(), QRect(400, 370, 114, 32));
-    QCOMPARE(bar->geometry(), QRect(10, 340, 501, 31));
     QCOMPARE(bar->maximum(), 131068);
     QCOMPARE(bar->value(), 0);
     QVERIFY(!bar->isTextVisible());
-    QCOMPARE(percent->geometry(), QRect(10, 340, 501, 21));
     QCOMPARE(percent->text(), QString());
     QCOMPARE(percent->alignment(), Qt::AlignCenter);
     QCOMPARE(label->text(), QString("Memory used on instrument."));
-    // Where the form puts it, and never narrower than its text.
-    QCOMPARE(label->geometry().topLeft(), QPoint(10, 320));
-    QCOMPARE(label->height(), 16);
-    QVERIFY(label->width() >= 231 && label->width() >= label->sizeHint().width());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The percentage lies over the bar, the label above it, the buttons below:
+    // Open file and Upload at the left, Close at the right.
+    QCOMPARE(percent->geometry().center().y(), bar->geometry().center().y());
+    QVERIFY(bar->geometry().contains(percent->geometry().center()));
+    QVERIFY(label->geometry().bottom() < bar->geometry().top());
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(open->geometry().right() < upload->geometry().left());
+    QVERIFY(upload->geometry().right() < close->geometry().left());
+    QVERIFY(bar->geometry().bottom() < close->geometry().top());
+    QVERIFY(tree->mapTo(&dialog, QPoint(0, tree->height())).y() < label->geometry().top());
     auto nextFocus = [](QWidget *w) {
         do
             w = w->nextInFocusChain();
@@ -126,8 +129,6 @@ void TestASpaceList::form()
     QCOMPARE(nextFocus(close), static_cast<QWidget *>(tree));
     QCOMPARE(dialog.progressDialog()->parent(), &dialog);
 
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(close, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());

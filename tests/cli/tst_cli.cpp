@@ -11,6 +11,11 @@
 #include "editing/documentfile.h"
 #include "document/layoutsentences.h"
 #include "link/sentenceframing.h"
+#include "planner/airspacefit.h"
+#include "planner/airspacemap.h"
+#include "planner/plannerinput.h"
+#include "uploaddialogs/airspaceplanner.h"
+#include "uploaddialogs/aspacelist.h"
 #include "bootloaderharness.h"
 #include "simharness.h"
 #include "programrun.h"
@@ -18,7 +23,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSerialPort>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -63,6 +70,9 @@ private slots:
     void sentenceCommandsTakeJsonAlike_data();
     void sentenceCommandsTakeJsonAlike();
     void airspaceBudget();
+    void fitChoosesAsTheDialog_data();
+    void fitChoosesAsTheDialog();
+    void renderAirspaceDrawsTheMap();
     void renderEqualsTheCanvas();
     void renderSheet();
     void catalogListsTheModel();
@@ -70,6 +80,7 @@ private slots:
     void checkOfACleanLayout();
     void sendLayoutReachesTheInstrumentAsTheEditorSends();
     void sendAirspaceReachesTheInstrument();
+    void sendAirspaceFitted();
     void uploadFailures_data();
     void uploadFailures();
     void refusedPort_data();
@@ -141,7 +152,7 @@ void TestCli::help_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("program") << QStringList{"--help"};
     for (const char *command : {"layout-sentences", "airspace-sentences", "render", "catalog", "ports",
-                                "send-layout", "send-airspace", "send-firmware", "check"})
+                                "send-layout", "send-airspace", "send-firmware", "check", "render-airspace"})
         QTest::newRow(command) << QStringList{command, "--help"};
 }
 
@@ -168,6 +179,16 @@ void TestCli::badArguments_data()
     QTest::newRow("render page 16") << QStringList{"render", "a.ztl", "--page", "16", "-o", "x.png"};
     QTest::newRow("render zoom 0.5") << QStringList{"render", "a.ztl", "--page", "1", "--zoom", "0.5", "-o", "x.png"};
     QTest::newRow("no airspace file") << QStringList{"airspace-sentences", "--budget"};
+    QTest::newRow("fit without home") << QStringList{"airspace-sentences", "a.txt", "--fit"};
+    QTest::newRow("home not a position") << QStringList{"send-airspace", "a.txt", "--fit", "--home", "Annecy"};
+    QTest::newRow("home without fit") << QStringList{"airspace-sentences", "a.txt", "--home", "45.9,6.1"};
+    QTest::newRow("floor limit not a height") << QStringList{"airspace-sentences", "a.txt", "--fit", "--home", "45,6",
+                                                             "--max-floor", "high"};
+    QTest::newRow("classes without fit") << QStringList{"send-airspace", "a.txt", "--classes", "R,Q"};
+    QTest::newRow("unknown preset") << QStringList{"airspace-sentences", "a.txt", "--fit", "--home", "45,6",
+                                                   "--preset", "balloon"};
+    QTest::newRow("map without output") << QStringList{"render-airspace", "a.txt", "--home", "45,6"};
+    QTest::newRow("map of absurd size") << QStringList{"render-airspace", "a.txt", "--size", "10x99999", "-o", "m.png"};
 }
 
 void TestCli::badArguments()
@@ -387,6 +408,135 @@ void TestCli::airspaceBudget()
     QVERIFY2(run.out.contains("Overflow!! "), run.out.constData());
 }
 
+void TestCli::fitChoosesAsTheDialog_data()
+{
+    // The command line's planner options and the same choice made in the dialog:
+    // the filter set in the planner panel and the home typed there.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("excluded");
+    QTest::addColumn<double>("maxFloor");
+    const double none = std::numeric_limits<double>::infinity();
+    QTest::newRow("row, no filter") << "ROW" << "45,6" << QStringList{} << QStringList{} << none;
+    QTest::newRow("row, only class R kept") << "ROW" << "45 0 N 6 0 E" << QStringList{"--classes", "R"} << QStringList{"E"}
+                                            << none;
+    QTest::newRow("row, floors up to FL 100") << "ROW" << "45,6" << QStringList{"--max-floor", "FL100"} << QStringList{}
+                                              << 3048.0;
+    QTest::newRow("row, paraglider") << "ROW" << "45.5,6" << QStringList{"--preset", "paraglider"}
+                                     << QStringList{"E", "F", "G", "W"} << 3500.0;
+    if (haveNationalOpenAirFiles()) {
+        const QString france = nationalOpenAirDir() + "/France.txt";
+        QTest::newRow("France from Paris") << france << "48.8566,2.3522" << QStringList{} << QStringList{} << none;
+        QTest::newRow("France from Annecy, glider") << france << "45.9,6.1" << QStringList{"--preset", "glider"}
+                                                    << QStringList{} << 195 * 30.48;
+    }
+}
+
+void TestCli::fitChoosesAsTheDialog()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, home);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, excluded);
+    QFETCH(double, maxFloor);
+    if (file == "ROW") {
+        file = dir + "/row.txt";
+        QFile row(file);
+        QVERIFY(row.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        row.write(plannerRowFixture(700));
+    }
+    ASpaceList dialog;
+    dialog.LoadData(file);
+    FitFilter filter;
+    filter.excludedClasses = QSet<QString>(excluded.begin(), excluded.end());
+    filter.maxFloorMetres = maxFloor;
+    dialog.planner()->setFilter(filter);
+    auto *homeEdit = dialog.findChild<QLineEdit *>("plannerHome");
+    homeEdit->clear();
+    QTest::keyClicks(homeEdit, home);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("plannerFit"), Qt::LeftButton);
+    const FitResult fit = dialog.lastFit();
+    QVERIFY(fit.chosen.size() > 0 && fit.chosen.size() < fit.eligible);
+    const QStringList bodies = airspaceUploadBodies(dialog.selection());
+
+    const QStringList fitArguments = QStringList{"--fit", "--home", home} + options;
+    Run run = cli(QStringList{"airspace-sentences", file} + fitArguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLatin1(run.out), bodies.join('\n') + '\n');
+    // What was chosen, on standard error after any set-aside airspace.
+    const QString said = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts).last();
+    QCOMPARE(said, QString("fit: %1 of %2 eligible airspaces, %3 bytes, %4%, everything within %5 km of home")
+                       .arg(fit.chosen.size())
+                       .arg(fit.eligible)
+                       .arg(fit.bytes)
+                       .arg(QString::number(fit.percent, 'f', 1), QString::number(fit.reachedKm, 'f', 1)));
+
+    run = cli(QStringList{"airspace-sentences", "--budget", "--json", file} + fitArguments);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject budget = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(budget["used"].toInt(), dialog.GetMemoryUsed());
+    QCOMPARE(budget["overflow"].toBool(), false);
+    const QJsonObject chosen = budget["fit"].toObject();
+    QCOMPARE(chosen["chosen"].toInt(), fit.chosen.size());
+    QCOMPARE(chosen["eligible"].toInt(), fit.eligible);
+    QCOMPARE(chosen["bytes"].toInt(), fit.bytes);
+    QCOMPARE(chosen["reachedKm"].toDouble(), fit.reachedKm);
+    QCOMPARE(chosen["everythingFits"].toBool(), false);
+}
+
+void TestCli::renderAirspaceDrawsTheMap()
+{
+    const QString path = dir + "/three.txt";
+    const QByteArray three = "AC R\nAN West\nDP 46:00:00 N 006:00:00 E\nDP 46:00:00 N 006:10:00 E\n"
+                             "DP 46:10:00 N 006:10:00 E\nDP 46:10:00 N 006:00:00 E\n"
+                             "AC D\nAN East\nDP 46:00:00 N 007:00:00 E\nDP 46:00:00 N 007:10:00 E\n"
+                             "DP 46:10:00 N 007:10:00 E\nDP 46:10:00 N 007:00:00 E\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(three);
+    }
+    // Only class R kept: the west square is chosen, the east one (class D) is left out.
+    const QString png = dir + "/map.png";
+    Run run = cli({"render-airspace", path, "--fit", "--home", "46.05,6.3", "--classes", "R", "--size", "640x480",
+                   "-o", png});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith("fit: 1 of 1 eligible airspaces"), run.err.constData());
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(640, 480));
+    // Where the squares are, as the map lays them out in a picture of this size.
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(path));
+    AirspaceMap map;
+    map.setAirspaces(plannerAirspaces(selection));
+    const AirspaceMapViewport viewport = AirspaceMapViewport::fitting(map.bounds(), QSizeF(image.size()));
+    const auto pixelAt = [&](double lat, double lon) {
+        return image.pixel(viewport.toPixels(map.project(GeoPoint::fromDegrees(lat, lon)), QSizeF(image.size())).toPoint());
+    };
+    const QRgb background = image.pixel(2, 2);
+    const QRgb west = pixelAt(46 + 5 / 60.0, 6 + 5 / 60.0);
+    const QRgb east = pixelAt(46 + 5 / 60.0, 7 + 5 / 60.0);
+    // The kept square is filled in its class's colour (red for R), the other is not filled.
+    QVERIFY2(qRed(west) > qGreen(west) + 40 && qRed(west) > qBlue(west) + 40, qPrintable(QString::number(west, 16)));
+    QCOMPARE(east, background);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background;
+    QVERIFY2(drawn > 640 * 480 / 50, qPrintable(QString::number(drawn)));
+
+    // Without a size, a picture of 1024 x 768 with every airspace filled.
+    run = cli({"render-airspace", path, "-o", png});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(QImage(png).size(), QSize(1024, 768));
+    // A picture that cannot be written.
+    run = cli({"render-airspace", path, "-o", dir + "/no-such-folder/map.png"});
+    QCOMPARE(run.exitCode, 10);
+    QVERIFY2(run.err.startsWith("kxdesigner-cli: "), run.err.constData());
+}
+
 // Compared without the page-number watermark: its 200-point glyph's edge shading
 // can differ by one grey level between two processes, which says nothing of the layout.
 void TestCli::renderEqualsTheCanvas()
@@ -535,6 +685,37 @@ void TestCli::sendAirspaceReachesTheInstrument()
     QList<QByteArray> expected = bodies.out.split('\n');
     expected.removeAll(QByteArray());
     QCOMPARE(sim.receivedBodies(), expected);
+}
+
+// Only what the fit chose reaches the instrument, the same as airspace-sentences lists.
+void TestCli::sendAirspaceFitted()
+{
+    const QString path = dir + "/fit-send.txt";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("AC R\nAN West\nDP 46:00:00 N 006:00:00 E\nDP 46:00:00 N 006:10:00 E\nDP 46:10:00 N 006:10:00 E\n"
+                   "AC D\nAN East\nDP 46:00:00 N 007:00:00 E\nDP 46:00:00 N 007:10:00 E\nDP 46:10:00 N 007:10:00 E\n"
+                   "AC R\nAN Far\nDP 50:00:00 N 006:00:00 E\nDP 50:00:00 N 006:10:00 E\nDP 50:10:00 N 006:10:00 E\n");
+    }
+    const QStringList fit{"--fit", "--home", "46.05,6.3", "--classes", "R"};
+    SimHarness sim(SimHarness::newer(0xA801));
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    const Run bodies = cli(QStringList{"airspace-sentences", path} + fit);
+    QCOMPARE(bodies.exitCode, 0);
+    QCOMPARE(bodies.out.count("PZTCTD,"), 2);
+    QVERIFY(bodies.out.contains(",West\n") && bodies.out.contains(",Far\n") && !bodies.out.contains("East"));
+    const Run run = cli(QStringList{"send-airspace", path} + fit, 120000);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith("fit: 2 of 2 eligible airspaces, 124 bytes, 0.1%, everything within "),
+             run.err.constData());
+    QVERIFY2(run.out.endsWith("All data sent.\n"), run.out.constData());
+    QList<QByteArray> expected = bodies.out.split('\n');
+    expected.removeAll(QByteArray());
+    QCOMPARE(sim.receivedBodies(), expected);
+    // Every class left out: nothing to send.
+    const Run nothing = cli({"send-airspace", path, "--fit", "--home", "46,6", "--classes", "Q"});
+    QCOMPARE(nothing.exitCode, 7);
 }
 
 void TestCli::uploadFailures_data()

@@ -79,6 +79,8 @@ private slots:
     void tiesFollowFileOrder();
     void filters_data();
     void filters();
+    void floorLimitsAsWritten_data();
+    void floorLimitsAsWritten();
     void franceFromParis();
 };
 
@@ -176,6 +178,38 @@ void TestAirspaceFit::filters()
     QCOMPARE(r.chosen, admitted ? (QVector<int>{1, 0, 2}) : (QVector<int>{0, 2}));
     QCOMPARE(r.eligible, admitted ? 3 : 2);
     QVERIFY(r.everythingFits);
+}
+
+void TestAirspaceFit::floorLimitsAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bRead");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("metres") << "3500" << true << 3500.0;
+    QTest::newRow("metres with unit") << " 3500 m " << true << 3500.0;
+    QTest::newRow("flight level") << "FL195" << true << 195 * 30.48;
+    QTest::newRow("flight level, lower case and blank") << "fl 95" << true << 95 * 30.48;
+    QTest::newRow("flight level in metres") << "FL195 m" << false << 0.0;
+    QTest::newRow("negative") << "-100" << false << 0.0;
+    QTest::newRow("feet") << "11000 ft" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("words") << "high" << false << 0.0;
+}
+
+void TestAirspaceFit::floorLimitsAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bRead);
+    QFETCH(double, metres);
+    double read = -1.0;
+    QCOMPARE(parseFloorLimit(text, &read), bRead);
+    if (bRead)
+        QCOMPARE(read, metres);
+    else
+        QCOMPARE(read, -1.0);   // untouched
+    // FL 195 as typed is the glider preset's limit to the last bit.
+    if (text == "FL195")
+        QCOMPARE(read, fitFilterPreset(FitPreset::Glider).maxFloorMetres);
 }
 
 void TestAirspaceFit::franceFromParis()

@@ -1,4 +1,5 @@
-// Airspace commands: the upload list and the memory budget of OpenAir files.
+// Airspace commands: the upload list and the memory budget of OpenAir files,
+// the planner's fit to the instrument's memory, and the planner's map as a picture.
 #include "clicontext.h"
 #include "commands.h"
 #include "upload.h"
@@ -8,9 +9,20 @@
 #include "airspace/airspaceselection.h"
 #include "airspace/airspacesentences.h"
 #include "link/instrumentmodels.h"
+#include "planner/airspacefit.h"
+#include "planner/airspacemap.h"
+#include "planner/homeposition.h"
+#include "planner/plannerinput.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -46,22 +58,137 @@ bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, AirspaceSelect
     return true;
 }
 
+// The planner's options: --fit, --home, --preset, --classes, --max-floor.
+struct FitOptions {
+    bool bFit = false;
+    bool bHome = false;
+    GeoPoint home;
+    FitFilter filter;
+    bool bClasses = false;
+    QStringList keptClasses;   // --classes: the classes kept, every other left out
+    FitResult result;
+};
+
+// Takes the planner's options out of args; false after a usage message.
+bool takeFitOptions(CliContext &cli, QStringList &args, FitOptions *o, bool bHomeAlone = false)
+{
+    bool present = false, missing = false;
+    o->bFit = CliContext::takeFlag(args, QStringLiteral("--fit"));
+    bool bFilter = false;
+    const QString home = CliContext::takeValue(args, QStringLiteral("--home"), &present, &missing);
+    if (present) {
+        const HomeParseResult parsed = parseHomePosition(home);
+        if (missing || parsed.status != HomeParseStatus::Ok) {
+            cli.fail(ExitUsage, QStringLiteral("--home takes a position such as 45.9,6.1 or \"N45 54.0 E006 07.0\""));
+            return false;
+        }
+        o->bHome = true;
+        o->home = parsed.position;
+    }
+    const QString preset = CliContext::takeValue(args, QStringLiteral("--preset"), &present, &missing).toLower();
+    if (present) {
+        bFilter = true;
+        if (preset == QLatin1String("glider"))
+            o->filter = fitFilterPreset(FitPreset::Glider);
+        else if (preset == QLatin1String("paraglider"))
+            o->filter = fitFilterPreset(FitPreset::Paraglider);
+        else if (preset != QLatin1String("everything")) {
+            cli.fail(ExitUsage, QStringLiteral("--preset takes glider, paraglider or everything"));
+            return false;
+        }
+    }
+    const QString classes = CliContext::takeValue(args, QStringLiteral("--classes"), &present, &missing);
+    if (present) {
+        bFilter = true;
+        if (missing) {
+            cli.fail(ExitUsage, QStringLiteral("--classes takes a list such as R,Q,P,D,CTR"));
+            return false;
+        }
+        o->bClasses = true;
+        for (const QString &c : classes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            o->keptClasses << c.trimmed();
+    }
+    const QString floor = CliContext::takeValue(args, QStringLiteral("--max-floor"), &present, &missing);
+    if (present) {
+        bFilter = true;
+        double metres = 0.0;
+        if (missing || !parseFloorLimit(floor, &metres)) {
+            cli.fail(ExitUsage, QStringLiteral("--max-floor takes metres (3500) or a flight level (FL195)"));
+            return false;
+        }
+        o->filter.maxFloorMetres = metres;
+    }
+    if (o->bFit && !o->bHome) {
+        cli.fail(ExitUsage, QStringLiteral("--fit needs --home LAT,LON"));
+        return false;
+    }
+    if (o->bHome && !o->bFit && !bHomeAlone) {
+        cli.fail(ExitUsage, QStringLiteral("--home goes with --fit"));
+        return false;
+    }
+    if (bFilter && !o->bFit) {
+        cli.fail(ExitUsage, QStringLiteral("--preset, --classes and --max-floor go with --fit"));
+        return false;
+    }
+    return true;
+}
+
+// Runs the fit on the loaded files, as the dialog's "Fit" does, and says on
+// standard error what it chose.
+void applyFit(CliContext &cli, AirspaceSelection &selection, FitOptions &o)
+{
+    if (o.bClasses) {
+        o.filter.excludedClasses.clear();
+        for (const QString &c : plannerClasses(selection)) {
+            if (!o.keptClasses.contains(c))
+                o.filter.excludedClasses.insert(c);
+        }
+    }
+    o.result = fitSelection(selection, o.home, o.filter);
+    cli.out.flush();
+    cli.err << QStringLiteral("fit: %1 of %2 eligible airspaces, %3 bytes, %4%, everything within %5 km of home%6")
+                   .arg(o.result.chosen.size())
+                   .arg(o.result.eligible)
+                   .arg(o.result.bytes)
+                   .arg(QString::number(o.result.percent, 'f', 1), QString::number(o.result.reachedKm, 'f', 1),
+                        o.result.everythingFits ? QStringLiteral(" (all fit)") : QString())
+            << '\n';
+    cli.err.flush();
+}
+
+QJsonObject fitJson(const FitOptions &o)
+{
+    return QJsonObject{{"chosen", o.result.chosen.size()},
+                       {"eligible", o.result.eligible},
+                       {"bytes", o.result.bytes},
+                       {"percent", o.result.percent},
+                       {"reachedKm", o.result.reachedKm},
+                       {"everythingFits", o.result.everythingFits},
+                       {"home", QJsonArray{o.home.latDeg(), o.home.lonDeg()}}};
+}
+
 } // namespace
 
 int runAirspaceSentences(CliContext &cli, QStringList args)
 {
     const bool bBudget = CliContext::takeFlag(args, QStringLiteral("--budget"));
-    if (!cli.rejectUnknownOptions(args))
+    FitOptions fit;
+    if (!takeFitOptions(cli, args, &fit) || !cli.rejectUnknownOptions(args))
         return ExitUsage;
     AirspaceSelection selection;
     if (!loadAirspaceFiles(cli, args, selection, true))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
+    if (fit.bFit)
+        applyFit(cli, selection, fit);
     if (bBudget) {
         const int used = airspaceMemoryUsed(selection);
         const MemoryUseDisplay shown = memoryUseDisplay(used);
         if (cli.bJson) {
-            cli.printJson(QJsonObject{{"used", used}, {"capacity", AirspaceMemoryCapacity},
-                                      {"text", shown.text}, {"overflow", shown.bOverflow}});
+            QJsonObject budget{{"used", used}, {"capacity", AirspaceMemoryCapacity},
+                               {"text", shown.text}, {"overflow", shown.bOverflow}};
+            if (fit.bFit)
+                budget.insert(QStringLiteral("fit"), fitJson(fit));
+            cli.printJson(budget);
         } else {
             cli.out << "used " << used << '\n' << "capacity " << AirspaceMemoryCapacity << '\n' << shown.text << '\n';
             cli.out.flush();
@@ -75,13 +202,63 @@ int runAirspaceSentences(CliContext &cli, QStringList args)
 
 int runSendAirspace(CliContext &cli, QStringList args)
 {
-    if (!cli.rejectUnknownOptions(args))
+    FitOptions fit;
+    if (!takeFitOptions(cli, args, &fit) || !cli.rejectUnknownOptions(args))
         return ExitUsage;
     AirspaceSelection selection;
     // A file without airspace is told by the empty selection below (exit 7).
     if (!loadAirspaceFiles(cli, args, selection, false))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
+    if (fit.bFit)
+        applyFit(cli, selection, fit);
     if (airspaceMemoryUsed(selection) == 0)
         return cli.fail(ExitNothingToSend, QStringLiteral("the files hold no airspace with a geometry"));
     return uploadBodies(cli, airspaceUploadBodies(selection), AirspaceModelMask);
+}
+
+int runRenderAirspace(CliContext &cli, QStringList args)
+{
+    bool present = false, missing = false;
+    const QString output = CliContext::takeValue(args, QStringLiteral("-o"), &present, &missing);
+    if (!present || missing || output.isEmpty())
+        return cli.fail(ExitUsage, QStringLiteral("render-airspace needs -o OUT.png (see --help)"));
+    QSize size(1024, 768);
+    const QString sizeText = CliContext::takeValue(args, QStringLiteral("--size"), &present, &missing);
+    if (present) {
+        static const QRegularExpression form(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+        const QRegularExpressionMatch m = form.match(sizeText);
+        size = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+        if (missing || size.width() < 50 || size.height() < 50 || size.width() > 8000 || size.height() > 8000)
+            return cli.fail(ExitUsage, QStringLiteral("--size takes WIDTHxHEIGHT from 50x50 to 8000x8000"));
+    }
+    FitOptions fit;
+    // Here home alone is marked on the map, with every airspace ticked.
+    if (!takeFitOptions(cli, args, &fit, true) || !cli.rejectUnknownOptions(args))
+        return ExitUsage;
+    AirspaceSelection selection;
+    if (!loadAirspaceFiles(cli, args, selection, true))
+        return args.isEmpty() ? ExitUsage : ExitBadFile;
+    if (fit.bFit)
+        applyFit(cli, selection, fit);
+
+    // What the dialog's map shows for the same files and ticks.
+    QVector<PlannerSource> sources;
+    const QVector<PlannerAirspace> airspaces = plannerAirspaces(selection, &sources);
+    AirspaceMap map;
+    map.setAirspaces(airspaces);
+    AirspaceMapState state;
+    state.chosen.resize(airspaces.size());
+    for (int i = 0; i < airspaces.size(); ++i)
+        state.chosen[i] = selection.isChosen(sources[i].iFile, sources[i].iAirspace);
+    state.hasHome = fit.bHome;
+    state.home = fit.home;
+    state.reachedKm = fit.bFit ? fit.result.reachedKm : 0.0;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&picture);
+        map.paint(painter, size, AirspaceMapViewport::fitting(map.bounds(), size), state, QGuiApplication::palette());
+    }
+    if (!picture.save(output, "PNG"))
+        return cli.fail(ExitWriteFailed, QStringLiteral("%1: cannot write the picture").arg(output));
+    return ExitOk;
 }

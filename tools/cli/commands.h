@@ -15,6 +15,7 @@ int runRender(CliContext &cli, QStringList args);
 int runCheck(CliContext &cli, QStringList args);
 int runSave(CliContext &cli, QStringList args);
 int runAirspaceSentences(CliContext &cli, QStringList args);
+int runRenderAirspace(CliContext &cli, QStringList args);
 int runCatalog(CliContext &cli, QStringList args);
 int runPorts(CliContext &cli, QStringList args);
 int runSendLayout(CliContext &cli, QStringList args);

@@ -18,12 +18,29 @@ struct Command {
     const char *help;
 };
 
+// The planner's options of the airspace commands.
+#define FIT_HELP \
+    "Fitting to the instrument's memory, as the airspace dialog's \"Fit\" does:\n" \
+    "  --fit              keep only the airspaces nearest to home that fit into the\n" \
+    "                     instrument's memory (131068 bytes), nearest first\n" \
+    "  --home POSITION    home: 45.9,6.1 or \"45 54 N 6 7 E\" or \"N45 54.0 E006 07.0\"\n" \
+    "  --classes LIST     the classes to keep, for example R,Q,P,D,CTR (default: all);\n" \
+    "                     the others are left out\n" \
+    "  --max-floor LIMIT  leave out airspace whose floor is above LIMIT: metres (3500)\n" \
+    "                     or a flight level (FL195)\n" \
+    "  --preset NAME      glider (floors above FL 195 out) or paraglider (classes E, F,\n" \
+    "                     G and W and floors above 3500 m out); --classes and\n" \
+    "                     --max-floor given as well change it\n" \
+    "What the fit chose (count, bytes, percentage, radius reached) is printed on\n" \
+    "standard error.\n"
+
 const char *const programHelp =
     "Usage: kxdesigner-cli COMMAND [options] [files]\n"
     "\n"
     "Commands:\n"
     "  layout-sentences FILE          the layout's upload sentences, one per line\n"
     "  airspace-sentences FILE...     the airspace upload sentences of OpenAir files\n"
+    "  render-airspace FILE...        the airspace planner's map as a picture (-o OUT.png)\n"
     "  render FILE -o OUT.png         a page (or all sixteen) drawn as the editor draws it\n"
     "  catalog                        the data fields of the catalog\n"
     "  ports                          the instruments connected\n"
@@ -53,11 +70,20 @@ const QMap<QString, Command> &commands()
             "Prints the bodies that \"Send to device\" hands to the sender, one per line.\n"
             "  --framed   print the framed lines ($body,*cs) as they go to the instrument\n"}},
         {"airspace-sentences", {runAirspaceSentences,
-            "Usage: kxdesigner-cli airspace-sentences FILE... [--budget] [--json]\n"
+            "Usage: kxdesigner-cli airspace-sentences FILE... [--budget] [--json] [--fit --home POSITION ...]\n"
             "Prints the airspace upload bodies for every airspace of the files, all ticked.\n"
             "  --budget   print the bytes used, the capacity and the percentage instead\n"
+            "             (with --json and --fit, also what the fit chose)\n"
             "Airspaces whose geometry cannot be sent are left out and listed on standard\n"
-            "error as FILE:LINE: reason. A file without any airspace exits with 2.\n"}},
+            "error as FILE:LINE: reason. A file without any airspace exits with 2.\n"
+            FIT_HELP}},
+        {"render-airspace", {runRenderAirspace,
+            "Usage: kxdesigner-cli render-airspace FILE... [--home POSITION] [--fit ...] [--size WxH] -o OUT.png\n"
+            "Draws the airspaces as the airspace dialog's map does: ticked ones filled in\n"
+            "their class's colour, the others as grey outlines, home marked and, with --fit,\n"
+            "the radius reached. Without --fit every airspace is ticked. The picture is\n"
+            "1024x768 unless --size says otherwise.\n"
+            FIT_HELP}},
         {"render", {runRender,
             "Usage: kxdesigner-cli render FILE (--page N | --sheet) [--zoom Z] [--no-watermark] -o OUT.png\n"
             "Draws page N (0-15) of the layout as the page canvas does, or all sixteen\n"
@@ -73,8 +99,9 @@ const QMap<QString, Command> &commands()
             "Usage: kxdesigner-cli send-layout FILE\n"
             "Uploads the layout as \"Send to device\" does, showing the status texts and progress.\n"}},
         {"send-airspace", {runSendAirspace,
-            "Usage: kxdesigner-cli send-airspace FILE...\n"
-            "Uploads every airspace of the OpenAir files as the airspace dialog's \"Upload\" does.\n"}},
+            "Usage: kxdesigner-cli send-airspace FILE... [--fit --home POSITION ...]\n"
+            "Uploads every airspace of the OpenAir files as the airspace dialog's \"Upload\" does.\n"
+            FIT_HELP}},
         {"send-firmware", {runSendFirmware,
             "Usage: kxdesigner-cli send-firmware FILE [--timeout SECONDS]\n"
             "Uploads a .ztf firmware file as the firmware dialog does. Gives up after\n"
