@@ -1,5 +1,5 @@
 // Repaint cost of the page canvas: one page holding 60 elements of every kind at
-// zoom 2, and a refresh of all sixteen pages with their thumbnails. Each figure
+// zoom 2, and a change on all sixteen pages: the visible page and sixteen thumbnails drawn. Each figure
 // is also given as a ratio to the same work on an empty page, so it holds on a
 // busy machine. With "--png DIR" it also writes two sample pages as pictures.
 #include "document/kxelement.h"
@@ -86,15 +86,22 @@ Cost msPerRepaint(ScreenLayout &canvas, int iRounds)
     return {double(timer.nsecsElapsed()) / 1e6 / iRounds, (cpuMs() - cpu0) / iRounds};
 }
 
-// RefreshPages on the mask: each page's canvas repaints and its thumbnail grabs it.
-Cost msPerRefresh(LayoutDocument &doc, unsigned uMask, int iRounds)
+// A change on the pages of the mask as the pilot sees it: the visible page
+// (page 0) is drawn again, and the thumbnail of every page in the mask.
+Cost msPerRefresh(LayoutDocument &doc, Pages &pages, unsigned uMask, int iRounds)
 {
+    QImage visible(pages.canvases[0]->size(), QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
     const double cpu0 = cpuMs();
     timer.start();
     for (int r = 0; r < iRounds; ++r) {
         doc.RefreshPages(uMask);
         QCoreApplication::processEvents();
+        visible.fill(Qt::white);
+        pages.canvases[0]->render(&visible);
+        for (int i = 0; i < PageCount; ++i)
+            if (uMask & (1u << i))
+                pages.thumbs[size_t(i)]->picture();
     }
     return {double(timer.nsecsElapsed()) / 1e6 / iRounds, (cpuMs() - cpu0) / iRounds};
 }
@@ -178,13 +185,13 @@ int main(int argc, char **argv)
 
     // Warm up fonts and pixmap caches before timing.
     msPerRepaint(*busyPages.canvases[0], 5);
-    msPerRefresh(busyDoc, AllPagesMask, 2);
+    msPerRefresh(busyDoc, busyPages, AllPagesMask, 2);
 
     const Cost emptyRepaint = msPerRepaint(*emptyPages.canvases[0], iRounds);
     const Cost busyRepaint = msPerRepaint(*busyPages.canvases[0], iRounds);
-    const Cost emptyRefresh = msPerRefresh(emptyDoc, AllPagesMask, iRounds / 10);
-    const Cost busyRefresh = msPerRefresh(busyDoc, AllPagesMask, iRounds / 10);
-    const Cost busyThumb = msPerRefresh(busyDoc, 1, iRounds);
+    const Cost emptyRefresh = msPerRefresh(emptyDoc, emptyPages, AllPagesMask, iRounds / 10);
+    const Cost busyRefresh = msPerRefresh(busyDoc, busyPages, AllPagesMask, iRounds / 10);
+    const Cost busyThumb = msPerRefresh(busyDoc, busyPages, 1, iRounds);
 
     std::printf("times per round, wall clock / CPU of this process (ms)\n");
     std::printf("repaint of one page, 60 elements, zoom 2: %8.3f / %8.3f  (empty page %.3f / %.3f; CPU ratio %.2f)\n",

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QImage>
 #include <QPolygonF>
@@ -76,6 +77,25 @@ QPolygonF traceGraphPolyline(double w, double h)
     return trace;
 }
 
+// Text on a thumbnail is a few pixels high and cannot be read: it is drawn
+// as a grey mark where it stands, which costs a fraction of laying out glyphs
+// under a scaling transform. At the canvas's own scale it is real text.
+void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    if (painter->transform().m11() >= 0.35) {
+        painter->drawText(rect, flags, text);
+        return;
+    }
+    const QRect bounds = QFontMetrics(painter->font()).boundingRect(rect, flags, text).intersected(rect);
+    if (bounds.isEmpty())
+        return;
+    QColor ink = painter->pen().color();
+    ink.setAlpha(110);
+    // The glyphs cover the middle of their box, not its leading above and below.
+    const int inset = bounds.height() / 4;
+    painter->fillRect(bounds.adjusted(0, inset, 0, -inset), ink);
+}
+
 } // namespace
 
 void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
@@ -122,7 +142,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
             painter->drawRect(frameRect(w, h));
             painter->setPen(QPen(Qt::black));
             painter->setFont(previewFont(8));
-            painter->drawText(QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
+            drawLabel(painter, QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
                               QStringLiteral("1234.56"));
         } else {
             const bool bBorder = (uAttrib & 0x4) != 0;
@@ -136,7 +156,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
                 painter->fillRect(band, QColor(150, 150, 150));
                 painter->setPen(QPen(Qt::black));
                 painter->setFont(previewFont(zoomed(8, z)));
-                painter->drawText(band, Qt::AlignCenter, element.GetFieldName());
+                drawLabel(painter, band, Qt::AlignCenter, element.GetFieldName());
                 t += 8;
             }
 
@@ -158,7 +178,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
                 iAlign |= Qt::AlignLeft;
 
             const int iTop = zoomed(t, z);
-            painter->drawText(QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
+            drawLabel(painter, QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
                               sampleText(element.GetDataType()));
         }
         break;
@@ -224,9 +244,9 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
             painter->drawLine(QPoint(zoomed(18 - L, z), zoomed(y, z)), QPoint(zoomed(18, z), zoomed(y, z)));
             painter->drawLine(QPoint(zoomed(x0, z), zoomed(y, z)), QPoint(zoomed(x0 + L, z), zoomed(y, z)));
             if (k % 8 == 0) {
-                painter->drawText(QRect(0, zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                drawLabel(painter, QRect(0, zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
                                   Qt::AlignRight | Qt::AlignHCenter, QStringLiteral("%1").arg(iDown));
-                painter->drawText(QRect(zoomed(x0 + 6, z), zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                drawLabel(painter, QRect(zoomed(x0 + 6, z), zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
                                   Qt::AlignLeft | Qt::AlignHCenter, QStringLiteral("%1").arg(iUp));
             }
         }
@@ -243,10 +263,10 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
         painter->drawPath(shape);
         painter->drawEllipse(QRect(zoomed(20, z), zoomed(20, z), zoomed(70, z), zoomed(70, z)));
         painter->setFont(previewFont(zoomed(8, z)));
-        painter->drawText(QRect(zoomed(48, z), 0, zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("N"));
-        painter->drawText(QRect(zoomed(48, z), zoomed(90, z), zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("S"));
-        painter->drawText(QRect(0, zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("E"));
-        painter->drawText(QRect(zoomed(90, z), zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("W"));
+        drawLabel(painter, QRect(zoomed(48, z), 0, zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("N"));
+        drawLabel(painter, QRect(zoomed(48, z), zoomed(90, z), zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("S"));
+        drawLabel(painter, QRect(0, zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("E"));
+        drawLabel(painter, QRect(zoomed(90, z), zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("W"));
         break;
 
     case SpeakerIcon:
@@ -315,7 +335,7 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
         watermark.setPointSize(200);
         watermark.setBold(true);
         painter->setFont(watermark);
-        painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
+        drawLabel(painter, screen, Qt::AlignCenter, QString::number(iPage));
     }
 
     painter->setPen(QColor(10, 10, 10));
