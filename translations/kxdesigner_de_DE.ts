@@ -4,7 +4,7 @@
 <context>
     <name>ASpaceList</name>
     <message>
-        <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
+        <location filename="../src/airspace/airspacebudget.cpp" line="+26"/>
         <source>Overflow!! %1%</source>
         <translation>Speicherüberlauf! %1&#xa0;%</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/airspace/aspacelist.cpp" line="+64"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
         <source>Airspace</source>
         <translation>Luftraum</translation>
     </message>
@@ -29,17 +29,17 @@
         <translation>Bytes</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Airspaces</source>
         <translation>Lufträume</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Upload</source>
         <translation>Übertragen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Memory used on instrument.</source>
         <translation>Belegter Speicher im Instrument.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+158"/>
         <source>txt Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>%1 set aside (faulty records)</source>
         <translation>%1 ausgelassen (fehlerhafte Datensätze)</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+140"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Die Lufträume werden noch gesendet. Übertragung abbrechen und schließen?</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>AirSpace</name>
     <message>
-        <location filename="../src/airspace/airspace.cpp" line="+132"/>
+        <location filename="../src/airspace/airspacemodel.cpp" line="+89"/>
         <source>R restricted</source>
         <translation>R Flugbeschränkungsgebiet</translation>
     </message>
@@ -127,12 +127,12 @@
         <translation>W Wellenfenster</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+14"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
         <translation>&lt;b&gt;Ausgelassen, nicht gesendet.&lt;/b&gt; Zeile %1: %2&lt;br&gt;</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+11"/>
         <source>coordinate without N/S or E/W letter</source>
         <translation>Koordinate ohne Buchstaben N/S bzw. E/W</translation>
     </message>
@@ -158,9 +158,157 @@
     </message>
 </context>
 <context>
+    <name>AirspacePlanner</name>
+    <message>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <source>Fit to the instrument&apos;s memory</source>
+        <translation>In den Speicher des Instruments einpassen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0; or right-click the map</source>
+        <translation>45.9 6.1, 45°54&apos;N 6°07&apos;E oder N45 54.0 E006 07.0; oder Rechtsklick auf die Karte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
+        <translation>Lufträume, deren Untergrenze darüber liegt, werden ausgelassen. Geben Sie Meter ein oder eine Flugfläche als FL195.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unticked classes are left out</source>
+        <translation>Nicht angekreuzte Klassen werden ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classes kept:</source>
+        <translation>Behaltene Klassen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave out floors above:</source>
+        <translation>Untergrenzen auslassen über:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Glider</source>
+        <translation>Segelflug</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every class; floors above FL 195 out</source>
+        <translation>Alle Klassen; Untergrenzen über FL 195 ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paraglider</source>
+        <translation>Gleitschirm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classes E, F, G and W out; floors above 3500 m out</source>
+        <translation>Klassen E, F, G und W ausgelassen; Untergrenzen über 3500 m ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No filter</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick the airspaces nearest to home first, as many as the instrument holds</source>
+        <translation>Die dem Standort nächstgelegenen Lufträume zuerst ankreuzen, so viele das Instrument fasst</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presets:</source>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>FL %1</source>
+        <translation>FL %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
+        <translation>Klicken Sie auf „Einpassen“, um die dem Standort nächstgelegenen Lufträume anzukreuzen, so viele das Instrument fasst.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No airspace passes the filters.</source>
+        <translation>Kein Luftraum erfüllt die Filter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not even the nearest airspace fits.</source>
+        <translation>Nicht einmal der nächstgelegene Luftraum passt hinein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 airspaces that pass the filters fit: %2 %</source>
+        <translation>Alle %1 Lufträume, die die Filter erfüllen, passen hinein: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Everything within %1 km of home: %2 %</source>
+        <translation>Alles im Umkreis von %1 km um den Standort: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type a home position, or right-click the map, then press Fit.</source>
+        <translation>Geben Sie einen Standort ein oder klicken Sie mit der rechten Maustaste auf die Karte, dann auf „Einpassen“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home position not recognised: type it as 45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0.</source>
+        <translation>Standort nicht erkannt: Geben Sie ihn als 45.9 6.1, 45°54&apos;N 6°07&apos;E oder N45 54.0 E006 07.0 ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes and seconds of the home position must be below 60.</source>
+        <translation>Minuten und Sekunden des Standorts müssen kleiner als 60 sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home latitude must lie within 90° north or south.</source>
+        <translation>Die Breite des Standorts muss innerhalb von 90° Nord oder Süd liegen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home longitude must lie within 180° east or west.</source>
+        <translation>Die Länge des Standorts muss innerhalb von 180° Ost oder West liegen.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+142"/>
+        <location filename="../src/app/startup.cpp" line="+97"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Gestaltet die Bildschirmseiten von Zephrotec-Instrumenten für den Segel- und Gleitschirmflug.</translation>
     </message>
@@ -277,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
         <source>Element properties</source>
         <translation>Elementeigenschaften</translation>
     </message>
@@ -454,7 +602,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
         <source>Page Properties</source>
         <translation>Seiteneigenschaften</translation>
     </message>
@@ -489,14 +637,14 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Die Layoutdatei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+39"/>
         <source>no layout in the file</source>
         <translation>die Datei enthält kein Layout</translation>
     </message>
@@ -511,7 +659,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +1091,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+20"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -996,7 +1144,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+40"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -1021,12 +1169,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+55"/>
+        <location filename="../src/app/startup.cpp" line="+47"/>
         <source>no sql driver!</source>
         <translation>Kein SQL-Treiber vorhanden!</translation>
     </message>
     <message>
-        <location filename="../src/catalog/fieldcatalog.cpp" line="+77"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1039,7 +1187,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+38"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1170,7 +1318,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/firmware/firmwaresender.cpp" line="+94"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
         <source>Firmware upload</source>
         <translation>Firmware übertragen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ASpaceList</name>
     <message>
-        <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
+        <location filename="../src/airspace/airspacebudget.cpp" line="+26"/>
         <source>Overflow!! %1%</source>
         <translation>Mémoire dépassée&#xa0;! %1&#xa0;%</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/airspace/aspacelist.cpp" line="+64"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
         <source>Airspace</source>
         <translation>Espace aérien</translation>
     </message>
@@ -29,17 +29,17 @@
         <translation>Octets</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Airspaces</source>
         <translation>Espaces aériens</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Upload</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Memory used on instrument.</source>
         <translation>Mémoire utilisée dans l&apos;instrument.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+158"/>
         <source>txt Files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>%1 set aside (faulty records)</source>
         <translation>%1 écarté(s) (enregistrements erronés)</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+140"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Les espaces aériens sont encore en cours d&apos;envoi. Arrêter l&apos;envoi et fermer&#xa0;?</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>AirSpace</name>
     <message>
-        <location filename="../src/airspace/airspace.cpp" line="+132"/>
+        <location filename="../src/airspace/airspacemodel.cpp" line="+89"/>
         <source>R restricted</source>
         <translation>R Zone réglementée</translation>
     </message>
@@ -127,12 +127,12 @@
         <translation>W Fenêtre d&apos;onde</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+14"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
         <translation>&lt;b&gt;Écarté, non envoyé.&lt;/b&gt; Ligne %1&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+11"/>
         <source>coordinate without N/S or E/W letter</source>
         <translation>coordonnée sans lettre N/S ou E/W</translation>
     </message>
@@ -158,9 +158,157 @@
     </message>
 </context>
 <context>
+    <name>AirspacePlanner</name>
+    <message>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <source>Fit to the instrument&apos;s memory</source>
+        <translation>Ajuster à la mémoire de l&apos;instrument</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0; or right-click the map</source>
+        <translation>45.9 6.1, 45°54&apos;N 6°07&apos;E ou N45 54.0 E006 07.0&#xa0;; ou clic droit sur la carte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
+        <translation>Les espaces aériens dont le plancher est au-dessus sont écartés. Saisissez des mètres, ou un niveau de vol sous la forme FL195.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unticked classes are left out</source>
+        <translation>Les classes non cochées sont écartées</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home:</source>
+        <translation>Base&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classes kept:</source>
+        <translation>Classes conservées&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave out floors above:</source>
+        <translation>Écarter les planchers au-dessus de&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Glider</source>
+        <translation>Planeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every class; floors above FL 195 out</source>
+        <translation>Toutes les classes&#xa0;; planchers au-dessus du FL 195 écartés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paraglider</source>
+        <translation>Parapente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classes E, F, G and W out; floors above 3500 m out</source>
+        <translation>Classes E, F, G et W écartées&#xa0;; planchers au-dessus de 3500&#xa0;m écartés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No filter</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick the airspaces nearest to home first, as many as the instrument holds</source>
+        <translation>Cocher d&apos;abord les espaces aériens les plus proches de la base, autant que l&apos;instrument peut en contenir</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presets:</source>
+        <translation>Préréglages&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>FL %1</source>
+        <translation>FL %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
+        <translation>Cliquez sur «&#xa0;Ajuster&#xa0;» pour cocher les espaces aériens les plus proches de la base, autant que l&apos;instrument peut en contenir.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No airspace passes the filters.</source>
+        <translation>Aucun espace aérien ne passe les filtres.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not even the nearest airspace fits.</source>
+        <translation>Même l&apos;espace aérien le plus proche ne tient pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 airspaces that pass the filters fit: %2 %</source>
+        <translation>Les %1 espaces aériens qui passent les filtres tiennent tous&#xa0;: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Everything within %1 km of home: %2 %</source>
+        <translation>Tout dans un rayon de %1&#xa0;km autour de la base&#xa0;: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type a home position, or right-click the map, then press Fit.</source>
+        <translation>Saisissez la position de la base, ou faites un clic droit sur la carte, puis cliquez sur «&#xa0;Ajuster&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home position not recognised: type it as 45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0.</source>
+        <translation>Position de la base non reconnue&#xa0;: saisissez-la sous la forme 45.9 6.1, 45°54&apos;N 6°07&apos;E ou N45 54.0 E006 07.0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes and seconds of the home position must be below 60.</source>
+        <translation>Les minutes et les secondes de la position de la base doivent être inférieures à 60.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home latitude must lie within 90° north or south.</source>
+        <translation>La latitude de la base doit être comprise entre 90° sud et 90° nord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home longitude must lie within 180° east or west.</source>
+        <translation>La longitude de la base doit être comprise entre 180° ouest et 180° est.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+142"/>
+        <location filename="../src/app/startup.cpp" line="+97"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Conçoit les pages d&apos;écran des instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
@@ -277,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
         <source>Element properties</source>
         <translation>Propriétés de l&apos;élément</translation>
     </message>
@@ -454,7 +602,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
         <source>Page Properties</source>
         <translation>Propriétés de la page</translation>
     </message>
@@ -489,14 +637,14 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Impossible de lire le fichier de mise en page %1&#xa0;:
 %2.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+39"/>
         <source>no layout in the file</source>
         <translation>le fichier ne contient aucune mise en page</translation>
     </message>
@@ -511,7 +659,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +1091,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+20"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -996,7 +1144,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+40"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -1021,12 +1169,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+55"/>
+        <location filename="../src/app/startup.cpp" line="+47"/>
         <source>no sql driver!</source>
         <translation>Aucun pilote SQL&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/catalog/fieldcatalog.cpp" line="+77"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1039,7 +1187,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+38"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -1097,7 +1245,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location filename="../src/app/startup.cpp" line="-21"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
-        <translation>Le catalogue de champs téléchargé est inutilisable ; le catalogue propre au programme est utilisé à la place.</translation>
+        <translation>Le catalogue de champs téléchargé est inutilisable&#xa0;; le catalogue propre au programme est utilisé à la place.</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1318,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/firmware/firmwaresender.cpp" line="+94"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
         <source>Firmware upload</source>
         <translation>Envoi du micrologiciel</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ASpaceList</name>
     <message>
-        <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
+        <location filename="../src/airspace/airspacebudget.cpp" line="+26"/>
         <source>Overflow!! %1%</source>
         <translation>Capacità superata!! %1%</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/airspace/aspacelist.cpp" line="+64"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
         <source>Airspace</source>
         <translation>Spazio aereo</translation>
     </message>
@@ -29,17 +29,17 @@
         <translation>Byte</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Airspaces</source>
         <translation>Spazi aerei</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Upload</source>
         <translation>Invia</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Memory used on instrument.</source>
         <translation>Memoria usata sullo strumento.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+158"/>
         <source>txt Files (*.txt)</source>
         <translation>File txt (*.txt)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>%1 set aside (faulty records)</source>
         <translation>Esclusi: %1 (record difettosi)</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+140"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Gli spazi aerei sono ancora in fase di invio. Interrompere l&apos;invio e chiudere?</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>AirSpace</name>
     <message>
-        <location filename="../src/airspace/airspace.cpp" line="+132"/>
+        <location filename="../src/airspace/airspacemodel.cpp" line="+89"/>
         <source>R restricted</source>
         <translation>R zona regolamentata</translation>
     </message>
@@ -127,12 +127,12 @@
         <translation>W finestra d&apos;onda</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+14"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
         <translation>&lt;b&gt;Escluso, non inviato.&lt;/b&gt; Riga %1: %2&lt;br&gt;</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+11"/>
         <source>coordinate without N/S or E/W letter</source>
         <translation>coordinata senza lettera N/S o E/W</translation>
     </message>
@@ -158,9 +158,157 @@
     </message>
 </context>
 <context>
+    <name>AirspacePlanner</name>
+    <message>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <source>Fit to the instrument&apos;s memory</source>
+        <translation>Adatta alla memoria dello strumento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0; or right-click the map</source>
+        <translation>45.9 6.1, 45°54&apos;N 6°07&apos;E o N45 54.0 E006 07.0; oppure clic destro sulla mappa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
+        <translation>Gli spazi aerei con la base al di sopra di questo valore vengono esclusi. Inserire i metri o un livello di volo come FL195.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unticked classes are left out</source>
+        <translation>Le classi non spuntate vengono escluse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classes kept:</source>
+        <translation>Classi mantenute:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave out floors above:</source>
+        <translation>Escludi basi sopra:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Glider</source>
+        <translation>Aliante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every class; floors above FL 195 out</source>
+        <translation>Tutte le classi; basi sopra FL 195 escluse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paraglider</source>
+        <translation>Parapendio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classes E, F, G and W out; floors above 3500 m out</source>
+        <translation>Classi E, F, G e W escluse; basi sopra 3500 m escluse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No filter</source>
+        <translation>Nessun filtro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick the airspaces nearest to home first, as many as the instrument holds</source>
+        <translation>Spunta prima gli spazi aerei più vicini a casa, quanti ne può contenere lo strumento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presets:</source>
+        <translation>Preimpostazioni:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>FL %1</source>
+        <translation>FL %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
+        <translation>Premere Adatta per spuntare gli spazi aerei più vicini a casa, quanti ne può contenere lo strumento.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No airspace passes the filters.</source>
+        <translation>Nessuno spazio aereo supera i filtri.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not even the nearest airspace fits.</source>
+        <translation>Nemmeno lo spazio aereo più vicino ci sta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 airspaces that pass the filters fit: %2 %</source>
+        <translation>Ci stanno tutti i %1 spazi aerei che superano i filtri: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Everything within %1 km of home: %2 %</source>
+        <translation>Tutto entro %1 km da casa: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type a home position, or right-click the map, then press Fit.</source>
+        <translation>Inserire la posizione di casa, o fare clic destro sulla mappa, poi premere Adatta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home position not recognised: type it as 45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0.</source>
+        <translation>Posizione di casa non riconosciuta: inserirla come 45.9 6.1, 45°54&apos;N 6°07&apos;E o N45 54.0 E006 07.0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes and seconds of the home position must be below 60.</source>
+        <translation>I minuti e i secondi della posizione di casa devono essere inferiori a 60.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home latitude must lie within 90° north or south.</source>
+        <translation>La latitudine di casa deve essere compresa tra 90° sud e 90° nord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home longitude must lie within 180° east or west.</source>
+        <translation>La longitudine di casa deve essere compresa tra 180° ovest e 180° est.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+142"/>
+        <location filename="../src/app/startup.cpp" line="+97"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Disegna le pagine dello schermo degli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
@@ -277,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
         <source>Element properties</source>
         <translation>Proprietà elemento</translation>
     </message>
@@ -454,7 +602,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
         <source>Page Properties</source>
         <translation>Proprietà della pagina</translation>
     </message>
@@ -489,14 +637,14 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Impossibile leggere il file di layout %1:
 %2.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+39"/>
         <source>no layout in the file</source>
         <translation>nessun layout nel file</translation>
     </message>
@@ -511,7 +659,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +1091,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+20"/>
         <source>Preferences</source>
         <translation>Preferenze</translation>
     </message>
@@ -996,7 +1144,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+40"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
@@ -1021,12 +1169,12 @@ Only the part before that line was loaded.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+55"/>
+        <location filename="../src/app/startup.cpp" line="+47"/>
         <source>no sql driver!</source>
         <translation>nessun driver SQL!</translation>
     </message>
     <message>
-        <location filename="../src/catalog/fieldcatalog.cpp" line="+77"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1039,7 +1187,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+38"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -1170,7 +1318,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/firmware/firmwaresender.cpp" line="+94"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
         <source>Firmware upload</source>
         <translation>Invio firmware</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ASpaceList</name>
     <message>
-        <location filename="../src/airspace/airspacebudget.cpp" line="+38"/>
+        <location filename="../src/airspace/airspacebudget.cpp" line="+26"/>
         <source>Overflow!! %1%</source>
         <translation>Capacidade excedida!! %1%</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/airspace/aspacelist.cpp" line="+64"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
         <source>Airspace</source>
         <translation>Espaço aéreo</translation>
     </message>
@@ -29,17 +29,17 @@
         <translation>Bytes</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Airspaces</source>
         <translation>Espaços aéreos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Upload</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Open file</source>
         <translation>Abrir ficheiro</translation>
     </message>
@@ -49,22 +49,22 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Memory used on instrument.</source>
         <translation>Memória usada no instrumento.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+158"/>
         <source>txt Files (*.txt)</source>
         <translation>Ficheiros txt (*.txt)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>%1 set aside (faulty records)</source>
         <translation>Excluídos: %1 (registos com erros)</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+140"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Os espaços aéreos ainda estão a ser enviados. Interromper o envio e fechar?</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>AirSpace</name>
     <message>
-        <location filename="../src/airspace/airspace.cpp" line="+132"/>
+        <location filename="../src/airspace/airspacemodel.cpp" line="+89"/>
         <source>R restricted</source>
         <translation>R área restrita</translation>
     </message>
@@ -127,12 +127,12 @@
         <translation>W janela de onda</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+14"/>
         <source>&lt;b&gt;Set aside, not sent.&lt;/b&gt; Line %1: %2&lt;br&gt;</source>
         <translation>&lt;b&gt;Excluído, não enviado.&lt;/b&gt; Linha %1: %2&lt;br&gt;</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+11"/>
         <source>coordinate without N/S or E/W letter</source>
         <translation>coordenada sem a letra N/S ou E/W</translation>
     </message>
@@ -158,9 +158,157 @@
     </message>
 </context>
 <context>
+    <name>AirspacePlanner</name>
+    <message>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <source>Fit to the instrument&apos;s memory</source>
+        <translation>Ajustar à memória do instrumento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0; or right-click the map</source>
+        <translation>45.9 6.1, 45°54&apos;N 6°07&apos;E ou N45 54.0 E006 07.0; ou clique direito no mapa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit</source>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
+        <translation>Os espaços aéreos cuja base fique acima deste valor são excluídos. Escreva metros ou um nível de voo como FL195.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unticked classes are left out</source>
+        <translation>As classes não assinaladas são excluídas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classes kept:</source>
+        <translation>Classes mantidas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave out floors above:</source>
+        <translation>Excluir bases acima de:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Glider</source>
+        <translation>Planador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every class; floors above FL 195 out</source>
+        <translation>Todas as classes; bases acima de FL 195 excluídas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paraglider</source>
+        <translation>Parapente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classes E, F, G and W out; floors above 3500 m out</source>
+        <translation>Classes E, F, G e W excluídas; bases acima de 3500 m excluídas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No filter</source>
+        <translation>Sem filtro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tick the airspaces nearest to home first, as many as the instrument holds</source>
+        <translation>Assinala primeiro os espaços aéreos mais próximos de casa, tantos quantos o instrumento comporta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presets:</source>
+        <translation>Predefinições:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>FL %1</source>
+        <translation>FL %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
+        <translation>Prima Ajustar para assinalar os espaços aéreos mais próximos de casa, tantos quantos o instrumento comporta.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No airspace passes the filters.</source>
+        <translation>Nenhum espaço aéreo passa os filtros.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not even the nearest airspace fits.</source>
+        <translation>Nem o espaço aéreo mais próximo cabe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All %1 airspaces that pass the filters fit: %2 %</source>
+        <translation>Cabem todos os %1 espaços aéreos que passam os filtros: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Everything within %1 km of home: %2 %</source>
+        <translation>Tudo num raio de %1 km de casa: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type a home position, or right-click the map, then press Fit.</source>
+        <translation>Escreva a posição de casa ou clique com o botão direito no mapa; depois prima Ajustar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home position not recognised: type it as 45.9 6.1, 45°54&apos;N 6°07&apos;E or N45 54.0 E006 07.0.</source>
+        <translation>Posição de casa não reconhecida: escreva-a como 45.9 6.1, 45°54&apos;N 6°07&apos;E ou N45 54.0 E006 07.0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes and seconds of the home position must be below 60.</source>
+        <translation>Os minutos e segundos da posição de casa têm de ser inferiores a 60.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home latitude must lie within 90° north or south.</source>
+        <translation>A latitude de casa tem de estar entre 90° sul e 90° norte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The home longitude must lie within 180° east or west.</source>
+        <translation>A longitude de casa tem de estar entre 180° oeste e 180° este.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+142"/>
+        <location filename="../src/app/startup.cpp" line="+97"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Desenha as páginas do ecrã dos instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
@@ -277,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+110"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
         <source>Element properties</source>
         <translation>Propriedades do elemento</translation>
     </message>
@@ -454,7 +602,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/document/layoutdocument.cpp" line="+128"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
         <source>Page Properties</source>
         <translation>Propriedades da página</translation>
     </message>
@@ -489,14 +637,14 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Não é possível ler o ficheiro de esquema %1:
 %2.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+39"/>
         <source>no layout in the file</source>
         <translation>o ficheiro não contém nenhum esquema</translation>
     </message>
@@ -511,7 +659,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+396"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
         <location line="+403"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -943,7 +1091,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/app/preferencesdialog.cpp" line="+19"/>
+        <location filename="../src/app/preferencesdialog.cpp" line="+20"/>
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
@@ -996,7 +1144,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/link/progress.cpp" line="+40"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
@@ -1021,12 +1169,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+55"/>
+        <location filename="../src/app/startup.cpp" line="+47"/>
         <source>no sql driver!</source>
         <translation>nenhum controlador SQL!</translation>
     </message>
     <message>
-        <location filename="../src/catalog/fieldcatalog.cpp" line="+77"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1039,7 +1187,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+38"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
@@ -1170,7 +1318,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/firmware/firmwaresender.cpp" line="+94"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
         <source>Firmware upload</source>
         <translation>Envio de firmware</translation>
     </message>
