@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QIntValidator>
@@ -189,6 +190,12 @@ void KxelementProp::RebuildControls()
     if (bFirst) {
         fieldList = new QComboBox(dataTab);
         fieldList->setObjectName(QStringLiteral("fieldList"));
+        // The list is long: typing filters it to the fields whose name holds the text.
+        fieldList->setEditable(true);
+        fieldList->setInsertPolicy(QComboBox::NoInsert);
+        fieldList->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        fieldList->completer()->setFilterMode(Qt::MatchContains);
+        fieldList->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         directionList = new QComboBox(dataTab);
         directionList->setObjectName(QStringLiteral("directionList"));
         minimumEdit = newNumberEdit(dataTab, "minimumEdit");
@@ -409,6 +416,9 @@ void KxelementProp::SetElement(Kxelement *element)
         pageChecks[i]->setChecked(element->GetScreens() & (1u << i));
     minimumEdit->setText(ShortestFloatText(element->GetRangeMin()));
     maximumEdit->setText(ShortestFloatText(element->GetRangeMax()));
+    // A new element needs its field first: the dialog opens where it is chosen.
+    if (element && element->IsNew() && tabs->isTabEnabled(tabs->indexOf(dataTab)))
+        tabs->setCurrentWidget(dataTab);
     show();
     raise();
 }
@@ -530,7 +540,7 @@ void KxelementProp::Apply()
         tabs->setCurrentWidget(dataTab);
         fieldList->setFocus();
         UserMessage message;
-        message.icon = QMessageBox::Information;
+        message.icon = QMessageBox::Warning;
         message.title = windowTitle();
         message.text = tr("Field is invalid.");
         showUserMessage(this, message);
