@@ -410,7 +410,8 @@ void MainWindow::CreateMenus()
         connect(action, &QAction::triggered, this, [this, grid] { SetSnapGrid(grid); });
         snapActions.append(action);
     }
-    SetSnapGrid(iSavedGrid);
+    for (ScreenLayout *page : qAsConst(pages))
+        page->SetSnapGrid(iSavedGrid);
 
     pageMenu = menuBar()->addMenu(QString());
     pageMenu->addAction(pagePropertiesAction);
