@@ -324,7 +324,12 @@ void MainWindow::CreateActions()
     quitAction->setMenuRole(QAction::QuitRole);
     pagePropertiesAction = make(QString(), &MainWindow::PagePropertiesAction);
     deleteAction = make(QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
-    deleteAction->setShortcuts(QKeySequence::Delete);
+    {
+        // Some desktops add Ctrl+D to Delete; there it is Duplicate's key.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Delete);
+        keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_D));
+        deleteAction->setShortcuts(keys);
+    }
     propertiesAction = make(QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
     propertiesAction->setEnabled(false);
     preferencesAction = make(QString(), &MainWindow::PreferencesAction);
