@@ -22,7 +22,11 @@ LayoutCheckDialog::LayoutCheckDialog(const QList<LayoutFinding> &found, QWidget 
         auto *item = new QListWidgetItem(finding.text, pList);
         item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     }
-    pList->setMinimumWidth(480);
+    // Findings are whole sentences: wrapped, never cut off at the side.
+    pList->setWordWrap(true);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pList->setIconSize(QSize(16, 16));
+    pList->setMinimumWidth(560);
     layout->addWidget(pList);
     auto *buttons = new QDialogButtonBox(this);
     pSend = buttons->addButton(tr("Send anyway"), QDialogButtonBox::AcceptRole);
