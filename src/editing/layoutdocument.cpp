@@ -2,6 +2,8 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+
 QList<Kxelement *> selectedElements;
 
 LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
@@ -247,6 +249,11 @@ void LayoutDocument::DuplicatePage(int from, int to, const QString &text)
         copy.uScreens = toBit;
         copies.append(copy);
     }
+    const bool bTargetShowsAny = std::any_of(elementList.cbegin(), elementList.cend(),
+                                             [toBit](const Kxelement *e) { return (e->GetScreens() & toBit) != 0; });
+    if (copies.isEmpty() && !bTargetShowsAny && pages[to].strPageName == pages[from].strPageName
+        && pages[to].iDisabled == pages[from].iDisabled)
+        return;   // two empty pages alike: no step that changes nothing
     pUndoStack->beginMacro(text);
     BeginGroup(text);
     for (Kxelement *element : qAsConst(elementList)) {
