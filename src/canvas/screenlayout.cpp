@@ -164,6 +164,9 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
     unsigned uEdges = 0;
     const int iHit = HitTest(pos, &uEdges);
     Kxelement *e = ElementAt(iHit);
+    // Ctrl-click toggles what it touches, as a Ctrl band does; nothing is dragged.
+    if (event->modifiers() & Qt::ControlModifier)
+        e = nullptr;
     if (e) {
         SetCursorForEdges(iHit, uEdges, true);
         if (e->GetSelection() == 0)

@@ -100,6 +100,7 @@ private slots:
 
     void bandSelects_data();
     void bandSelects();
+    void ctrlClickToggles();
     void selectAllAndEscape();
 
     void copiesLandOffsetOnCurrentPage_data();
@@ -226,6 +227,20 @@ void TestEditing::bandSelects()
     for (Kxelement *e : {a, b, c})
         QCOMPARE(e->GetSelection(), 0);
     QVERIFY(!window->alignTopAction->isEnabled());
+}
+
+void TestEditing::ctrlClickToggles()
+{
+    ScreenLayout *canvas = window->pageCanvas(0);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, inside(a));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, inside(c));
+    QCOMPARE(selectedElements, (QList<Kxelement *>{a, c}));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, inside(a));
+    QCOMPARE(selectedElements, QList<Kxelement *>{c});
+    QCOMPARE(a->GetSelection(), 0);
+    // Nothing moved, nothing recorded.
+    QCOMPARE(positionsOf({a, c}), (QList<QPoint>{QPoint(0, 0), QPoint(0, 200)}));
+    QCOMPARE(window->document().UndoCount(), 0);
 }
 
 void TestEditing::selectAllAndEscape()
