@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QIntValidator>
@@ -190,6 +191,12 @@ void KxelementProp::RebuildControls()
     if (bFirst) {
         fieldList = new QComboBox(dataTab);
         fieldList->setObjectName(QStringLiteral("fieldList"));
+        // The list is long: typing filters it to the fields whose name holds the text.
+        fieldList->setEditable(true);
+        fieldList->setInsertPolicy(QComboBox::NoInsert);
+        fieldList->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        fieldList->completer()->setFilterMode(Qt::MatchContains);
+        fieldList->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         directionList = new QComboBox(dataTab);
         directionList->setObjectName(QStringLiteral("directionList"));
         minimumEdit = newNumberEdit(dataTab, "minimumEdit");
@@ -410,6 +417,9 @@ void KxelementProp::SetElement(Kxelement *element)
         pageChecks[i]->setChecked(element->GetScreens() & (1u << i));
     minimumEdit->setText(ShortestFloatText(element->GetRangeMin()));
     maximumEdit->setText(ShortestFloatText(element->GetRangeMax()));
+    // A new element needs its field first: the dialog opens where it is chosen.
+    if (element && element->IsNew() && tabs->isTabEnabled(tabs->indexOf(dataTab)))
+        tabs->setCurrentWidget(dataTab);
     show();
     raise();
 }
@@ -531,7 +541,7 @@ void KxelementProp::Apply()
         tabs->setCurrentWidget(dataTab);
         fieldList->setFocus();
         UserMessage message;
-        message.icon = QMessageBox::Information;
+        message.icon = QMessageBox::Warning;
         message.title = windowTitle();
         message.text = tr("Field is invalid.");
         showUserMessage(this, message);

@@ -1,6 +1,7 @@
 #include "canvas/screenlayout.h"
 
 #include "render/elementpainter.h"
+#include "canvas/snapping.h"
 
 #include "app/appstate.h"
 #include "catalog/fieldcatalog.h"
@@ -12,6 +13,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -162,6 +164,9 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
     unsigned uEdges = 0;
     const int iHit = HitTest(pos, &uEdges);
     Kxelement *e = ElementAt(iHit);
+    // Ctrl-click toggles what it touches, as a Ctrl band does; nothing is dragged.
+    if (event->modifiers() & Qt::ControlModifier)
+        e = nullptr;
     if (e) {
         SetCursorForEdges(iHit, uEdges, true);
         if (e->GetSelection() == 0)
@@ -174,6 +179,10 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
             moveIndex = iHit;
             if (selectedElements.isEmpty())
                 selectedElements.append(e);
+            pressPos = pos;
+            dragOrigins.clear();
+            for (const Kxelement *selected : qAsConst(selectedElements))
+                dragOrigins.append(selected->GetPosi());
         }
         lastPos = pos;
         update();
@@ -251,10 +260,14 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
 
     if (!bLeftHeld)
         return;
-    const int dx = pos.x() - lastPos.x();
-    const int dy = pos.y() - lastPos.y();
-    for (Kxelement *e : qAsConst(selectedElements))
-        e->MoveScreenPos(dx, dy);
+    if (iSnapGrid > 0 && dragOrigins.size() == selectedElements.size()) {
+        SnapMove(pos);
+    } else {
+        const int dx = pos.x() - lastPos.x();
+        const int dy = pos.y() - lastPos.y();
+        for (Kxelement *e : qAsConst(selectedElements))
+            e->MoveScreenPos(dx, dy);
+    }
     lastPos = pos;
     if (pos.x() < 0 || pos.y() < 0 || pos.x() > DragLimitX || pos.y() > DragLimitY)
         EndDrag();
@@ -275,6 +288,13 @@ void ScreenLayout::mouseReleaseEvent(QMouseEvent *event)
             bandEnd = pos;
             bandActive = -1;
             update();
+            // A click on empty canvas is a band of one pixel: it clears the selection.
+            BandMode mode = BandMode::Replace;
+            if (event->modifiers() & Qt::ControlModifier)
+                mode = BandMode::Toggle;
+            else if (event->modifiers() & Qt::ShiftModifier)
+                mode = BandMode::Add;
+            SelectBand(QRect(bandOrigin, bandEnd).normalized().adjusted(0, 0, 1, 1), mode);
         }
         return;
     }
@@ -298,6 +318,33 @@ void ScreenLayout::mouseDoubleClickEvent(QMouseEvent *event)
     SelectInRect(QRect(event->pos(), QSize(1, 1)), nullptr);
     if (selectedElements.size() == 1)
         emit RightClickElement(selectedElements.first());
+}
+
+void ScreenLayout::SnapMove(const QPoint &pos)
+{
+    Kxelement *lead = ElementAt(moveIndex);
+    const int iLead = selectedElements.indexOf(lead);
+    if (iLead < 0)
+        return;
+    const float z = zoom();
+    const QPoint origin = dragOrigins.at(iLead);
+    // The pressed element leads: where the pointer takes it, in instrument pixels.
+    const QPoint proposed(origin.x() + int(std::lround((pos.x() - pressPos.x()) / double(z))),
+                          origin.y() + int(std::lround((pos.y() - pressPos.y()) / double(z))));
+    QVector<int> xs{0, InstrumentWidth};
+    QVector<int> ys{0, InstrumentHeight};
+    for (const Kxelement *e : qAsConst(pDocument->elementList)) {
+        if (!IsOnThisPage(e) || selectedElements.contains(const_cast<Kxelement *>(e)))
+            continue;
+        xs << e->GetPosi().x() << e->GetPosi().x() + e->GetSize().width();
+        ys << e->GetPosi().y() << e->GetPosi().y() + e->GetSize().height();
+    }
+    const QPoint delta(snapAxis(proposed.x(), lead->GetSize().width(), xs, iSnapGrid) - origin.x(),
+                       snapAxis(proposed.y(), lead->GetSize().height(), ys, iSnapGrid) - origin.y());
+    for (int i = 0; i < selectedElements.size(); ++i) {
+        const QPoint p = dragOrigins.at(i) + delta;
+        selectedElements.at(i)->SetScreenPos(QPoint(Kxelement::ToCanvas(p.x(), z), Kxelement::ToCanvas(p.y(), z)));
+    }
 }
 
 void ScreenLayout::EndDrag()
@@ -361,6 +408,69 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
     if (pDocument)
         pDocument->RefreshPages(uRepaint);
     return iCount;
+}
+
+int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
+{
+    if (!pDocument)
+        return 0;
+    unsigned uRepaint = 0;
+    const QList<Kxelement *> elements = pDocument->elementList;
+    const QRectF area = QRectF(rect.normalized());
+    for (Kxelement *e : elements) {
+        if (!IsOnThisPage(e)) {
+            // Only what the pilot sees is selected.
+            uRepaint |= e->SetSelection(0);
+            continue;
+        }
+        const bool bTouched = e->GetShapeAtScreenPos().intersects(area);
+        const int iState = e->GetSelection();
+        int iNew = iState;
+        if (mode == BandMode::Replace)
+            iNew = bTouched ? (iState != 0 ? iState : 1) : 0;
+        else if (mode == BandMode::Add)
+            iNew = bTouched && iState == 0 ? 1 : iState;
+        else if (bTouched)
+            iNew = iState == 0 ? 1 : 0;
+        uRepaint |= e->SetSelection(iNew);
+    }
+    selectedElements.clear();
+    for (Kxelement *e : elements)
+        if (IsOnThisPage(e) && e->GetSelection() != 0)
+            selectedElements.append(e);
+    // A lone element is no reference for anything.
+    if (selectedElements.size() == 1)
+        uRepaint |= selectedElements.first()->SetSelection(1);
+    const int iCount = selectedElements.size();
+    emit MultiSelect(iCount);
+    pDocument->RefreshPages(uRepaint);
+    return iCount;
+}
+
+int ScreenLayout::SelectAll()
+{
+    return SelectBand(QRect(-100000, -100000, 200000, 200000), BandMode::Replace);
+}
+
+void ScreenLayout::ClearSelection()
+{
+    SelectElements({});
+}
+
+int ScreenLayout::SelectElements(const QList<Kxelement *> &chosen)
+{
+    if (!pDocument)
+        return 0;
+    unsigned uRepaint = 0;
+    for (Kxelement *e : qAsConst(pDocument->elementList))
+        uRepaint |= e->SetSelection(chosen.contains(e) && IsOnThisPage(e) ? 1 : 0);
+    selectedElements.clear();
+    for (Kxelement *e : qAsConst(pDocument->elementList))
+        if (e->GetSelection() != 0)
+            selectedElements.append(e);
+    emit MultiSelect(selectedElements.size());
+    pDocument->RefreshPages(uRepaint);
+    return selectedElements.size();
 }
 
 void ScreenLayout::SelectDropped(Kxelement *pElement)

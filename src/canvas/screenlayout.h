@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class Kxelement;
@@ -30,6 +31,18 @@ public:
     // 2 right, 4 top, 8 bottom.
     int HitTest(const QPoint &pos, unsigned *puEdges = nullptr) const;
     int SelectInRect(const QRect &rect, Kxelement *pClicked);
+    // How a rubber band meets the selection already made.
+    enum class BandMode { Replace, Add, Toggle };
+    // The elements of this page that the rectangle touches replace, join or
+    // toggle in the selection; a reference element keeps its mark while it stays
+    // selected. Returns the number selected.
+    int SelectBand(const QRect &rect, BandMode mode);
+    // Every element of this page, as a band over the whole canvas would.
+    int SelectAll();
+    // Nothing selected any more (on any page).
+    void ClearSelection();
+    // Makes exactly these elements the selection (those shown on this page).
+    int SelectElements(const QList<Kxelement *> &elements);
     void SelectDropped(Kxelement *pElement);
     void RequestProperties();
     int FindSelectedOnPage() const;
@@ -54,6 +67,11 @@ public:
     unsigned NudgeUp();
     unsigned NudgeRight();
     unsigned NudgeDown();
+
+    // Snapping while dragging: 0 off, else the grid in instrument pixels (1, 2,
+    // 5 or 10); the edges of the screen and of the other elements catch too.
+    void SetSnapGrid(int iGrid) { iSnapGrid = iGrid; }
+    int SnapGrid() const { return iSnapGrid; }
 
     // Canvas state, for whoever needs to know whether a drag is under way.
     bool isMoving() const { return moveIndex >= 0; }
@@ -92,4 +110,9 @@ private:
     int bandActive = -1;
     bool bWatermark = true;
     QPoint lastPos;
+    int iSnapGrid = 0;
+    // Where a snapping move started: the pointer, and the selection's positions.
+    QPoint pressPos;
+    QVector<QPoint> dragOrigins;
+    void SnapMove(const QPoint &pos);
 };

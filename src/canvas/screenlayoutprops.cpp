@@ -21,9 +21,7 @@ ScreenLayoutProps::ScreenLayoutProps(QWidget *parent)
     pEnabledGroup->setCheckable(true);
     auto *pGroupLayout = new QVBoxLayout(pEnabledGroup);
     // Box k stands for trigger bit k: keep this order.
-    const QStringList triggerNames = {tr("Airspace warning"), tr("Entering thermal"),
-                                      tr("Transition (leaving thermal)"), tr("Arriving at turnpoint"),
-                                      tr("Start opened"), tr("Power up")};
+    const QStringList triggerNames = TriggerNames();
     for (const QString &strText : triggerNames) {
         auto *pBox = new QCheckBox(strText, pEnabledGroup);
         pGroupLayout->addWidget(pBox);
@@ -46,6 +44,12 @@ void ScreenLayoutProps::SetPageValues(const QString &strName, int iTrigger, int 
     pEnabledGroup->setChecked(iDisabled == 0);
     for (int k = 0; k < triggerChecks.size(); ++k)
         triggerChecks[k]->setChecked((iTrigger >> k) & 1);
+}
+
+QStringList ScreenLayoutProps::TriggerNames()
+{
+    return {tr("Airspace warning"), tr("Entering thermal"), tr("Transition (leaving thermal)"),
+            tr("Arriving at turnpoint"), tr("Start opened"), tr("Power up")};
 }
 
 QString ScreenLayoutProps::PageName() const

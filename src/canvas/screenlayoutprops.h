@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,6 +21,9 @@ public:
     // Fills the controls: "Enabled" is checked when iDisabled is 0, trigger box k
     // when bit k of iTrigger is set (bits above the six triggers are ignored).
     void SetPageValues(const QString &strName, int iTrigger, int iDisabled);
+
+    // The six trigger names in bit order, in the current language.
+    static QStringList TriggerNames();
 
     QString PageName() const;
     int PageTriggers() const;

@@ -374,3 +374,28 @@ bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *d
     }
     return true;
 }
+
+bool ReadLayoutBytes(Layout &doc, const QByteArray &bytes)
+{
+    doc.ClearLayout();
+    for (int i = 0; i < PageCount; ++i) {
+        doc.pages[i] = PageAttributes();
+        doc.pages[i].iPage = i;
+    }
+    QXmlStreamReader xml(decodeLayoutBytes(bytes));
+    bool bRootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!bRootSeen) {
+            bRootSeen = true;
+            continue;
+        }
+        if (xml.name() == QLatin1String("Page"))
+            readPage(doc, xml.attributes());
+        else if (xml.name() == QLatin1String("Object"))
+            readObject(doc, xml.attributes());
+        xml.skipCurrentElement();
+    }
+    return bRootSeen && !xml.hasError();
+}

@@ -28,3 +28,8 @@ bool WriteLayoutFile(const Layout &layout, const QString &path, QString *errorMe
 // before the error; the message names the file, the line and the parser's complaint.
 bool ReadLayout(Layout &layout, const QString &path, QString *errorMessage = nullptr,
                 bool *documentChanged = nullptr);
+
+// Reads the pages and elements of layout XML held in memory (a clipboard's)
+// into the layout, replacing what it held. False when the bytes are no layout
+// or are damaged; what came before the damage is kept.
+bool ReadLayoutBytes(Layout &layout, const QByteArray &bytes);

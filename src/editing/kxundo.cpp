@@ -84,11 +84,13 @@ void Kxundo::undo()
         mask = AllPagesMask;
     } else if (iType == Creation) {
         after.clear();
-        for (const ElementSnapshot &created : qAsConst(before)) {
+        // Last first: removing an element moves the ones behind it up the list.
+        for (int i = before.size() - 1; i >= 0; --i) {
+            const ElementSnapshot &created = before.at(i);
             Kxelement *element = pDoc->elementList.value(created.iIndex);
             if (!element)
                 continue;
-            after.append(ElementSnapshot::of(element, created.iIndex));
+            after.prepend(ElementSnapshot::of(element, created.iIndex));
             mask |= element->GetScreens();
             pDoc->RemoveElementAt(created.iIndex);
         }

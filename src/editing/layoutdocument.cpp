@@ -2,6 +2,8 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+
 QList<Kxelement *> selectedElements;
 
 LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
@@ -161,12 +163,122 @@ void LayoutDocument::PushUndo(int type, int index, Kxelement *element)
 
 void LayoutDocument::BeginNudge()
 {
-    if (!pNudge)
-        pNudge = new Kxundo(this, Kxundo::Change, tr("Move"));
+    BeginGroup(tr("Move"));
     pNudge->setNudge(true);
 }
 
 void LayoutDocument::EndNudge()
+{
+    EndGroup();
+}
+
+void LayoutDocument::BeginGroup(const QString &text)
+{
+    if (!pNudge)
+        pNudge = new Kxundo(this, Kxundo::Change, text);
+}
+
+QList<Kxelement *> LayoutDocument::AddElements(const QVector<ElementSnapshot> &elements, const QString &text)
+{
+    QList<Kxelement *> added;
+    if (elements.isEmpty())
+        return added;
+    auto *record = new Kxundo(this, Kxundo::Creation, text);
+    unsigned mask = 0;
+    const bool bWasRecording = bRecordUndo;
+    bRecordUndo = false;   // the creation record covers every setter below
+    for (const ElementSnapshot &snapshot : elements) {
+        const int index = NewElement(snapshot.iKind);
+        Kxelement *element = elementList.at(index);
+        snapshot.applyTo(element);
+        element->FitToScreen();
+        record->addElement(ElementSnapshot::of(element, index));
+        mask |= element->GetScreens();
+        added.append(element);
+    }
+    bRecordUndo = bWasRecording;
+    if (bRecordUndo)
+        pUndoStack->push(record);
+    else
+        delete record;
+    RefreshPages(mask);
+    return added;
+}
+
+void LayoutDocument::RearrangePages(const QVector<int> &place, const QString &text)
+{
+    if (place.size() != PageCount)
+        return;
+    const QVector<PageSnapshot> before = PagesSnapshot();
+    QVector<PageSnapshot> after(PageCount);
+    for (int i = 0; i < PageCount; ++i)
+        after[place.at(i)] = before.at(i);
+    pUndoStack->beginMacro(text);
+    BeginGroup(text);
+    for (Kxelement *element : qAsConst(elementList)) {
+        const unsigned old = element->GetScreens();
+        unsigned moved = 0;
+        for (int i = 0; i < PageCount; ++i)
+            if (old & (1u << i))
+                moved |= 1u << place.at(i);
+        moved |= old & ~AllPagesMask;
+        if (moved == old)
+            continue;
+        PushUndo(Kxundo::Change, element->GetIndex(), element);
+        element->SetScreens(moved);
+    }
+    EndGroup();
+    ApplyPages(after);
+    auto *record = new Kxundo(this, Kxundo::PageChange, text);
+    record->setPages(before, after);
+    pUndoStack->push(record);
+    pUndoStack->endMacro();
+    RefreshPages(AllPagesMask);
+}
+
+void LayoutDocument::DuplicatePage(int from, int to, const QString &text)
+{
+    if (from < 0 || from >= PageCount || to < 0 || to >= PageCount || from == to)
+        return;
+    const unsigned toBit = 1u << to;
+    QVector<ElementSnapshot> copies;
+    for (const Kxelement *element : qAsConst(elementList)) {
+        if (!(element->GetScreens() & (1u << from)))
+            continue;
+        ElementSnapshot copy = ElementSnapshot::of(element, -1);
+        copy.uScreens = toBit;
+        copies.append(copy);
+    }
+    const bool bTargetShowsAny = std::any_of(elementList.cbegin(), elementList.cend(),
+                                             [toBit](const Kxelement *e) { return (e->GetScreens() & toBit) != 0; });
+    if (copies.isEmpty() && !bTargetShowsAny && pages[to].strPageName == pages[from].strPageName
+        && pages[to].iDisabled == pages[from].iDisabled)
+        return;   // two empty pages alike: no step that changes nothing
+    pUndoStack->beginMacro(text);
+    BeginGroup(text);
+    for (Kxelement *element : qAsConst(elementList)) {
+        if (!(element->GetScreens() & toBit))
+            continue;
+        PushUndo(Kxundo::Change, element->GetIndex(), element);
+        element->SetScreens(element->GetScreens() & ~toBit);
+    }
+    EndGroup();
+    AddElements(copies, text);
+    const QVector<PageSnapshot> before = PagesSnapshot();
+    QVector<PageSnapshot> after = before;
+    after[to].strName = before.at(from).strName;
+    after[to].iDisabled = before.at(from).iDisabled;
+    if (after.at(to).strName != before.at(to).strName || after.at(to).iDisabled != before.at(to).iDisabled) {
+        ApplyPages(after);
+        auto *record = new Kxundo(this, Kxundo::PageChange, text);
+        record->setPages(before, after);
+        pUndoStack->push(record);
+    }
+    pUndoStack->endMacro();
+    RefreshPages(AllPagesMask);
+}
+
+void LayoutDocument::EndGroup()
 {
     Kxundo *record = pNudge;
     pNudge = nullptr;

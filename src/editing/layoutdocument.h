@@ -66,6 +66,24 @@ public:
     // record, which merges with the previous nudge of the same elements.
     void BeginNudge();
     void EndNudge();
+    // A command of the pilot's that changes several elements (an alignment, a
+    // cut, a new page mask): the snapshots taken between the two calls are one
+    // undo step named by the text; nothing is recorded when nothing changed.
+    void BeginGroup(const QString &text);
+    void EndGroup();
+    // New elements made from the snapshots (kind, geometry, field, attributes,
+    // range, page mask), appended to elementList as one undo step named by the
+    // text. Each is kept inside the screen. Returns them in list order.
+    // Pages change places: old page i becomes page place[i] (a permutation of
+    // 0..15). The elements' page masks and the pages' names, triggers and
+    // disabled flags follow, as one undo step named by the text.
+    void RearrangePages(const QVector<int> &place, const QString &text);
+    // Page `to` becomes a copy of page `from`: its own elements leave it, copies
+    // of `from`'s elements (on `to` only) take their place, and it gets
+    // `from`'s name and disabled flag; triggers belong to one page and stay.
+    // One undo step named by the text.
+    void DuplicatePage(int from, int to, const QString &text);
+    QList<Kxelement *> AddElements(const QVector<ElementSnapshot> &elements, const QString &text);
     // Loading and undoing change elements through setters that may announce;
     // those refits are no edits of the pilot and leave no undo records.
     void SetUndoRecording(bool bOn) { bRecordUndo = bOn; }

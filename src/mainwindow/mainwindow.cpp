@@ -14,17 +14,24 @@
 #include "catalog/fieldcatalog.h"
 #include "document/layoutfile.h"
 #include "editing/documentfile.h"
+#include "editing/elementclipboard.h"
 #include "document/layoutsentences.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/commandsenderhost.h"
 #include "uploaddialogs/progress.h"
 #include "mainwindow/helpdialog.h"
+#include "mainwindow/layoutcheckdialog.h"
+#include "document/layoutcheck.h"
+#include "mainwindow/pagemaskdialog.h"
 #include "mainwindow/screenthumb.h"
 #include "mainwindow/workarea.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -40,6 +47,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
+#include <QPointer>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -175,6 +185,7 @@ MainWindow::MainWindow(QWidget *parent)
         connect(thumb, &ScreenThumb::NewTrigger, this, &MainWindow::VerifyTriggers);
         connect(page, &ScreenLayout::RightClickElement, this, &MainWindow::EditElement);
         connect(page, &ScreenLayout::MultiSelect, this, &MainWindow::MultiSelect);
+        connect(thumb, &ScreenThumb::PageMenuRequested, this, &MainWindow::ShowPageMenu);
         pages.append(page);
         thumbs.append(thumb);
     }
@@ -184,6 +195,7 @@ MainWindow::MainWindow(QWidget *parent)
     pPalette = std::make_unique<ElementPalette>(fZoom, QPoint());
     iCurrentPage = 0;
     pages.at(0)->show();
+    thumbs.at(0)->SetCurrent(true);
 
     // 12: the one properties dialog, hidden until an element is edited.
     pElementProp = new KxelementProp(this);
@@ -267,7 +279,13 @@ void MainWindow::CreateActions()
     saveAction = make(QStringLiteral("Disk.png"), &MainWindow::SaveLayouts);
     saveAction->setShortcuts(QKeySequence::Save);
     saveAsAction = make(QStringLiteral("Save-As.png"), &MainWindow::SaveAs);
-    saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    // The desktop's own keys where it has them; Ctrl+Shift+S and Ctrl+Q where it
+    // has none (a bare X server or the offscreen platform give none).
+    auto standardOr = [](QKeySequence::StandardKey key, const QKeySequence &fallback) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+    };
+    saveAsAction->setShortcuts(standardOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     for (int i = 0; i < MaxRecentFiles; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
@@ -290,8 +308,34 @@ void MainWindow::CreateActions()
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(doc.undoStack()->canRedo());
     connect(doc.undoStack(), &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    // The commands name what they would take back or make again ("Undo Move").
+    connect(doc.undoStack(), &QUndoStack::undoTextChanged, this, &MainWindow::UpdateUndoTexts);
+    connect(doc.undoStack(), &QUndoStack::redoTextChanged, this, &MainWindow::UpdateUndoTexts);
+    cutAction = make(QString(), &MainWindow::CutElements);
+    cutAction->setShortcuts(QKeySequence::Cut);
+    copyAction = make(QString(), &MainWindow::CopyElements);
+    copyAction->setShortcuts(QKeySequence::Copy);
+    pasteAction = make(QString(), &MainWindow::PasteElements);
+    pasteAction->setShortcuts(QKeySequence::Paste);
+    duplicateAction = make(QString(), &MainWindow::DuplicateElements);
+    duplicateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    selectAllAction = make(QString(), &MainWindow::SelectAllElements);
+    selectAllAction->setShortcuts(QKeySequence::SelectAll);
+    showOnPagesAction = make(QString(), &MainWindow::ShowOnPages);
+    for (QAction *action : {cutAction, copyAction, duplicateAction, showOnPagesAction})
+        action->setEnabled(false);
+    quitAction = new QAction(this);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    quitAction->setShortcuts(standardOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    quitAction->setMenuRole(QAction::QuitRole);
+    pagePropertiesAction = make(QString(), &MainWindow::PagePropertiesAction);
     deleteAction = make(QStringLiteral("Cross.png"), &MainWindow::DeleteElement);
-    deleteAction->setShortcuts(QKeySequence::Delete);
+    {
+        // Some desktops add Ctrl+D to Delete; there it is Duplicate's key.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Delete);
+        keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_D));
+        deleteAction->setShortcuts(keys);
+    }
     propertiesAction = make(QStringLiteral("Properties Icon.png"), &MainWindow::PropertiesAction);
     propertiesAction->setEnabled(false);
     preferencesAction = make(QString(), &MainWindow::PreferencesAction);
@@ -345,18 +389,55 @@ void MainWindow::CreateMenus()
         fileMenu->addAction(action);
     fileMenu->addSeparator();
     fileMenu->addAction(sendAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
 
     editMenu = menuBar()->addMenu(QString());
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
+    editMenu->addActions({cutAction, copyAction, pasteAction, duplicateAction});
+    editMenu->addSeparator();
+    editMenu->addAction(selectAllAction);
+    editMenu->addSeparator();
     editMenu->addAction(deleteAction);
     editMenu->addAction(propertiesAction);
+    editMenu->addAction(showOnPagesAction);
     editMenu->addAction(preferencesAction);
 
     viewMenu = menuBar()->addMenu(QString());
     viewMenu->addAction(formatToolBarAction);
     viewMenu->addAction(fileToolBarAction);
+    viewMenu->addSeparator();
+    snapMenu = viewMenu->addMenu(QString());
+    auto *snapGroup = new QActionGroup(this);
+    const int iSavedGrid = appSettings ? appSettings->value(QStringLiteral("SnapGrid"), 0).toInt() : 0;
+    for (int grid : {0, 1, 2, 5, 10}) {
+        QAction *action = snapMenu->addAction(QString());
+        action->setCheckable(true);
+        action->setData(grid);
+        action->setChecked(grid == iSavedGrid);
+        snapGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, grid] { SetSnapGrid(grid); });
+        snapActions.append(action);
+    }
+    for (ScreenLayout *page : qAsConst(pages))
+        page->SetSnapGrid(iSavedGrid);
+
+    pageMenu = menuBar()->addMenu(QString());
+    pageMenu->addAction(pagePropertiesAction);
+    pageMenu->addSeparator();
+    copyPageMenu = pageMenu->addMenu(QString());
+    movePageMenu = pageMenu->addMenu(QString());
+    swapPageMenu = pageMenu->addMenu(QString());
+    for (QMenu *menu : {copyPageMenu, movePageMenu, swapPageMenu}) {
+        for (int i = 0; i < PageCount; ++i) {
+            QAction *target = menu->addAction(QString());
+            target->setData(i);
+            connect(target, &QAction::triggered, this, [this, menu, i] { PageCommand(menu, i); });
+        }
+    }
+    connect(pageMenu, &QMenu::aboutToShow, this, &MainWindow::UpdatePageTargets);
 
     formatMenu = menuBar()->addMenu(QString());
     formatMenu->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
@@ -405,6 +486,13 @@ void MainWindow::RetranslateUi()
     fileMenu->setTitle(tr("&File"));
     editMenu->setTitle(tr("&Edit"));
     viewMenu->setTitle(tr("&View"));
+    pageMenu->setTitle(tr("&Page"));
+    copyPageMenu->setTitle(tr("&Copy Page To"));
+    movePageMenu->setTitle(tr("&Move Page To"));
+    swapPageMenu->setTitle(tr("&Swap Page With"));
+    copyPageMenu->menuAction()->setStatusTip(tr("Make another page a copy of the current page"));
+    movePageMenu->menuAction()->setStatusTip(tr("Put the current page at another place; the pages between close up"));
+    swapPageMenu->menuAction()->setStatusTip(tr("Exchange the current page with another page"));
     formatMenu->setTitle(tr("F&ormat"));
     toolsMenu->setTitle(tr("&Tools"));
     helpMenu->setTitle(tr("&Help"));
@@ -426,35 +514,53 @@ void MainWindow::RetranslateUi()
     UpdateRecentFileActions();
     say(sendAction, tr("S&end to device"), tr("Send the layout to the instrument connected by USB"));
 
-    say(undoAction, tr("&Undo"), tr("Take back the last change"));
-    say(redoAction, tr("&Redo"), tr("Make the last undone change again"));
+    undoAction->setStatusTip(tr("Take back the last change"));
+    redoAction->setStatusTip(tr("Make the last undone change again"));
+    UpdateUndoTexts();
+    say(cutAction, tr("Cu&t"), tr("Put the selected elements on the clipboard and take them off the pages"));
+    say(copyAction, tr("&Copy"), tr("Put the selected elements on the clipboard"));
+    say(pasteAction, tr("&Paste"), tr("Put the elements of the clipboard on the current page"));
+    say(duplicateAction, tr("Dupl&icate"), tr("Put a copy of the selected elements beside them"));
+    say(selectAllAction, tr("Select &All"), tr("Select every element of the current page"));
+    say(showOnPagesAction, tr("Show on Pa&ges..."), tr("Choose the pages that show the selected elements"));
+    say(quitAction, tr("&Quit"), tr("Close the editor"));
+    say(pagePropertiesAction, tr("Page &Properties..."), tr("Name the current page, choose its triggers, enable or disable it"));
+    UpdatePageTargets();
+    snapMenu->setTitle(tr("Snap to &Grid"));
+    snapMenu->menuAction()->setStatusTip(
+        tr("Let dragged elements catch on a grid and on the edges of the screen and of other elements"));
+    const QStringList snapTexts{tr("&Off"), tr("&1 pixel"), tr("&2 pixels"), tr("&5 pixels"), tr("1&0 pixels")};
+    for (int i = 0; i < snapActions.size() && i < snapTexts.size(); ++i) {
+        snapActions.at(i)->setText(snapTexts.at(i));
+        snapActions.at(i)->setStatusTip(snapMenu->menuAction()->statusTip());
+    }
     say(deleteAction, tr("&Delete"), tr("Remove the selected elements from the current page"));
-    say(propertiesAction, tr("&Properties"), tr("Edit the field, font and place of the selected element"));
-    say(preferencesAction, tr("Preferences..."), tr("Choose the language and the target instrument"));
+    say(propertiesAction, tr("Pr&operties..."), tr("Edit the field, font and place of the selected element"));
+    say(preferencesAction, tr("Pr&eferences..."), tr("Choose the language and the target instrument"));
 
-    say(formatToolBarAction, tr("Format toolbar"), tr("Show or hide the formatting toolbar"));
-    say(fileToolBarAction, tr("File toolbar"), tr("Show or hide the file toolbar"));
+    say(formatToolBarAction, tr("&Format toolbar"), tr("Show or hide the formatting toolbar"));
+    say(fileToolBarAction, tr("F&ile toolbar"), tr("Show or hide the file toolbar"));
 
-    say(alignTopAction, tr("Align top"), tr("Line up the top edges of the selected elements"));
-    say(alignBottomAction, tr("Align bottom"), tr("Line up the bottom edges of the selected elements"));
-    say(alignLeftAction, tr("Align left"), tr("Line up the left edges of the selected elements"));
-    say(alignRightAction, tr("Align right"), tr("Line up the right edges of the selected elements"));
-    say(joinHorizontalAction, tr("Horizontal join"), tr("Put two selected elements side by side, sharing an edge"));
-    say(joinVerticalAction, tr("Vertical join"),
+    say(alignTopAction, tr("Align &top"), tr("Line up the top edges of the selected elements"));
+    say(alignBottomAction, tr("Align &bottom"), tr("Line up the bottom edges of the selected elements"));
+    say(alignLeftAction, tr("Align &left"), tr("Line up the left edges of the selected elements"));
+    say(alignRightAction, tr("Align &right"), tr("Line up the right edges of the selected elements"));
+    say(joinHorizontalAction, tr("&Horizontal join"), tr("Put two selected elements side by side, sharing an edge"));
+    say(joinVerticalAction, tr("&Vertical join"),
         tr("Put the lower of two selected elements right under the upper one"));
-    say(alignCenterAction, tr("Align center"), tr("Center the selected elements horizontally"));
-    say(alignMiddleAction, tr("Align middle"), tr("Center the selected elements vertically"));
-    say(alignHeightAction, tr("Align height"), tr("Give the selected elements the same height"));
-    say(alignWidthAction, tr("Align width"), tr("Give the selected elements the same width"));
-    say(textAlignLeftAction, tr("Text align left"), tr("Align the text of the selected elements to the left"));
-    say(textAlignCenterAction, tr("Text align center"), tr("Center the text of the selected elements"));
-    say(textAlignRightAction, tr("Text align right"), tr("Align the text of the selected elements to the right"));
+    say(alignCenterAction, tr("Align &center"), tr("Center the selected elements horizontally"));
+    say(alignMiddleAction, tr("Align &middle"), tr("Center the selected elements vertically"));
+    say(alignHeightAction, tr("Align h&eight"), tr("Give the selected elements the same height"));
+    say(alignWidthAction, tr("Align &width"), tr("Give the selected elements the same width"));
+    say(textAlignLeftAction, tr("Text &align left"), tr("Align the text of the selected elements to the left"));
+    say(textAlignCenterAction, tr("Text align ce&nter"), tr("Center the text of the selected elements"));
+    say(textAlignRightAction, tr("Text align ri&ght"), tr("Align the text of the selected elements to the right"));
 
-    say(airspacesAction, tr("Airspaces"), tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
-    say(firmwareAction, tr("Firmware"), tr("Send a new firmware to the instrument"));
+    say(airspacesAction, tr("&Airspaces..."), tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
+    say(firmwareAction, tr("&Firmware..."), tr("Send a new firmware to the instrument"));
     say(manualAction, tr("&Manual"), tr("Read how to make a layout and send it to the instrument"));
     say(shortcutsAction, tr("&Keyboard Shortcuts"), tr("List the keys of the commands"));
-    say(aboutAction, tr("About"), tr("Show the program's version"));
+    say(aboutAction, tr("&About"), tr("Show the program's version"));
 
     UpdatePageLabel();
     // Open help windows are written again, the shortcut list from the commands as they now read.
@@ -462,6 +568,14 @@ void MainWindow::RetranslateUi()
         pManual->Refresh({});
     if (pShortcuts)
         pShortcuts->Refresh(MenuActions());
+}
+
+void MainWindow::UpdateUndoTexts()
+{
+    const QString undoText = doc.undoStack()->undoText();
+    const QString redoText = doc.undoStack()->redoText();
+    undoAction->setText(undoText.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoText));
+    redoAction->setText(redoText.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoText));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -571,6 +685,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         }
         doc.EndNudge();
         doc.RefreshPages(mask);
+        if (event->key() == Qt::Key_Escape)
+            canvas->ClearSelection();
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -622,6 +738,7 @@ void MainWindow::SelectPage(ScreenLayout *page)
         } else {
             pages.at(i)->hide();
         }
+        thumbs.at(i)->SetCurrent(pages.at(i) == page);
     }
     UpdatePageLabel();
     const int iBefore = selectedElements.size();
@@ -641,6 +758,7 @@ void MainWindow::MultiSelect(int iNumberOfSelections)
         for (QAction *action : actions)
             action->setEnabled(bOn);
     };
+    enable({cutAction, copyAction, duplicateAction, showOnPagesAction}, iNumberOfSelections > 0);
     if (iNumberOfSelections <= 0) {
         enable(formatting, false);
         enable(textAlign, false);
@@ -664,43 +782,46 @@ void MainWindow::MultiSelect(int iNumberOfSelections)
     }
 }
 
-void MainWindow::RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command)
+void MainWindow::RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command, const QString &undoText)
 {
     if (iCurrentPage < 0 || iCurrentPage >= pages.size())
         return;
-    doc.RefreshPages(command(pages.at(iCurrentPage)));
+    doc.BeginGroup(undoText);
+    const unsigned mask = command(pages.at(iCurrentPage));
+    doc.EndGroup();
+    doc.RefreshPages(mask);
 }
 
-void MainWindow::AlignTop() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignTopEdges(); }); }
-void MainWindow::AlignBottom() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignBottomEdges(); }); }
-void MainWindow::AlignLeft() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignLeftEdges(); }); }
-void MainWindow::AlignRight() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignRightEdges(); }); }
-void MainWindow::AlignCenter() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterHorizontally(); }); }
-void MainWindow::AlignMiddle() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterVertically(); }); }
-void MainWindow::AlignHeight() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchHeights(); }); }
-void MainWindow::AlignWidth() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchWidths(); }); }
-void MainWindow::AlignJoinHorizontal() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinHorizontally(); }); }
-void MainWindow::AlignJoinVertical() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinVertically(); }); }
+void MainWindow::AlignTop() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignTopEdges(); }, tr("Align Top")); }
+void MainWindow::AlignBottom() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignBottomEdges(); }, tr("Align Bottom")); }
+void MainWindow::AlignLeft() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignLeftEdges(); }, tr("Align Left")); }
+void MainWindow::AlignRight() { RunOnCurrentPage([](ScreenLayout *c) { return c->AlignRightEdges(); }, tr("Align Right")); }
+void MainWindow::AlignCenter() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterHorizontally(); }, tr("Align Center")); }
+void MainWindow::AlignMiddle() { RunOnCurrentPage([](ScreenLayout *c) { return c->CenterVertically(); }, tr("Align Middle")); }
+void MainWindow::AlignHeight() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchHeights(); }, tr("Align Height")); }
+void MainWindow::AlignWidth() { RunOnCurrentPage([](ScreenLayout *c) { return c->MatchWidths(); }, tr("Align Width")); }
+void MainWindow::AlignJoinHorizontal() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinHorizontally(); }, tr("Horizontal Join")); }
+void MainWindow::AlignJoinVertical() { RunOnCurrentPage([](ScreenLayout *c) { return c->JoinVertically(); }, tr("Vertical Join")); }
 
 void MainWindow::TextAlignLeft()
 {
-    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextLeft); });
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextLeft); }, tr("Text Align Left"));
 }
 
 void MainWindow::TextAlignCenter()
 {
-    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextCenter); });
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextCenter); }, tr("Text Align Center"));
 }
 
 void MainWindow::TextAlignRight()
 {
-    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextRight); });
+    RunOnCurrentPage([](ScreenLayout *c) { return c->SetTextAlignment(ScreenLayout::TextRight); }, tr("Text Align Right"));
 }
 
 void MainWindow::DeleteElement()
 {
     qCDebug(lcMainWindow) << "delete the selection";
-    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); });
+    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, tr("Delete"));
 }
 
 void MainWindow::UnDo()
@@ -729,8 +850,36 @@ void MainWindow::PropertiesAction()
 
 void MainWindow::EditElement(Kxelement *element)
 {
-    if (element)
-        pElementProp->SetElement(element);
+    if (!element)
+        return;
+    pElementProp->SetElement(element);
+    // Beside the element, not over it: right of it where the screen has room, else left.
+    ScreenLayout *canvas = pages.value(iCurrentPage);
+    if (!canvas)
+        return;
+    const QRect target(canvas->mapToGlobal(element->GetScreenPos()),
+                       QSize(int(element->GetScaledWidth()), int(element->GetScaledHeight())));
+    const QSize frame = pElementProp->frameGeometry().size();
+    const QRect room = screen() ? screen()->availableGeometry() : QRect(target.topLeft(), frame * 3);
+    constexpr int Gap = 16;
+    int x = target.right() + Gap;
+    if (x + frame.width() > room.right())
+        x = target.left() - Gap - frame.width();
+    const int y = qBound(room.top(), target.top() - frame.height() / 3, qMax(room.top(), room.bottom() - frame.height()));
+    pElementProp->move(qMax(room.left(), x), y);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && pPalette) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int iHit = pPalette->HitTest(help->pos());
+        if (iHit >= 0) {
+            QToolTip::showText(help->globalPos(), elementKindName(pPalette->templates().at(iHit)->GetKind()), this);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::ApplyProperties()
@@ -786,6 +935,158 @@ void MainWindow::FormatToolBarShow(bool show)
 void MainWindow::FileToolBarShow(bool show)
 {
     fileToolBar->setVisible(show);
+}
+
+// ---- clipboard ------------------------------------------------------------------
+
+void MainWindow::CopyElements()
+{
+    if (selectedElements.isEmpty() || iCurrentPage < 0)
+        return;
+    QApplication::clipboard()->setMimeData(elementsMimeData(selectedElements, 1u << iCurrentPage));
+}
+
+void MainWindow::CutElements()
+{
+    if (selectedElements.isEmpty())
+        return;
+    CopyElements();
+    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, tr("Cut"));
+}
+
+void MainWindow::PasteElements()
+{
+    PlaceCopies(elementsFromMimeData(QApplication::clipboard()->mimeData()), tr("Paste"));
+}
+
+void MainWindow::DuplicateElements()
+{
+    QVector<ElementSnapshot> copies;
+    for (const Kxelement *element : qAsConst(selectedElements))
+        copies.append(ElementSnapshot::of(element, -1));
+    PlaceCopies(copies, tr("Duplicate"));
+}
+
+void MainWindow::PlaceCopies(const QVector<ElementSnapshot> &elements, const QString &undoText)
+{
+    if (iCurrentPage < 0 || elements.isEmpty())
+        return;
+    // Far enough to be seen as a copy, near enough to be found.
+    const QPoint offset(10, 10);
+    const QList<Kxelement *> added =
+        doc.AddElements(placedCopies(elements, offset, 1u << iCurrentPage), undoText);
+    pages.at(iCurrentPage)->SelectElements(added);
+}
+
+void MainWindow::SelectAllElements()
+{
+    if (iCurrentPage >= 0)
+        pages.at(iCurrentPage)->SelectAll();
+}
+
+void MainWindow::ShowOnPages()
+{
+    if (selectedElements.isEmpty() || iCurrentPage < 0)
+        return;
+    unsigned common = AllPagesMask;
+    for (const Kxelement *element : qAsConst(selectedElements))
+        common &= element->GetScreens();
+    QPointer<PageMaskDialog> dialog = new PageMaskDialog(common, this);
+    const bool bAccepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return;
+    const unsigned chosen = dialog->PageMask();
+    delete dialog;
+    if (!bAccepted)
+        return;
+    unsigned mask = 0;
+    doc.BeginGroup(tr("Show on Pages"));
+    for (Kxelement *element : qAsConst(selectedElements)) {
+        if (element->GetScreens() == chosen)
+            continue;
+        // The page mask is set silently: the snapshot first lets Undo bring it back.
+        doc.PushUndo(Kxundo::Change, element->GetIndex(), element);
+        mask |= element->GetScreens() | chosen;
+        element->SetScreens(chosen);
+    }
+    doc.EndGroup();
+    doc.RefreshPages(mask);
+    // What the current page no longer shows leaves the selection.
+    const int iBefore = selectedElements.size();
+    doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
+    if (selectedElements.size() != iBefore)
+        MultiSelect(selectedElements.size());
+}
+
+// ---- pages ----------------------------------------------------------------------
+
+void MainWindow::PagePropertiesAction()
+{
+    if (iCurrentPage >= 0)
+        thumbs.at(iCurrentPage)->EditProperties();
+    UpdatePageLabel();
+}
+
+void MainWindow::SetSnapGrid(int iGrid)
+{
+    for (ScreenLayout *page : qAsConst(pages))
+        page->SetSnapGrid(iGrid);
+    if (appSettings)
+        appSettings->setValue(QStringLiteral("SnapGrid"), iGrid);
+}
+
+void MainWindow::ShowPageMenu(int iPage, const QPoint &globalPos)
+{
+    ShowPage(iPage);
+    UpdatePageTargets();
+    pageMenu->popup(globalPos);
+}
+
+void MainWindow::UpdatePageTargets()
+{
+    if (!copyPageMenu)
+        return;
+    for (QMenu *menu : {copyPageMenu, movePageMenu, swapPageMenu}) {
+        const QList<QAction *> targets = menu->actions();
+        for (int i = 0; i < targets.size() && i < PageCount; ++i) {
+            const QString name = doc.page(i).strPageName;
+            QString text = name.isEmpty() ? tr("Page %1").arg(i) : tr("Page %1: %2").arg(i).arg(name);
+            // A "&" of the name is shown, not taken as a mnemonic.
+            targets.at(i)->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+            targets.at(i)->setEnabled(i != iCurrentPage);
+        }
+    }
+}
+
+void MainWindow::PageCommand(QMenu *menu, int iTarget)
+{
+    const int from = iCurrentPage;
+    if (from < 0 || iTarget < 0 || iTarget >= PageCount || iTarget == from)
+        return;
+    if (menu == copyPageMenu) {
+        doc.DuplicatePage(from, iTarget, tr("Copy Page"));
+    } else {
+        QVector<int> place(PageCount);
+        for (int i = 0; i < PageCount; ++i)
+            place[i] = i;
+        if (menu == swapPageMenu) {
+            place[from] = iTarget;
+            place[iTarget] = from;
+        } else {
+            // The pages between close up behind the moved one.
+            for (int i = 0; i < PageCount; ++i) {
+                if (from < iTarget && i > from && i <= iTarget)
+                    place[i] = i - 1;
+                else if (from > iTarget && i >= iTarget && i < from)
+                    place[i] = i + 1;
+            }
+            place[from] = iTarget;
+        }
+        doc.RearrangePages(place, menu == swapPageMenu ? tr("Swap Pages") : tr("Move Page"));
+    }
+    // The pilot follows the page to where it went.
+    ShowPage(iTarget);
+    UpdatePageLabel();
 }
 
 // ---- files --------------------------------------------------------------------
@@ -1070,10 +1371,50 @@ void MainWindow::SendToDevice()
         ShowWarning(tr("Layout has no elements!"));
         return;
     }
+    if (!ConfirmLayoutCheck())
+        return;
     for (const QString &body : bodies)
         pSenderHost->sender()->AddCommand(body);
     sendAction->setEnabled(false);
     emit startSend();
+}
+
+bool MainWindow::ConfirmLayoutCheck()
+{
+    QList<LayoutFinding> findings;
+    for (const LayoutFinding &finding : checkLayout(doc, fieldCatalog, targetModelId)) {
+        // Deleted elements stay in the list on no page, and an empty layout has
+        // its own warning: neither is news to the pilot here.
+        if (finding.code == QLatin1String("no-page") || finding.code == QLatin1String("empty"))
+            continue;
+        findings.append(finding);
+    }
+    if (findings.isEmpty())
+        return true;
+    QPointer<LayoutCheckDialog> dialog = new LayoutCheckDialog(findings, this);
+    connect(dialog, &LayoutCheckDialog::findingChosen, this, [this](const LayoutFinding &finding) {
+        Kxelement *element = doc.elementList.value(finding.iElement);
+        if (element && element->GetScreens() != 0) {
+            // Its page: the current one when it shows the element, else the first that does.
+            int iPage = iCurrentPage;
+            if (iPage < 0 || !(element->GetScreens() & (1u << iPage)))
+                for (iPage = 0; iPage < PageCount && !(element->GetScreens() & (1u << iPage)); ++iPage) {
+                }
+            ShowPage(iPage);
+            pages.at(iPage)->SelectElements({element});
+        } else if (finding.iPage >= 0 && finding.iPage < PageCount) {
+            ShowPage(finding.iPage);
+        }
+    });
+    const bool bSend = dialog->exec() == QDialog::Accepted;
+    delete dialog;
+    return bSend;
+}
+
+void MainWindow::ShowPage(int iPage)
+{
+    if (iPage >= 0 && iPage < pages.size())
+        SelectPage(pages.at(iPage));
 }
 
 void MainWindow::onSendStarted(int iProgressMax)

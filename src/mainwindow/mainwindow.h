@@ -93,6 +93,22 @@ public:
     QAction *sendAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *duplicateAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *showOnPagesAction = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *pagePropertiesAction = nullptr;
+    // The page commands' targets, one action per page, data: the page index.
+    QMenu *copyPageMenu = nullptr;
+    QMenu *movePageMenu = nullptr;
+    QMenu *swapPageMenu = nullptr;
+    QMenu *pageMenu = nullptr;
+    // View > Snap to Grid: Off, 1, 2, 5, 10 instrument pixels (data: the grid).
+    QMenu *snapMenu = nullptr;
+    QList<QAction *> snapActions;
     QAction *deleteAction = nullptr;
     QAction *propertiesAction = nullptr;
     QAction *preferencesAction = nullptr;
@@ -172,6 +188,14 @@ public slots:
     void OpenFirmware();
     void ShowManual();
     void ShowShortcuts();
+    void CopyElements();
+    void CutElements();
+    void PasteElements();
+    void DuplicateElements();
+    void SelectAllElements();
+    void ShowOnPages();
+    void PagePropertiesAction();
+    void ShowPageMenu(int iPage, const QPoint &globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -179,6 +203,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tool tips of the palette's templates: the kind's name.
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The language changed: every text again.
     void changeEvent(QEvent *event) override;
@@ -196,7 +222,18 @@ private:
     bool SaveAsChosenName();
     void SetCurrentFile(const QString &path);
     // The command on the current page's canvas, then a repaint of what it changed.
-    void RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command);
+    // The changes it makes are one undo step named by undoText.
+    void RunOnCurrentPage(const std::function<unsigned(ScreenLayout *)> &command,
+                          const QString &undoText = QString());
+    // The copies made from the clipboard or by Duplicate land on the current
+    // page, offset from their originals, and become the selection.
+    void PlaceCopies(const QVector<ElementSnapshot> &elements, const QString &undoText);
+    void UpdateUndoTexts();
+    // The layout check before a send: true when it found nothing to mention or
+    // the pilot chose to send anyway.
+    bool ConfirmLayoutCheck();
+    // Makes the page current, as a click on its thumbnail does.
+    void ShowPage(int iPage);
     void DropTemplate(const ElementPalette::Drop &drop);
     QString ChooseFileName(const FileRequest &request);
     void ShowWarning(const QString &text);
@@ -227,6 +264,10 @@ private:
     QMenu *editMenu = nullptr;
     QMenu *viewMenu = nullptr;
     QMenu *formatMenu = nullptr;
+    // The page targets named as the pages are named now.
+    void UpdatePageTargets();
+    void PageCommand(QMenu *menu, int iTarget);
+    void SetSnapGrid(int iGrid);
     QMenu *toolsMenu = nullptr;
     QMenu *helpMenu = nullptr;
     HelpDialog *pManual = nullptr;

@@ -5,9 +5,13 @@
 #include "editing/layoutdocument.h"
 #include "render/elementpainter.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
+#include <QToolTip>
 
 ScreenThumb::ScreenThumb(LayoutDocument *document, ScreenLayout *page, int iPage, QWidget *parent)
     : QWidget(parent), pDocument(document), pPage(page), iPage(iPage)
@@ -73,7 +77,62 @@ QImage ScreenThumb::picture() const
 void ScreenThumb::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPicture(&painter, QRect(1, 1, width() - 2, height() - 2));
+    const QRect picture(1, 1, width() - 2, height() - 2);
+    paintPicture(&painter, picture);
+    if (PageDisabled()) {
+        // A page the instrument skips looks greyed out, as a disabled control does.
+        QColor veil = palette().color(QPalette::Disabled, QPalette::Mid);
+        veil.setAlpha(140);
+        painter.fillRect(picture, veil);
+    }
+    if (bIsCurrent) {
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    }
+}
+
+void ScreenThumb::SetCurrent(bool bCurrent)
+{
+    if (bCurrent == bIsCurrent)
+        return;
+    bIsCurrent = bCurrent;
+    update();
+}
+
+QString ScreenThumb::ToolTipText() const
+{
+    const QString name = PageName();
+    QString text = name.isEmpty() ? tr("Page %1").arg(iPage) : tr("Page %1: %2").arg(iPage).arg(name);
+    text = QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped());
+    QStringList triggers;
+    const QStringList names = ScreenLayoutProps::TriggerNames();
+    for (int bit = 0; bit < names.size(); ++bit)
+        if (PageTrigger() & (1 << bit))
+            triggers.append(names.at(bit).toHtmlEscaped());
+    if (!triggers.isEmpty())
+        text += QStringLiteral("<br>") + tr("Triggers: %1").arg(triggers.join(QStringLiteral(", ")));
+    if (PageDisabled())
+        text += QStringLiteral("<br>") + tr("Disabled: the instrument skips this page").toHtmlEscaped();
+    return text;
+}
+
+bool ScreenThumb::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // Made when asked, so that it always tells the page as it is now.
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToolTipText(), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ScreenThumb::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit SelectPage(pPage);
+    emit PageMenuRequested(iPage, event->globalPos());
 }
 
 void ScreenThumb::mousePressEvent(QMouseEvent *)

@@ -33,6 +33,12 @@ public:
     // dialog modally and stores what was accepted. Returns whether it was.
     bool EditProperties();
 
+    // The current page's thumbnail is highlighted.
+    void SetCurrent(bool bCurrent);
+    bool IsCurrent() const { return bIsCurrent; }
+    // Number, name, triggers and whether the page is disabled, as its tool tip shows them.
+    QString ToolTipText() const;
+
 signals:
     void SelectPage(ScreenLayout *page);
     void NewTrigger(int iPage, int iTrigger);
@@ -44,6 +50,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+signals:
+    // A right click asks for the page's commands at the global position.
+    void PageMenuRequested(int iPage, const QPoint &globalPos);
 
 private:
     PageAttributes *Attributes() const;
@@ -51,6 +63,7 @@ private:
     LayoutDocument *pDocument;
     ScreenLayout *pPage;   // not owned
     int iPage;
+    bool bIsCurrent = false;
     // Draws the page scaled into the rectangle.
     void paintPicture(QPainter *painter, const QRect &target) const;
 };

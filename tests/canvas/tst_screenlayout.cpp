@@ -75,7 +75,7 @@ private slots:
     void edgesAreGrabbedFromInsideOnly();
     void dragMovesPressedOrSelection_data();
     void dragMovesPressedOrSelection();
-    void clickOnEmptyCanvasKeepsSelection();
+    void bandSelectsAndClickOnEmptyCanvasClears();
     void leavingTheAreaEndsTheMove_data();
     void leavingTheAreaEndsTheMove();
     void resizeFromLeftStopsAtMinimum();
@@ -184,17 +184,17 @@ void TestScreenLayout::dragMovesPressedOrSelection()
         QCOMPARE(f.doc.elementList.at(i)->GetPosi(), start.at(i));
 }
 
-void TestScreenLayout::clickOnEmptyCanvasKeepsSelection()
+void TestScreenLayout::bandSelectsAndClickOnEmptyCanvasClears()
 {
     CanvasFixture f;
     Kxelement *e = f.add(DataField, QPoint(10, 10));
-    QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(e));
-    QCOMPARE(e->GetSelection(), 1);
-    QCOMPARE(selectedElements, QList<Kxelement *>{e});
+    Kxelement *far = f.add(DataField, QPoint(10, 250));
+    QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(far));
+    QCOMPARE(selectedElements, QList<Kxelement *>{far});
 
     QSignalSpy multi(&f.canvas, &ScreenLayout::MultiSelect);
-    // A band over the element, drawn and then removed: it selects nothing new
-    // and clears nothing.
+    // A band over the first element, drawn and then removed: it selects what it
+    // touches, in place of what was selected, and moves nothing.
     const QPoint empty(300, 400);
     QTest::mousePress(&f.canvas, Qt::LeftButton, Qt::NoModifier, empty);
     moveTo(&f.canvas, QPoint(5, 5));
@@ -202,9 +202,17 @@ void TestScreenLayout::clickOnEmptyCanvasKeepsSelection()
     QTest::mouseRelease(&f.canvas, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(!f.canvas.isBanding());
     QCOMPARE(e->GetSelection(), 1);
+    QCOMPARE(far->GetSelection(), 0);
     QCOMPARE(selectedElements, QList<Kxelement *>{e});
-    QCOMPARE(multi.count(), 0);
+    QCOMPARE(multi.count(), 1);
     QCOMPARE(e->GetPosi(), QPoint(10, 10));
+
+    // A plain click on empty canvas clears the selection.
+    QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, empty);
+    QCOMPARE(e->GetSelection(), 0);
+    QVERIFY(selectedElements.isEmpty());
+    QCOMPARE(multi.count(), 2);
+    QCOMPARE(multi.last().at(0).toInt(), 0);
 }
 
 void TestScreenLayout::leavingTheAreaEndsTheMove_data()

@@ -295,7 +295,7 @@ void TestElementProperties::okWithoutFieldStaysOpen()
     tabs->setCurrentIndex(2);
     dialog->findChild<QPushButton *>("okButton")->click();
     QCOMPARE(messages->texts(), QStringList{"Field is invalid."});
-    QCOMPARE(messages->seen.first().icon, QMessageBox::Information);
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
     QVERIFY(dialog->isVisible());
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(applied.isEmpty());

@@ -135,7 +135,7 @@ void TestLanguageSwitch::textsFollowTheChosenLanguage_data()
                              << ShownText([](MainWindow *w) { return w->openAction->text(); });
     QTest::newRow("status tip") << QByteArray("MainWindow") << QByteArray("Open an existing layout") << QString()
                                 << true << ShownText([](MainWindow *w) { return w->openAction->statusTip(); });
-    QTest::newRow("toolbar command") << QByteArray("MainWindow") << QByteArray("Align top") << QString() << true
+    QTest::newRow("toolbar command") << QByteArray("MainWindow") << QByteArray("Align &top") << QString() << true
                                      << ShownText([](MainWindow *w) { return w->alignTopAction->text(); });
     QTest::newRow("toolbar title") << QByteArray("MainWindow") << QByteArray("Formating") << QString() << true
                                    << ShownText([](MainWindow *w) { return w->formatToolBar->windowTitle(); });

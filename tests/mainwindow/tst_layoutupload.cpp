@@ -2,10 +2,13 @@
 #include "simharness.h"
 
 #include "document/layoutsentences.h"
+#include "mainwindow/layoutcheckdialog.h"
 #include "link/commandsenderhost.h"
 #include "uploaddialogs/progress.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 #include <QElapsedTimer>
 
@@ -41,6 +44,9 @@ private slots:
 
 private:
     void fillLayout(int iElements);
+    // Send to device; the page name with sentence characters in it makes the
+    // check before sending speak up, and the pilot sends anyway.
+    void sendAnyway();
 
     EditorEnvironment env;
     std::unique_ptr<MessageRecorder> messages;
@@ -69,13 +75,30 @@ void TestLayoutUpload::cleanup()
     messages.reset();
 }
 
+void TestLayoutUpload::sendAnyway()
+{
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<LayoutCheckDialog *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+    });
+    window->sendAction->trigger();
+}
+
 void TestLayoutUpload::fillLayout(int iElements)
 {
     LayoutDocument &doc = window->document();
-    const int fieldId = fieldCatalog.isEmpty() ? 33 : fieldCatalog.records().first().Id;
+    // A layout the check before sending finds nothing in: dials show a field that can be a dial.
+    int fieldId = 0;
+    int dialFieldId = 0;
+    for (const FieldRecord &record : fieldCatalog.records()) {
+        if (!fieldId)
+            fieldId = record.Id;
+        if (!dialFieldId && record.CanBeDial)
+            dialFieldId = record.Id;
+    }
     for (int i = 0; i < iElements; ++i) {
         Kxelement *element = addElement(doc, i % 2 ? Dial : DataField, QPoint(i * 7 % 200, i * 13 % 280), 1u << (i % 3));
-        element->SetFieldId(fieldId);
+        element->SetFieldId(i % 2 ? dialFieldId : fieldId);
     }
     // A name with sentence characters in it, and two triggers.
     doc.page(2).strPageName = QStringLiteral("Thermal$*,1");
@@ -91,7 +114,7 @@ void TestLayoutUpload::uploadFromWindow()
     QVERIFY(expected.contains(QStringLiteral("PZTFLO,NAME,2,Thermal  ,1)")));
 
     QSignalSpy started(window->senderHost()->sender(), &ZtCommandSender::started);
-    window->sendAction->trigger();
+    sendAnyway();
     QVERIFY(!window->sendAction->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
     QCOMPARE(started.size(), 1);
@@ -110,7 +133,7 @@ void TestLayoutUpload::uploadFromWindow()
     QVERIFY(messages->seen.isEmpty());
 
     // A second upload sends the same list again, nothing left over from the first.
-    window->sendAction->trigger();
+    sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
     QCOMPARE(layoutBodies(sim), sent + sent);
 }
@@ -119,7 +142,7 @@ void TestLayoutUpload::noInstrumentIsReported()
 {
     ScopedPortList noPorts({});
     fillLayout(1);
-    window->sendAction->trigger();
+    sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
     QCOMPARE(window->progressDialog()->messageText(), QStringLiteral("Could not connect to device."));
     QCOMPARE(window->progressDialog()->value(), 0);
@@ -137,7 +160,7 @@ void TestLayoutUpload::closingDuringUploadJoinsThread()
     std::atomic<bool> bThreadFinished{false};
     connect(window->senderHost()->thread(), &QThread::finished, window,
             [&bThreadFinished] { bThreadFinished = true; }, Qt::DirectConnection);
-    window->sendAction->trigger();
+    sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(window->progressDialog()->value() >= 2, 10000);
 
     QVERIFY(window->close());
@@ -186,7 +209,7 @@ void TestLayoutUpload::failureStaysUntilDismissed()
     window->senderHost()->sender()->setEndPause(100);
     Progress *progress = window->progressDialog();
 
-    window->sendAction->trigger();
+    sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
     QTest::qWait(200);
     QVERIFY(progress->isVisible());
@@ -214,7 +237,7 @@ void TestLayoutUpload::cancelFromTheDialog()
     const int total = layoutSentences(window->document()).size();
     Progress *progress = window->progressDialog();
 
-    window->sendAction->trigger();
+    sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 2, 10000);
     auto *button = progress->findChild<QPushButton *>("buttonCancel");
     QVERIFY(button);

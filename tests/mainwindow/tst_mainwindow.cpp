@@ -298,20 +298,23 @@ void TestMainWindow::menusAndToolbars()
     QStringList titles;
     for (QAction *action : window->menuBar()->actions())
         titles.append(action->text());
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Tools", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Page", "F&ormat", "&Tools", "&Help"}));
     const QList<QAction *> menus = window->menuBar()->actions();
     QCOMPARE(menuEntries(menus.at(0)->menu()),
              (QStringList{"&New", "&Open...", "&Save...", "Save &as...", "-", "", "", "", "", "", "-",
-                          "S&end to device"}));
+                          "S&end to device", "-", "&Quit"}));
     QCOMPARE(menuEntries(menus.at(1)->menu()),
-             (QStringList{"&Undo", "&Redo", "-", "&Delete", "&Properties", "Preferences..."}));
-    QCOMPARE(menuEntries(menus.at(2)->menu()), (QStringList{"Format toolbar", "File toolbar"}));
+             (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Dupl&icate", "-", "Select &All", "-",
+                          "&Delete", "Pr&operties...", "Show on Pa&ges...", "Pr&eferences..."}));
+    QCOMPARE(menuEntries(menus.at(2)->menu()), (QStringList{"&Format toolbar", "F&ile toolbar", "-", "Snap to &Grid"}));
     QCOMPARE(menuEntries(menus.at(3)->menu()),
-             (QStringList{"Align top", "Align bottom", "Align left", "Align right", "Horizontal join",
-                          "Vertical join", "Align center", "Align middle", "Align height", "Align width", "-",
-                          "Text align left", "Text align center", "Text align right"}));
-    QCOMPARE(menuEntries(menus.at(4)->menu()), (QStringList{"Airspaces", "Firmware"}));
-    QCOMPARE(menuEntries(menus.at(5)->menu()), (QStringList{"&Manual", "&Keyboard Shortcuts", "-", "About"}));
+             (QStringList{"Page &Properties...", "-", "&Copy Page To", "&Move Page To", "&Swap Page With"}));
+    QCOMPARE(menuEntries(menus.at(4)->menu()),
+             (QStringList{"Align &top", "Align &bottom", "Align &left", "Align &right", "&Horizontal join",
+                          "&Vertical join", "Align &center", "Align &middle", "Align h&eight", "Align &width", "-",
+                          "Text &align left", "Text align ce&nter", "Text align ri&ght"}));
+    QCOMPARE(menuEntries(menus.at(5)->menu()), (QStringList{"&Airspaces...", "&Firmware..."}));
+    QCOMPARE(menuEntries(menus.at(6)->menu()), (QStringList{"&Manual", "&Keyboard Shortcuts", "-", "&About"}));
 
     const QList<QToolBar *> bars = window->findChildren<QToolBar *>();
     QCOMPARE(bars.size(), 3);
@@ -323,7 +326,8 @@ void TestMainWindow::menusAndToolbars()
     QCOMPARE(bars.at(2)->actions().size(), 3);
 
     QCOMPARE(window->newAction->shortcut(), QKeySequence(QKeySequence::New));
-    QCOMPARE(window->saveAsAction->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(window->saveAsAction->shortcut(),
+             QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     QCOMPARE(window->sendAction->shortcut(), QKeySequence(QKeySequence::Refresh));
     QCOMPARE(window->deleteAction->shortcut(), QKeySequence(QKeySequence::Delete));
     QVERIFY(!window->propertiesAction->isEnabled());
@@ -1329,9 +1333,9 @@ void TestMainWindow::hoveredMenuEntryShowsItsStatusTip_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("open") << "&File" << "&Open...";
     QTest::newRow("send") << "&File" << "S&end to device";
-    QTest::newRow("preferences") << "&Edit" << "Preferences...";
-    QTest::newRow("toolbar switch") << "&View" << "File toolbar";
-    QTest::newRow("airspaces") << "&Tools" << "Airspaces";
+    QTest::newRow("preferences") << "&Edit" << "Pr&eferences...";
+    QTest::newRow("toolbar switch") << "&View" << "F&ile toolbar";
+    QTest::newRow("airspaces") << "&Tools" << "&Airspaces...";
     QTest::newRow("manual") << "&Help" << "&Manual";
 }
 
