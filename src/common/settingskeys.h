@@ -14,6 +14,8 @@ inline const QString RecentFiles = QStringLiteral("recentFileList");
 inline const QString FileToolBarVisible = QStringLiteral("FileToolBarVisible");
 inline const QString MainWindowGeometry = QStringLiteral("MainWindowGeometry");
 inline const QString MainWindowState = QStringLiteral("MainWindowState");
+// The grid dragged elements catch on, in instrument pixels (0 for none).
+inline const QString SnapGrid = QStringLiteral("SnapGrid");
 // The airspace planner's home position, as formatHomePosition writes it.
 inline const QString AirspaceHome = QStringLiteral("AirspacePlannerHome");
 }

@@ -411,7 +411,7 @@ void MainWindow::CreateMenus()
     viewMenu->addSeparator();
     snapMenu = viewMenu->addMenu(QString());
     auto *snapGroup = new QActionGroup(this);
-    const int iSavedGrid = appSettings ? appSettings->value(QStringLiteral("SnapGrid"), 0).toInt() : 0;
+    const int iSavedGrid = appSettings ? appSettings->value(SettingsKey::SnapGrid, 0).toInt() : 0;
     for (int grid : {0, 1, 2, 5, 10}) {
         QAction *action = snapMenu->addAction(QString());
         action->setCheckable(true);
@@ -1032,7 +1032,7 @@ void MainWindow::SetSnapGrid(int iGrid)
     for (ScreenLayout *page : qAsConst(pages))
         page->SetSnapGrid(iGrid);
     if (appSettings)
-        appSettings->setValue(QStringLiteral("SnapGrid"), iGrid);
+        appSettings->setValue(SettingsKey::SnapGrid, iGrid);
 }
 
 void MainWindow::ShowPageMenu(int iPage, const QPoint &globalPos)
