@@ -175,9 +175,8 @@ const QPainterPath &Kxelement::GetShape() const
     return shape;
 }
 
-void Kxelement::RebuildShape() const
+QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaledHeight, float fZoom)
 {
-    bShapeStale = false;
     const float z = fZoom;
     auto zl = [z](int length) { return ToCanvas(length, z); };
     // Rectangle outlines follow the scaled size, which is w * zoom except while
@@ -231,7 +230,13 @@ void Kxelement::RebuildShape() const
     default:
         break;
     }
-    shape = path.simplified();
+    return path;
+}
+
+void Kxelement::RebuildShape() const
+{
+    bShapeStale = false;
+    shape = OutlineAt(iKind, fScaledWidth, fScaledHeight, fZoom).simplified();
 }
 
 QSize Kxelement::OutlineSize() const

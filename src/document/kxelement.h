@@ -91,6 +91,10 @@ public:
     // A canvas length held as a double (fScaledWidth), back to instrument pixels.
     static int FromCanvasLength(double fCanvas, float fZoom);
 
+    // The outline of a kind at a canvas size and zoom, before simplification
+    // (the canvas keeps the simplified one; a thumbnail draws this one).
+    static QPainterPath OutlineAt(int iKind, double fScaledWidth, double fScaledHeight, float fZoom);
+
     // Kind table look-ups.
     static unsigned CapsForKind(int kind);
     static bool IsKnownKind(int kind);

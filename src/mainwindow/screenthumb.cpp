@@ -54,14 +54,13 @@ void ScreenThumb::paintPicture(QPainter *painter, const QRect &target) const
 {
     if (!pDocument || target.isEmpty())
         return;
-    // The canvas's picture, scaled to the target as a whole.
-    const float z = pDocument->Zoom();
-    const QSizeF canvas(double(int(z * 240 + 2)), double(int(z * 320 + 2)));
+    // The page drawn at the thumbnail's own zoom: thin lines stay the cheap
+    // one-pixel kind, where a scaled copy of the canvas would stroke them all.
+    const float z = qMin(float(target.width() - 2) / 240.0f, float(target.height() - 2) / 320.0f);
     painter->save();
     painter->setClipRect(target);
     painter->fillRect(target, PageBackground);
     painter->translate(target.topLeft());
-    painter->scale(target.width() / canvas.width(), target.height() / canvas.height());
     paintPage(painter, pDocument->elementList, iPage, z, true);
     painter->restore();
 }

@@ -80,9 +80,9 @@ QPolygonF traceGraphPolyline(double w, double h)
 // Text on a thumbnail is a few pixels high and cannot be read: it is drawn
 // as a grey mark where it stands, which costs a fraction of laying out glyphs
 // under a scaling transform. At the canvas's own scale it is real text.
-void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text)
+void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text, bool bDetail = true)
 {
-    if (painter->transform().m11() >= 0.35) {
+    if (bDetail && painter->transform().m11() >= 0.35) {
         painter->drawText(rect, flags, text);
         return;
     }
@@ -100,22 +100,61 @@ void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &t
 
 void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
 {
+    paintElement(painter, element, ElementView::onCanvas(element), uMask);
+}
+
+ElementView ElementView::onCanvas(const Kxelement &element)
+{
+    ElementView view;
+    view.fZoom = element.GetZoom();
+    view.screenPos = element.GetScreenPos();
+    view.fScaledWidth = element.GetScaledWidth();
+    view.fScaledHeight = element.GetScaledHeight();
+    view.iSelection = element.GetSelection();
+    view.bCanvas = true;
+    return view;
+}
+
+ElementView ElementView::atZoom(const Kxelement &element, float fZoom)
+{
+    ElementView view;
+    view.fZoom = fZoom;
+    view.screenPos = QPoint(Kxelement::ToCanvas(element.GetPosi().x(), fZoom),
+                            Kxelement::ToCanvas(element.GetPosi().y(), fZoom));
+    view.fScaledWidth = double(float(element.GetSize().width()) * fZoom);
+    view.fScaledHeight = double(float(element.GetSize().height()) * fZoom);
+    view.iSelection = element.GetSelection();
+    view.bCanvas = false;
+    return view;
+}
+
+void paintElement(QPainter *painter, const Kxelement &element, const ElementView &view, unsigned uMask)
+{
     const unsigned uScreens = element.GetScreens();
     const int iKind = element.GetKind();
-    const int iSelection = element.GetSelection();
+    const int iSelection = view.iSelection;
     const unsigned uAttrib = element.GetAttrib();
     const bool bOnPage = element.IsOnPage();
-    const QPoint screenPos = element.GetScreenPos();
+    const QPoint screenPos = view.screenPos;
 
     if ((uScreens & uMask) == 0)
         return;
-    const QPainterPath &shape = element.GetShape();
+    // The canvas keeps its outline; another zoom makes one for the occasion.
+    const QPainterPath outline = view.bCanvas
+                                     ? element.GetShape()
+                                     : Kxelement::OutlineAt(iKind, view.fScaledWidth, view.fScaledHeight, view.fZoom);
+    const QPainterPath &shape = outline;
     if (shape.isEmpty())
         return;
 
-    const float z = element.GetZoom();
-    const double w = element.GetScaledWidth();
-    const double h = element.GetScaledHeight();
+    const float z = view.fZoom;
+    const double w = view.fScaledWidth;
+    const double h = view.fScaledHeight;
+    // Below this zoom text is a few pixels high: a mark stands for it.
+    const bool bDetail = z >= 0.7f;
+    auto label = [painter, bDetail](const QRect &rect, int flags, const QString &text) {
+        drawLabel(painter, rect, flags, text, bDetail);
+    };
 
     painter->translate(screenPos);
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -142,7 +181,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
             painter->drawRect(frameRect(w, h));
             painter->setPen(QPen(Qt::black));
             painter->setFont(previewFont(8));
-            drawLabel(painter, QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
+            label(QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
                               QStringLiteral("1234.56"));
         } else {
             const bool bBorder = (uAttrib & 0x4) != 0;
@@ -156,7 +195,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
                 painter->fillRect(band, QColor(150, 150, 150));
                 painter->setPen(QPen(Qt::black));
                 painter->setFont(previewFont(zoomed(8, z)));
-                drawLabel(painter, band, Qt::AlignCenter, element.GetFieldName());
+                label(band, Qt::AlignCenter, element.GetFieldName());
                 t += 8;
             }
 
@@ -178,7 +217,7 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
                 iAlign |= Qt::AlignLeft;
 
             const int iTop = zoomed(t, z);
-            drawLabel(painter, QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
+            label(QRect(1, iTop, int(w - 1), int(h - iTop)), iAlign,
                               sampleText(element.GetDataType()));
         }
         break;
@@ -244,9 +283,9 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
             painter->drawLine(QPoint(zoomed(18 - L, z), zoomed(y, z)), QPoint(zoomed(18, z), zoomed(y, z)));
             painter->drawLine(QPoint(zoomed(x0, z), zoomed(y, z)), QPoint(zoomed(x0 + L, z), zoomed(y, z)));
             if (k % 8 == 0) {
-                drawLabel(painter, QRect(0, zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                label(QRect(0, zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
                                   Qt::AlignRight | Qt::AlignHCenter, QStringLiteral("%1").arg(iDown));
-                drawLabel(painter, QRect(zoomed(x0 + 6, z), zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
+                label(QRect(zoomed(x0 + 6, z), zoomed(y - 4, z), zoomed(12, z), zoomed(8, z)),
                                   Qt::AlignLeft | Qt::AlignHCenter, QStringLiteral("%1").arg(iUp));
             }
         }
@@ -263,10 +302,10 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
         painter->drawPath(shape);
         painter->drawEllipse(QRect(zoomed(20, z), zoomed(20, z), zoomed(70, z), zoomed(70, z)));
         painter->setFont(previewFont(zoomed(8, z)));
-        drawLabel(painter, QRect(zoomed(48, z), 0, zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("N"));
-        drawLabel(painter, QRect(zoomed(48, z), zoomed(90, z), zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("S"));
-        drawLabel(painter, QRect(0, zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("E"));
-        drawLabel(painter, QRect(zoomed(90, z), zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("W"));
+        label(QRect(zoomed(48, z), 0, zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("N"));
+        label(QRect(zoomed(48, z), zoomed(90, z), zoomed(14, z), zoomed(20, z)), Qt::AlignCenter, QStringLiteral("S"));
+        label(QRect(0, zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("E"));
+        label(QRect(zoomed(90, z), zoomed(48, z), zoomed(20, z), zoomed(14, z)), Qt::AlignCenter, QStringLiteral("W"));
         break;
 
     case SpeakerIcon:
@@ -332,18 +371,24 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
     if (bWatermark) {
         painter->setPen(QColor(210, 210, 210));
         QFont watermark(QStringLiteral("Arial"));
-        watermark.setPointSize(200);
+        // The canvas's size; a thumbnail's in proportion.
+        watermark.setPointSizeF(fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom)));
         watermark.setBold(true);
         painter->setFont(watermark);
-        drawLabel(painter, screen, Qt::AlignCenter, QString::number(iPage));
+        painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
     }
 
     painter->setPen(QColor(10, 10, 10));
     painter->drawRect(screen);
 
-    // Last to first: element 0 ends up on top.
-    for (int i = elements.size() - 1; i >= 0; --i)
-        paintElement(painter, *elements.at(i), 1u << iPage);
+    // Last to first: element 0 ends up on top. At the canvas's own zoom each
+    // element is drawn as the canvas holds it (also while it is dragged).
+    for (int i = elements.size() - 1; i >= 0; --i) {
+        const Kxelement &element = *elements.at(i);
+        paintElement(painter, element,
+                     element.GetZoom() == fZoom ? ElementView::onCanvas(element) : ElementView::atZoom(element, fZoom),
+                     1u << iPage);
+    }
 }
 
 QImage renderPage(const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark)

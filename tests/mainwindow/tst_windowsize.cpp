@@ -130,13 +130,16 @@ void TestWindowSize::everythingFitsAfterResize()
     auto darkNear = [&picture](int x0, int y0, int x1, int y1) {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                if (qGray(picture.pixel(x, y)) < 225)   // a fine line, scaled down
+                if (qGray(picture.pixel(x, y)) < 100)   // the frame, not the light watermark
                     return true;
         return false;
     };
     const int w = picture.width(), h = picture.height();
-    QVERIFY(darkNear(w - 3, h / 2, w - 1, h / 2));
-    QVERIFY(darkNear(w / 2, h - 3, w / 2, h - 1));
+    // The page keeps its shape: it fills the picture in one direction, and its
+    // frame's right and bottom lines are inside it in both.
+    QVERIFY(darkNear(w - 3, h / 2, w - 1, h / 2) || darkNear(w / 2, h - 3, w / 2, h - 1));
+    QVERIFY(darkNear(w * 2 / 3, h / 2, w - 1, h / 2));
+    QVERIFY(darkNear(w / 2, h * 2 / 3, w / 2, h - 1));
 }
 
 void TestWindowSize::dropLandsWhereReleasedAtNewZoom()
