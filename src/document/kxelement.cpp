@@ -12,34 +12,40 @@
 
 namespace {
 
+// Everything the editor knows of a kind, in one row: its name (as the palette
+// and the check say it), the properties it offers, its smallest size, how it
+// may be resized, and for the icon kinds the picture and its drawn size.
 struct KindInfo {
-    int iKind;
+    ElementKind kind;
+    const char *name;
     unsigned uCaps;
     int iMinWidth;
     int iMinHeight;
     int iResizeMode;
+    const char *icon;   // resource path of the picture, icon kinds only
+    QSize picture;      // the outline an icon kind is drawn in, instrument pixels
 };
 
 const KindInfo kindTable[] = {
-    {DataField, 0x3FF, 10, 10, 3},
-    {Dial, 0x1837, 40, 40, 7},
-    {CapsuleBar, 0x7, 0, 0, 0},
-    {NotchScale, 0x0, 0, 0, 0},
-    {NumberedScale, 0x7, 55, 168, 3},
-    {TraceGraph, 0xF, 50, 30, 3},
-    {CompassRose, 0x7, 0, 0, 0},
-    {SpeakerIcon, 0x3, 25, 16, 0},
-    {CellInfoIcon, 0x3, 80, 16, 1},
-    {BatteryIcon, 0x3, 32, 16, 0},
-    {SatsIcon, 0x3, 28, 16, 0},
-    {MapView, 0x210F, 50, 30, 3},
-    {PointerGauge, 0x0, 20, 20, 7},
+    {DataField, "DataField", 0x3FF, 10, 10, 3, nullptr, QSize()},
+    {Dial, "Dial", 0x1837, 40, 40, 7, nullptr, QSize()},
+    {CapsuleBar, "CapsuleBar", 0x7, 0, 0, 0, nullptr, QSize()},
+    {NotchScale, "NotchScale", 0x0, 0, 0, 0, nullptr, QSize()},
+    {NumberedScale, "NumberedScale", 0x7, 55, 168, 3, nullptr, QSize()},
+    {TraceGraph, "TraceGraph", 0xF, 50, 30, 3, nullptr, QSize()},
+    {CompassRose, "CompassRose", 0x7, 0, 0, 0, nullptr, QSize()},
+    {SpeakerIcon, "SpeakerIcon", 0x3, 25, 16, 0, ":/images/speaker.png", QSize(25, 16)},
+    {CellInfoIcon, "CellInfoIcon", 0x3, 80, 16, 1, ":/images/cellinfo.png", QSize(82, 12)},
+    {BatteryIcon, "BatteryIcon", 0x3, 32, 16, 0, ":/images/battery.png", QSize(32, 16)},
+    {SatsIcon, "SatsIcon", 0x3, 28, 16, 0, ":/images/sats.png", QSize(28, 16)},
+    {MapView, "MapView", 0x210F, 50, 30, 3, nullptr, QSize()},
+    {PointerGauge, "PointerGauge", 0x0, 20, 20, 7, nullptr, QSize()},
 };
 
 const KindInfo *findKind(int kind)
 {
     for (const KindInfo &info : kindTable)
-        if (info.iKind == kind)
+        if (info.kind == kind)
             return &info;
     return nullptr;
 }
@@ -55,17 +61,6 @@ int truncToInt(double v)
     if (v <= double(INT_MIN))
         return INT_MIN;
     return int(v);
-}
-
-const char *iconPath(int kind)
-{
-    switch (kind) {
-    case SpeakerIcon: return ":/images/speaker.png";
-    case CellInfoIcon: return ":/images/cellinfo.png";
-    case BatteryIcon: return ":/images/battery.png";
-    case SatsIcon: return ":/images/sats.png";
-    default: return nullptr;
-    }
 }
 
 } // namespace
@@ -110,6 +105,25 @@ bool Kxelement::IsKnownKind(int kind)
     return findKind(kind) != nullptr;
 }
 
+QString Kxelement::KindName(int kind)
+{
+    if (const KindInfo *info = findKind(kind))
+        return QString::fromLatin1(info->name);
+    return QStringLiteral("kind 0x%1").arg(kind, 4, 16, QLatin1Char('0'));
+}
+
+bool Kxelement::IsIconKind(int kind)
+{
+    const KindInfo *info = findKind(kind);
+    return info && info->icon;
+}
+
+QSize Kxelement::IconPictureSize(int kind)
+{
+    const KindInfo *info = findKind(kind);
+    return info ? info->picture : QSize();
+}
+
 Kxelement::Kxelement(QObject *parent, int kind, bool onPage)
     : QObject(parent), bOnPage(onPage), iKind(kind)
 {
@@ -139,7 +153,8 @@ Kxelement::~Kxelement() = default;
 
 QImage Kxelement::GetIcon() const
 {
-    const char *path = iconPath(iKind);
+    const KindInfo *info = findKind(iKind);
+    const char *path = info ? info->icon : nullptr;
     if (!path)
         return QImage();
     // Loaded once per kind. Converted as a pixmap of the screen would be, so the
@@ -184,7 +199,10 @@ QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaled
     const int w = truncToInt(fScaledWidth);
     const int h = truncToInt(fScaledHeight);
     QPainterPath path;
-    switch (iKind) {
+    // Kinds this editor does not know have no outline (and no picture).
+    if (!IsKnownKind(iKind))
+        return path;
+    switch (static_cast<ElementKind>(iKind)) {
     case DataField:
     case TraceGraph:
     case MapView:
@@ -216,19 +234,13 @@ QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaled
         path.addEllipse(QRectF(0, 0, zl(110), zl(110)));
         break;
     case SpeakerIcon:
-        path.addRect(QRectF(0, 0, zl(25), zl(16)));
-        break;
     case CellInfoIcon:
-        path.addRect(QRectF(0, 0, zl(82), zl(12)));
-        break;
     case BatteryIcon:
-        path.addRect(QRectF(0, 0, zl(32), zl(16)));
+    case SatsIcon: {
+        const QSize picture = IconPictureSize(iKind);
+        path.addRect(QRectF(0, 0, zl(picture.width()), zl(picture.height())));
         break;
-    case SatsIcon:
-        path.addRect(QRectF(0, 0, zl(28), zl(16)));
-        break;
-    default:
-        break;
+    }
     }
     return path;
 }
@@ -243,7 +255,10 @@ QSize Kxelement::OutlineSize() const
 {
     // The instrument size whose canvas outline BuildShape draws; computed in
     // instrument pixels so that the refit never loses a pixel to rounding.
-    switch (iKind) {
+    // Kinds this editor does not know keep the size their file gave them.
+    if (!IsKnownKind(iKind))
+        return size;
+    switch (static_cast<ElementKind>(iKind)) {
     case DataField:
     case TraceGraph:
     case MapView:
@@ -253,14 +268,12 @@ QSize Kxelement::OutlineSize() const
     case CapsuleBar: return QSize(30, 130);
     case NotchScale: return QSize(70, 200);
     case CompassRose: return QSize(110, 110);
-    case SpeakerIcon: return QSize(25, 16);
-    case CellInfoIcon: return QSize(82, 12);
-    case BatteryIcon: return QSize(32, 16);
-    case SatsIcon: return QSize(28, 16);
-    default:
-        // Kinds this editor does not know keep the size their file gave them.
-        return size;
+    case SpeakerIcon:
+    case CellInfoIcon:
+    case BatteryIcon:
+    case SatsIcon: return IconPictureSize(iKind);
     }
+    return size;
 }
 
 unsigned Kxelement::EffectiveCaps() const

@@ -98,6 +98,11 @@ public:
     // Kind table look-ups.
     static unsigned CapsForKind(int kind);
     static bool IsKnownKind(int kind);
+    // "DataField", "Dial", ... as the palette names them; "kind 0x...." for others.
+    static QString KindName(int kind);
+    // The kinds drawn as a picture, and the size (instrument pixels) it is drawn at.
+    static bool IsIconKind(int kind);
+    static QSize IconPictureSize(int kind);
 
     // Takes the minimum size and the resize mode of the kind and marks the
     // outline for rebuilding from kind, size and zoom. The outline itself is

@@ -10,24 +10,6 @@ constexpr int ScreenWidth = 240;
 constexpr int ScreenHeight = 320;
 constexpr int SentTriggerBits = 0x7FF;   // trigger numbers 1 to 11
 
-const struct { int kind; const char *name; } kindNames[] = {
-    {DataField, "DataField"},       {Dial, "Dial"},
-    {CapsuleBar, "CapsuleBar"},     {NotchScale, "NotchScale"},
-    {NumberedScale, "NumberedScale"}, {TraceGraph, "TraceGraph"},
-    {CompassRose, "CompassRose"},   {SpeakerIcon, "SpeakerIcon"},
-    {CellInfoIcon, "CellInfoIcon"}, {BatteryIcon, "BatteryIcon"},
-    {SatsIcon, "SatsIcon"},         {MapView, "MapView"},
-    {PointerGauge, "PointerGauge"},
-};
-
-bool isKnownKind(int iKind)
-{
-    for (const auto &k : kindNames)
-        if (k.kind == iKind)
-            return true;
-    return false;
-}
-
 bool isLatin1(const QString &text)
 {
     for (const QChar c : text)
@@ -39,10 +21,7 @@ bool isLatin1(const QString &text)
 
 QString elementKindName(int iKind)
 {
-    for (const auto &k : kindNames)
-        if (k.kind == iKind)
-            return QString::fromLatin1(k.name);
-    return QStringLiteral("kind 0x%1").arg(iKind, 4, 16, QLatin1Char('0'));
+    return Kxelement::KindName(iKind);
 }
 
 QList<LayoutFinding> checkLayout(const Layout &doc, const FieldCatalog &catalog, int modelId)
@@ -62,7 +41,7 @@ QList<LayoutFinding> checkLayout(const Layout &doc, const FieldCatalog &catalog,
             add("no-page", i, -1, QStringLiteral("%1 is on no page: it is neither saved nor sent").arg(who));
             continue;
         }
-        if (!isKnownKind(e->GetKind())) {
+        if (!Kxelement::IsKnownKind(e->GetKind())) {
             add("unknown-kind", i, -1, QStringLiteral("%1 is no kind the editor knows: it is sent but never drawn").arg(who));
             continue;
         }

@@ -166,12 +166,11 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
         selectionBrush = QBrush(QColor(100, 100, 200));
     painter->setBrush(selectionBrush);
 
-    const bool bIconKind = iKind == SpeakerIcon || iKind == CellInfoIcon
-                           || iKind == BatteryIcon || iKind == SatsIcon;
-    if (iSelection != 0 && bIconKind)
+    if (iSelection != 0 && Kxelement::IsIconKind(iKind))
         painter->fillPath(shape, selectionBrush);
 
-    switch (iKind) {
+    // Only known kinds get here (others have no outline): every kind is a case.
+    switch (static_cast<ElementKind>(iKind)) {
     case DataField:
         if (!bOnPage) {
             // The palette template: a titled field with a fixed example value.
@@ -313,15 +312,8 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     case BatteryIcon:
     case SatsIcon:
         if (const QImage icon = element.GetIcon(); !icon.isNull()) {
-            QSize target;
-            if (iKind == SpeakerIcon)
-                target = QSize(zoomed(25, z), zoomed(16, z));
-            else if (iKind == CellInfoIcon)
-                target = QSize(zoomed(82, z), zoomed(12, z));
-            else if (iKind == BatteryIcon)
-                target = QSize(zoomed(32, z), zoomed(16, z));
-            else
-                target = QSize(zoomed(28, z), zoomed(16, z));
+            const QSize picture = Kxelement::IconPictureSize(iKind);
+            const QSize target(zoomed(picture.width(), z), zoomed(picture.height(), z));
             painter->drawImage(0, 0, icon.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         break;
@@ -356,8 +348,6 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
         break;
     }
 
-    default:
-        break;   // unknown kinds have no picture
     }
 
     painter->translate(-screenPos);
