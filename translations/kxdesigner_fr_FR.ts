@@ -936,7 +936,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+1"/>
         <source>Put the current page at another place; the pages between close up</source>
-        <translation>Placer la page courante à un autre endroit ; les pages intermédiaires se resserrent</translation>
+        <translation>Placer la page courante à un autre endroit&#xa0;; les pages intermédiaires se resserrent</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1387,7 +1387,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+2"/>
         <source>Pages that show the selected elements:</source>
-        <translation>Pages qui affichent les éléments sélectionnés :</translation>
+        <translation>Pages qui affichent les éléments sélectionnés&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1557,17 +1557,17 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+0"/>
         <source>Page %1: %2</source>
-        <translation>Page %1 : %2</translation>
+        <translation>Page %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Triggers: %1</source>
-        <translation>Déclencheurs : %1</translation>
+        <translation>Déclencheurs&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disabled: the instrument skips this page</source>
-        <translation>Désactivée : l&apos;instrument saute cette page</translation>
+        <translation>Désactivée&#xa0;: l&apos;instrument saute cette page</translation>
     </message>
 </context>
 <context>
