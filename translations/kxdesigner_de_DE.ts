@@ -425,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
         <source>Element properties</source>
         <translation>Elementeigenschaften</translation>
     </message>
@@ -476,18 +476,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+425"/>
+        <location line="+434"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-433"/>
+        <location line="+434"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-433"/>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
@@ -513,30 +513,30 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+420"/>
+        <location line="+429"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Height</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-409"/>
         <location line="+6"/>
         <location line="+5"/>
         <source>Right</source>
@@ -589,7 +589,7 @@
         <translation>Groß</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>Field is invalid.</source>
         <translation>Das Feld ist ungültig.</translation>
     </message>
@@ -600,9 +600,27 @@
     </message>
 </context>
 <context>
+    <name>LayoutCheckDialog</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <source>Check before sending</source>
+        <translation>Prüfung vor dem Senden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
+        <translation>Die Layoutprüfung hat etwas gefunden, das das Instrument vielleicht nicht wie erwartet anzeigt. Klicken Sie auf eine Zeile, um ihr Element zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send anyway</source>
+        <translation>Trotzdem senden</translation>
+    </message>
+</context>
+<context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Seiteneigenschaften</translation>
     </message>
@@ -617,7 +635,7 @@
         <translation>Element ändern</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
@@ -659,14 +677,14 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
-        <location line="+403"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
+        <location line="+623"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-610"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -721,27 +739,27 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Das Layout an das per USB angeschlossene Instrument senden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+62"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Take back the last change</source>
         <translation>Die letzte Änderung zurücknehmen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+61"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Make the last undone change again</source>
         <translation>Die zuletzt zurückgenommene Änderung wiederholen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -752,111 +770,26 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Properties</source>
-        <translation>&amp;Eigenschaften</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Feld, Schrift und Position des ausgewählten Elements bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Preferences...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Sprache und Zielgerät wählen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Format toolbar</source>
-        <translation>Werkzeugleiste „Format“</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Werkzeugleiste „Format“ ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File toolbar</source>
-        <translation>Werkzeugleiste „Datei“</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Werkzeugleiste „Datei“ ein- oder ausblenden</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Align top</source>
-        <translation>Oben ausrichten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align bottom</source>
-        <translation>Unten ausrichten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align left</source>
-        <translation>Links ausrichten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align right</source>
-        <translation>Rechts ausrichten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Horizontal join</source>
-        <translation>Horizontal aneinanderfügen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vertical join</source>
-        <translation>Vertikal aneinanderfügen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Align center</source>
-        <translation>Horizontal zentrieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align middle</source>
-        <translation>Vertikal zentrieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align height</source>
-        <translation>Gleiche Höhe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align width</source>
-        <translation>Gleiche Breite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align left</source>
-        <translation>Text linksbündig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align center</source>
-        <translation>Text zentriert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align right</source>
-        <translation>Text rechtsbündig</translation>
-    </message>
-    <message>
-        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Die Oberkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
@@ -922,21 +855,11 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Airspaces</source>
-        <translation>Lufträume</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Eine OpenAir-Luftraumdatei öffnen und ihre Lufträume an das Instrument senden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Eine neue Firmware an das Instrument senden</translation>
     </message>
@@ -961,18 +884,17 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+537"/>
+        <location line="+733"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-732"/>
         <source>Show the program&apos;s version</source>
         <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-77"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -985,6 +907,41 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page</source>
+        <translation>&amp;Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy Page To</source>
+        <translation>Seite &amp;kopieren nach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Page To</source>
+        <translation>Seite &amp;verschieben nach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Swap Page With</source>
+        <translation>Seite &amp;tauschen mit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make another page a copy of the current page</source>
+        <translation>Eine andere Seite zu einer Kopie der aktuellen Seite machen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the current page at another place; the pages between close up</source>
+        <translation>Die aktuelle Seite an eine andere Stelle setzen; die Seiten dazwischen rücken nach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange the current page with another page</source>
+        <translation>Die aktuelle Seite mit einer anderen Seite tauschen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1017,7 +974,337 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Bearbeitung</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+18"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard and take them off the pages</source>
+        <translation>Die ausgewählten Elemente in die Zwischenablage legen und von den Seiten entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard</source>
+        <translation>Die ausgewählten Elemente in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the elements of the clipboard on the current page</source>
+        <translation>Die Elemente aus der Zwischenablage auf die aktuelle Seite setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dupl&amp;icate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put a copy of the selected elements beside them</source>
+        <translation>Eine Kopie der ausgewählten Elemente daneben setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every element of the current page</source>
+        <translation>Alle Elemente der aktuellen Seite auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show on Pa&amp;ges...</source>
+        <translation>Auf &amp;Seiten anzeigen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the pages that show the selected elements</source>
+        <translation>Die Seiten wählen, auf denen die ausgewählten Elemente erscheinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the editor</source>
+        <translation>Den Editor schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page &amp;Properties...</source>
+        <translation>Seiten&amp;eigenschaften...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name the current page, choose its triggers, enable or disable it</source>
+        <translation>Die aktuelle Seite benennen, ihre Auslöser wählen, sie aktivieren oder deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap to &amp;Grid</source>
+        <translation>Am &amp;Raster einrasten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let dragged elements catch on a grid and on the edges of the screen and of other elements</source>
+        <translation>Gezogene Elemente an einem Raster und an den Rändern des Bildschirms und anderer Elemente einrasten lassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;1 pixel</source>
+        <translation>&amp;1 Pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;2 pixels</source>
+        <translation>&amp;2 Pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;5 pixels</source>
+        <translation>&amp;5 Pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 pixels</source>
+        <translation>1&amp;0 Pixel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pr&amp;operties...</source>
+        <translation>E&amp;igenschaften...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pr&amp;eferences...</source>
+        <translation>Einstellu&amp;ngen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format toolbar</source>
+        <translation>Werkzeugleiste „&amp;Format“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;ile toolbar</source>
+        <translation>Werkzeugleiste „&amp;Datei“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;top</source>
+        <translation>&amp;Oben ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;bottom</source>
+        <translation>&amp;Unten ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;left</source>
+        <translation>&amp;Links ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;right</source>
+        <translation>&amp;Rechts ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Horizontal join</source>
+        <translation>&amp;Horizontal aneinanderfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vertical join</source>
+        <translation>&amp;Vertikal aneinanderfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;center</source>
+        <translation>Horizontal &amp;zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;middle</source>
+        <translation>Vertikal z&amp;entrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align h&amp;eight</source>
+        <translation>&amp;Gleiche Höhe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;width</source>
+        <translation>Gleiche &amp;Breite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;align left</source>
+        <translation>&amp;Text linksbündig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ce&amp;nter</source>
+        <translation>Text ze&amp;ntriert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ri&amp;ght</source>
+        <translation>Text re&amp;chtsbündig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Airspaces...</source>
+        <translation>&amp;Lufträume...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Firmware...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>&amp;Über Zephrotec Designer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Align Top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Center</source>
+        <translation>Horizontal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Middle</source>
+        <translation>Vertikal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Height</source>
+        <translation>Gleiche Höhe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Width</source>
+        <translation>Gleiche Breite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Join</source>
+        <translation>Horizontal aneinanderfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Join</source>
+        <translation>Vertikal aneinanderfügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Align Left</source>
+        <translation>Text linksbündig</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Center</source>
+        <translation>Text zentriert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Right</source>
+        <translation>Text rechtsbündig</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show on Pages</source>
+        <translation>Auf Seiten anzeigen</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Copy Page</source>
+        <translation>Seite kopieren</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Swap Pages</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Page</source>
+        <translation>Seite verschieben</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The layout has been modified.</source>
         <translation>Das Layout wurde geändert.</translation>
     </message>
@@ -1073,12 +1360,14 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-244"/>
+        <location line="+262"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-262"/>
+        <location line="+264"/>
         <source>Page %1: %2</source>
         <translation>Seite %1: %2</translation>
     </message>
@@ -1086,6 +1375,24 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>Das Layout enthält keine Elemente!</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaskDialog</name>
+    <message>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <source>Show on Pages</source>
+        <translation>Auf Seiten anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages that show the selected elements:</source>
+        <translation>Seiten, die die ausgewählten Elemente zeigen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1494,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1210,7 +1517,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Airspace warning</source>
         <translation>Luftraumwarnung</translation>
     </message>
@@ -1220,17 +1527,17 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Einflug in die Thermik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transition (leaving thermal)</source>
         <translation>Vorflug (Thermik verlassen)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Arriving at turnpoint</source>
         <translation>Ankunft am Wendepunkt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Start opened</source>
         <translation>Abflug geöffnet</translation>
     </message>
@@ -1238,6 +1545,29 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenThumb</name>
+    <message>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page %1: %2</source>
+        <translation>Seite %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Triggers: %1</source>
+        <translation>Auslöser: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disabled: the instrument skips this page</source>
+        <translation>Deaktiviert: Das Instrument überspringt diese Seite</translation>
     </message>
 </context>
 <context>

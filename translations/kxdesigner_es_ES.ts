@@ -425,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
         <source>Element properties</source>
         <translation>Propiedades del elemento</translation>
     </message>
@@ -476,18 +476,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+425"/>
+        <location line="+434"/>
         <source>Minimum</source>
         <translation>Mínimo</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-433"/>
+        <location line="+434"/>
         <source>Maximum</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-433"/>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
@@ -513,30 +513,30 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+420"/>
+        <location line="+429"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Width</source>
         <translation>Anchura</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Height</source>
         <translation>Altura</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-409"/>
         <location line="+6"/>
         <location line="+5"/>
         <source>Right</source>
@@ -589,7 +589,7 @@
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>Field is invalid.</source>
         <translation>El campo no es válido.</translation>
     </message>
@@ -600,9 +600,27 @@
     </message>
 </context>
 <context>
+    <name>LayoutCheckDialog</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <source>Check before sending</source>
+        <translation>Comprobación antes de enviar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
+        <translation>La comprobación del diseño ha encontrado algo que el instrumento quizá no muestre como espera. Haga clic en una línea para ver su elemento.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send anyway</source>
+        <translation>Enviar de todos modos</translation>
+    </message>
+</context>
+<context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propiedades de la página</translation>
     </message>
@@ -617,7 +635,7 @@
         <translation>Modificar elemento</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -659,14 +677,14 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
-        <location line="+403"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
+        <location line="+623"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-610"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -721,27 +739,27 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Envía el diseño al instrumento conectado por USB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+62"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Take back the last change</source>
         <translation>Deshace el último cambio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+61"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Make the last undone change again</source>
         <translation>Rehace el último cambio deshecho</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
@@ -752,111 +770,26 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Properties</source>
-        <translation>&amp;Propiedades</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Edita el campo, la fuente y la posición del elemento seleccionado</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Preferences...</source>
-        <translation>Preferencias...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Elige el idioma y el instrumento de destino</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Format toolbar</source>
-        <translation>Barra de herramientas Formato</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Muestra u oculta la barra de herramientas Formato</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File toolbar</source>
-        <translation>Barra de herramientas Archivo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Muestra u oculta la barra de herramientas Archivo</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Align top</source>
-        <translation>Alinear arriba</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align bottom</source>
-        <translation>Alinear abajo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align left</source>
-        <translation>Alinear a la izquierda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align right</source>
-        <translation>Alinear a la derecha</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Horizontal join</source>
-        <translation>Juntar horizontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vertical join</source>
-        <translation>Juntar verticalmente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Align center</source>
-        <translation>Centrar horizontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align middle</source>
-        <translation>Centrar verticalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align height</source>
-        <translation>Igualar altura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align width</source>
-        <translation>Igualar anchura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align left</source>
-        <translation>Alinear texto a la izquierda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align center</source>
-        <translation>Centrar texto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align right</source>
-        <translation>Alinear texto a la derecha</translation>
-    </message>
-    <message>
-        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinea los bordes superiores de los elementos seleccionados</translation>
     </message>
@@ -922,21 +855,11 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Airspaces</source>
-        <translation>Espacios aéreos</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre un archivo de espacios aéreos OpenAir y envía sus espacios aéreos al instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Envía un firmware nuevo al instrumento</translation>
     </message>
@@ -961,18 +884,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+537"/>
+        <location line="+733"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-732"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-77"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -985,6 +907,41 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page</source>
+        <translation>&amp;Página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy Page To</source>
+        <translation>&amp;Copiar página a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Page To</source>
+        <translation>&amp;Mover página a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Swap Page With</source>
+        <translation>&amp;Intercambiar página con</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make another page a copy of the current page</source>
+        <translation>Convierte otra página en una copia de la página actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the current page at another place; the pages between close up</source>
+        <translation>Pone la página actual en otro lugar; las páginas intermedias se desplazan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange the current page with another page</source>
+        <translation>Intercambia la página actual con otra página</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1017,7 +974,337 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Edición</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+18"/>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard and take them off the pages</source>
+        <translation>Pone los elementos seleccionados en el portapapeles y los quita de las páginas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard</source>
+        <translation>Pone los elementos seleccionados en el portapapeles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the elements of the clipboard on the current page</source>
+        <translation>Pone los elementos del portapapeles en la página actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dupl&amp;icate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put a copy of the selected elements beside them</source>
+        <translation>Pone una copia de los elementos seleccionados junto a ellos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every element of the current page</source>
+        <translation>Selecciona todos los elementos de la página actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show on Pa&amp;ges...</source>
+        <translation>Mostrar en pá&amp;ginas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the pages that show the selected elements</source>
+        <translation>Elige las páginas que muestran los elementos seleccionados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the editor</source>
+        <translation>Cierra el editor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page &amp;Properties...</source>
+        <translation>&amp;Propiedades de la página...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name the current page, choose its triggers, enable or disable it</source>
+        <translation>Nombra la página actual, elige sus disparadores, la activa o desactiva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap to &amp;Grid</source>
+        <translation>Ajustar a la &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let dragged elements catch on a grid and on the edges of the screen and of other elements</source>
+        <translation>Hace que los elementos arrastrados se ajusten a una cuadrícula y a los bordes de la pantalla y de otros elementos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;1 pixel</source>
+        <translation>&amp;1 píxel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;2 pixels</source>
+        <translation>&amp;2 píxeles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;5 pixels</source>
+        <translation>&amp;5 píxeles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 pixels</source>
+        <translation>1&amp;0 píxeles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pr&amp;operties...</source>
+        <translation>Prop&amp;iedades...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pr&amp;eferences...</source>
+        <translation>Pre&amp;ferencias...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format toolbar</source>
+        <translation>Barra de herramientas &amp;Formato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;ile toolbar</source>
+        <translation>Barra de herramientas &amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;top</source>
+        <translation>Alinear &amp;arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;bottom</source>
+        <translation>Alinear a&amp;bajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;left</source>
+        <translation>Alinear a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;right</source>
+        <translation>Alinear a la &amp;derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Horizontal join</source>
+        <translation>&amp;Juntar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vertical join</source>
+        <translation>Juntar &amp;verticalmente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;center</source>
+        <translation>&amp;Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;middle</source>
+        <translation>Centrar ve&amp;rticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align h&amp;eight</source>
+        <translation>Igualar al&amp;tura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;width</source>
+        <translation>Igualar a&amp;nchura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;align left</source>
+        <translation>Alinear te&amp;xto a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ce&amp;nter</source>
+        <translation>Centrar t&amp;exto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ri&amp;ght</source>
+        <translation>Alinear texto a la derec&amp;ha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Airspaces...</source>
+        <translation>&amp;Espacios aéreos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Firmware...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Center</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Middle</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Height</source>
+        <translation>Igualar altura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Width</source>
+        <translation>Igualar anchura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Join</source>
+        <translation>Juntar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Join</source>
+        <translation>Juntar verticalmente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Align Left</source>
+        <translation>Alinear texto a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Center</source>
+        <translation>Centrar texto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Right</source>
+        <translation>Alinear texto a la derecha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show on Pages</source>
+        <translation>Mostrar en páginas</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Copy Page</source>
+        <translation>Copiar página</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Swap Pages</source>
+        <translation>Intercambiar páginas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Page</source>
+        <translation>Mover página</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The layout has been modified.</source>
         <translation>El diseño se ha modificado.</translation>
     </message>
@@ -1073,12 +1360,14 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños de página, espacios aéreos y firmware para los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-244"/>
+        <location line="+262"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-262"/>
+        <location line="+264"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
@@ -1086,6 +1375,24 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>¡El diseño no tiene elementos!</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaskDialog</name>
+    <message>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <source>Show on Pages</source>
+        <translation>Mostrar en páginas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages that show the selected elements:</source>
+        <translation>Páginas que muestran los elementos seleccionados:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1494,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
@@ -1210,7 +1517,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Activa</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Airspace warning</source>
         <translation>Aviso de espacio aéreo</translation>
     </message>
@@ -1220,17 +1527,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Entrada en térmica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transition (leaving thermal)</source>
         <translation>Transición (salida de la térmica)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Arriving at turnpoint</source>
         <translation>Llegada al punto de viraje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Start opened</source>
         <translation>Salida abierta</translation>
     </message>
@@ -1238,6 +1545,29 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Encendido</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenThumb</name>
+    <message>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page %1: %2</source>
+        <translation>Página %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Triggers: %1</source>
+        <translation>Disparadores: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disabled: the instrument skips this page</source>
+        <translation>Desactivada: el instrumento omite esta página</translation>
     </message>
 </context>
 <context>

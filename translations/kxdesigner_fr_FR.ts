@@ -425,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
         <source>Element properties</source>
         <translation>Propriétés de l&apos;élément</translation>
     </message>
@@ -476,18 +476,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+425"/>
+        <location line="+434"/>
         <source>Minimum</source>
         <translation>Minimum</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-433"/>
+        <location line="+434"/>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-433"/>
         <source>Font</source>
         <translation>Police</translation>
     </message>
@@ -513,30 +513,30 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+420"/>
+        <location line="+429"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Height</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-409"/>
         <location line="+6"/>
         <location line="+5"/>
         <source>Right</source>
@@ -589,7 +589,7 @@
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>Field is invalid.</source>
         <translation>Le champ n&apos;est pas valide.</translation>
     </message>
@@ -600,9 +600,27 @@
     </message>
 </context>
 <context>
+    <name>LayoutCheckDialog</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <source>Check before sending</source>
+        <translation>Vérification avant l&apos;envoi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
+        <translation>La vérification de la mise en page a trouvé quelque chose que l&apos;instrument risque de ne pas afficher comme vous l&apos;attendez. Cliquez sur une ligne pour voir son élément.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send anyway</source>
+        <translation>Envoyer quand même</translation>
+    </message>
+</context>
+<context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propriétés de la page</translation>
     </message>
@@ -617,7 +635,7 @@
         <translation>Modifier l&apos;élément</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>
@@ -659,14 +677,14 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
-        <location line="+403"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
+        <location line="+623"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-610"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -721,27 +739,27 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Envoyer la mise en page à l&apos;instrument connecté en USB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+62"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Take back the last change</source>
         <translation>Annuler la dernière modification</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+61"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Make the last undone change again</source>
         <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
@@ -752,111 +770,26 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Properties</source>
-        <translation>&amp;Propriétés</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Modifier le champ, la police et la position de l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Preferences...</source>
-        <translation>Préférences...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Choisir la langue et l&apos;appareil cible</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Format toolbar</source>
-        <translation>Barre d&apos;outils Format</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Afficher ou masquer la barre d&apos;outils Format</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File toolbar</source>
-        <translation>Barre d&apos;outils Fichier</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Afficher ou masquer la barre d&apos;outils Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Align top</source>
-        <translation>Aligner en haut</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align bottom</source>
-        <translation>Aligner en bas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align right</source>
-        <translation>Aligner à droite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Horizontal join</source>
-        <translation>Accoler horizontalement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vertical join</source>
-        <translation>Accoler verticalement</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Align center</source>
-        <translation>Centrer horizontalement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align middle</source>
-        <translation>Centrer verticalement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align height</source>
-        <translation>Même hauteur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align width</source>
-        <translation>Même largeur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align left</source>
-        <translation>Texte aligné à gauche</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align center</source>
-        <translation>Texte centré</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align right</source>
-        <translation>Texte aligné à droite</translation>
-    </message>
-    <message>
-        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Aligner les bords supérieurs des éléments sélectionnés</translation>
     </message>
@@ -922,21 +855,11 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Airspaces</source>
-        <translation>Espaces aériens</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Ouvrir un fichier d&apos;espaces aériens OpenAir et envoyer ses espaces aériens à l&apos;instrument</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Firmware</source>
-        <translation>Micrologiciel</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Envoyer un nouveau micrologiciel à l&apos;instrument</translation>
     </message>
@@ -961,18 +884,17 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+537"/>
+        <location line="+733"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-732"/>
         <source>Show the program&apos;s version</source>
         <translation>Afficher la version du programme</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-77"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -985,6 +907,41 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy Page To</source>
+        <translation>&amp;Copier la page vers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Page To</source>
+        <translation>&amp;Déplacer la page vers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Swap Page With</source>
+        <translation>&amp;Échanger la page avec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make another page a copy of the current page</source>
+        <translation>Faire d&apos;une autre page une copie de la page courante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the current page at another place; the pages between close up</source>
+        <translation>Placer la page courante à un autre endroit&#xa0;; les pages intermédiaires se resserrent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange the current page with another page</source>
+        <translation>Échanger la page courante avec une autre page</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1017,7 +974,337 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+18"/>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard and take them off the pages</source>
+        <translation>Placer les éléments sélectionnés dans le presse-papiers et les retirer des pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard</source>
+        <translation>Placer les éléments sélectionnés dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the elements of the clipboard on the current page</source>
+        <translation>Placer les éléments du presse-papiers sur la page courante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dupl&amp;icate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put a copy of the selected elements beside them</source>
+        <translation>Placer une copie des éléments sélectionnés à côté d&apos;eux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every element of the current page</source>
+        <translation>Sélectionner tous les éléments de la page courante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show on Pa&amp;ges...</source>
+        <translation>Afficher sur les pa&amp;ges...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the pages that show the selected elements</source>
+        <translation>Choisir les pages qui affichent les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the editor</source>
+        <translation>Fermer l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page &amp;Properties...</source>
+        <translation>&amp;Propriétés de la page...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name the current page, choose its triggers, enable or disable it</source>
+        <translation>Nommer la page courante, choisir ses déclencheurs, l&apos;activer ou la désactiver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap to &amp;Grid</source>
+        <translation>Aimanter à la &amp;grille</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let dragged elements catch on a grid and on the edges of the screen and of other elements</source>
+        <translation>Aimanter les éléments déplacés à une grille et aux bords de l&apos;écran et des autres éléments</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;1 pixel</source>
+        <translation>&amp;1 pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;2 pixels</source>
+        <translation>&amp;2 pixels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;5 pixels</source>
+        <translation>&amp;5 pixels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 pixels</source>
+        <translation>1&amp;0 pixels</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pr&amp;operties...</source>
+        <translation>&amp;Propriétés...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pr&amp;eferences...</source>
+        <translation>Pré&amp;férences...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format toolbar</source>
+        <translation>Barre d&apos;outils &amp;Format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;ile toolbar</source>
+        <translation>Barre d&apos;outils F&amp;ichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;top</source>
+        <translation>Aligner en &amp;haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;bottom</source>
+        <translation>Aligner en &amp;bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;left</source>
+        <translation>Aligner à &amp;gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;right</source>
+        <translation>Aligner à &amp;droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Horizontal join</source>
+        <translation>&amp;Accoler horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vertical join</source>
+        <translation>Accoler &amp;verticalement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;center</source>
+        <translation>&amp;Centrer horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;middle</source>
+        <translation>Centrer ve&amp;rticalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align h&amp;eight</source>
+        <translation>&amp;Même hauteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;width</source>
+        <translation>Même &amp;largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;align left</source>
+        <translation>&amp;Texte aligné à gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ce&amp;nter</source>
+        <translation>Texte c&amp;entré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ri&amp;ght</source>
+        <translation>Texte aligné à dr&amp;oite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Airspaces...</source>
+        <translation>&amp;Espaces aériens...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Micrologiciel...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Align Top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Center</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Middle</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Height</source>
+        <translation>Même hauteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Width</source>
+        <translation>Même largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Join</source>
+        <translation>Accoler horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Join</source>
+        <translation>Accoler verticalement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Align Left</source>
+        <translation>Texte aligné à gauche</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Center</source>
+        <translation>Texte centré</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Right</source>
+        <translation>Texte aligné à droite</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show on Pages</source>
+        <translation>Afficher sur les pages</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Copy Page</source>
+        <translation>Copier la page</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Swap Pages</source>
+        <translation>Échanger les pages</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Page</source>
+        <translation>Déplacer la page</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The layout has been modified.</source>
         <translation>La mise en page a été modifiée.</translation>
     </message>
@@ -1073,12 +1360,14 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Mises en page, espaces aériens et micrologiciels pour les instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-244"/>
+        <location line="+262"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-262"/>
+        <location line="+264"/>
         <source>Page %1: %2</source>
         <translation>Page %1&#xa0;: %2</translation>
     </message>
@@ -1086,6 +1375,24 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>La mise en page ne contient aucun élément&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaskDialog</name>
+    <message>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <source>Show on Pages</source>
+        <translation>Afficher sur les pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages that show the selected elements:</source>
+        <translation>Pages qui affichent les éléments sélectionnés&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1494,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -1210,7 +1517,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Airspace warning</source>
         <translation>Alerte espace aérien</translation>
     </message>
@@ -1220,17 +1527,17 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Entrée en thermique</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transition (leaving thermal)</source>
         <translation>Transition (sortie de thermique)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Arriving at turnpoint</source>
         <translation>Arrivée au point de virage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Start opened</source>
         <translation>Ouverture du départ</translation>
     </message>
@@ -1238,6 +1545,29 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Mise sous tension</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenThumb</name>
+    <message>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page %1: %2</source>
+        <translation>Page %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Triggers: %1</source>
+        <translation>Déclencheurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disabled: the instrument skips this page</source>
+        <translation>Désactivée&#xa0;: l&apos;instrument saute cette page</translation>
     </message>
 </context>
 <context>

@@ -425,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
         <source>Element properties</source>
         <translation>Proprietà elemento</translation>
     </message>
@@ -476,18 +476,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+425"/>
+        <location line="+434"/>
         <source>Minimum</source>
         <translation>Minimo</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-433"/>
+        <location line="+434"/>
         <source>Maximum</source>
         <translation>Massimo</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-433"/>
         <source>Font</source>
         <translation>Carattere</translation>
     </message>
@@ -513,30 +513,30 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+420"/>
+        <location line="+429"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Width</source>
         <translation>Larghezza</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Height</source>
         <translation>Altezza</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-409"/>
         <location line="+6"/>
         <location line="+5"/>
         <source>Right</source>
@@ -589,7 +589,7 @@
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>Field is invalid.</source>
         <translation>Campo non valido.</translation>
     </message>
@@ -600,9 +600,27 @@
     </message>
 </context>
 <context>
+    <name>LayoutCheckDialog</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <source>Check before sending</source>
+        <translation>Controllo prima dell&apos;invio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
+        <translation>Il controllo del layout ha trovato qualcosa che lo strumento potrebbe non mostrare come previsto. Fare clic su una riga per vederne l&apos;elemento.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send anyway</source>
+        <translation>Invia comunque</translation>
+    </message>
+</context>
+<context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Proprietà della pagina</translation>
     </message>
@@ -617,7 +635,7 @@
         <translation>Modifica elemento</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Move</source>
         <translation>Sposta</translation>
     </message>
@@ -659,14 +677,14 @@ Only the part before that line was loaded.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
-        <location line="+403"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
+        <location line="+623"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-610"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
@@ -721,27 +739,27 @@ Only the part before that line was loaded.</source>
         <translation>Invia il layout allo strumento collegato via USB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+62"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Take back the last change</source>
         <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+61"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Make the last undone change again</source>
         <translation>Ripete l&apos;ultima modifica annullata</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Elimina</translation>
     </message>
@@ -752,111 +770,26 @@ Only the part before that line was loaded.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Properties</source>
-        <translation>&amp;Proprietà</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Modifica campo, carattere e posizione dell&apos;elemento selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Preferences...</source>
-        <translation>Preferenze...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Sceglie la lingua e lo strumento di destinazione</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Format toolbar</source>
-        <translation>Barra degli strumenti Formattazione</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Mostra o nasconde la barra degli strumenti Formattazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File toolbar</source>
-        <translation>Barra degli strumenti File</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Mostra o nasconde la barra degli strumenti File</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Align top</source>
-        <translation>Allinea in alto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align bottom</source>
-        <translation>Allinea in basso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align left</source>
-        <translation>Allinea a sinistra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align right</source>
-        <translation>Allinea a destra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Horizontal join</source>
-        <translation>Accosta orizzontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vertical join</source>
-        <translation>Accosta verticalmente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Align center</source>
-        <translation>Centra orizzontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align middle</source>
-        <translation>Centra verticalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align height</source>
-        <translation>Stessa altezza</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align width</source>
-        <translation>Stessa larghezza</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align left</source>
-        <translation>Allinea testo a sinistra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align center</source>
-        <translation>Centra testo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align right</source>
-        <translation>Allinea testo a destra</translation>
-    </message>
-    <message>
-        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Allinea i bordi superiori degli elementi selezionati</translation>
     </message>
@@ -922,21 +855,11 @@ Only the part before that line was loaded.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Airspaces</source>
-        <translation>Spazi aerei</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Apre un file di spazi aerei OpenAir e ne invia gli spazi aerei allo strumento</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Invia un nuovo firmware allo strumento</translation>
     </message>
@@ -961,18 +884,17 @@ Only the part before that line was loaded.</source>
         <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+537"/>
+        <location line="+733"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-732"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra la versione del programma</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-77"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -985,6 +907,41 @@ Only the part before that line was loaded.</source>
         <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page</source>
+        <translation>&amp;Pagina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy Page To</source>
+        <translation>&amp;Copia pagina in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Page To</source>
+        <translation>&amp;Sposta pagina in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Swap Page With</source>
+        <translation>Sca&amp;mbia pagina con</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make another page a copy of the current page</source>
+        <translation>Rende un&apos;altra pagina una copia della pagina corrente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the current page at another place; the pages between close up</source>
+        <translation>Sposta la pagina corrente in un&apos;altra posizione; le pagine intermedie scorrono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange the current page with another page</source>
+        <translation>Scambia la pagina corrente con un&apos;altra pagina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1017,7 +974,337 @@ Only the part before that line was loaded.</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+18"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard and take them off the pages</source>
+        <translation>Mette gli elementi selezionati negli appunti e li rimuove dalle pagine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard</source>
+        <translation>Mette gli elementi selezionati negli appunti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the elements of the clipboard on the current page</source>
+        <translation>Mette gli elementi degli appunti sulla pagina corrente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dupl&amp;icate</source>
+        <translation>&amp;Duplica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put a copy of the selected elements beside them</source>
+        <translation>Mette una copia degli elementi selezionati accanto a essi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>Seleziona t&amp;utto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every element of the current page</source>
+        <translation>Seleziona tutti gli elementi della pagina corrente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show on Pa&amp;ges...</source>
+        <translation>Mostra nelle pa&amp;gine...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the pages that show the selected elements</source>
+        <translation>Sceglie le pagine che mostrano gli elementi selezionati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the editor</source>
+        <translation>Chiude l&apos;editor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page &amp;Properties...</source>
+        <translation>&amp;Proprietà della pagina...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name the current page, choose its triggers, enable or disable it</source>
+        <translation>Dà un nome alla pagina corrente, ne sceglie i trigger, la attiva o disattiva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap to &amp;Grid</source>
+        <translation>Aggancia alla &amp;griglia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let dragged elements catch on a grid and on the edges of the screen and of other elements</source>
+        <translation>Fa agganciare gli elementi trascinati a una griglia e ai bordi dello schermo e degli altri elementi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;1 pixel</source>
+        <translation>&amp;1 pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;2 pixels</source>
+        <translation>&amp;2 pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;5 pixels</source>
+        <translation>&amp;5 pixel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 pixels</source>
+        <translation>1&amp;0 pixel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pr&amp;operties...</source>
+        <translation>&amp;Proprietà...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pr&amp;eferences...</source>
+        <translation>Pre&amp;ferenze...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format toolbar</source>
+        <translation>Barra degli strumenti &amp;Formattazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;ile toolbar</source>
+        <translation>Barra degli strumenti F&amp;ile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;top</source>
+        <translation>Allinea in &amp;alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;bottom</source>
+        <translation>Allinea in &amp;basso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;left</source>
+        <translation>Allinea a &amp;sinistra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;right</source>
+        <translation>Allinea a &amp;destra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Horizontal join</source>
+        <translation>Accosta &amp;orizzontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vertical join</source>
+        <translation>Accosta &amp;verticalmente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;center</source>
+        <translation>&amp;Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;middle</source>
+        <translation>Centra ver&amp;ticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align h&amp;eight</source>
+        <translation>Stessa alte&amp;zza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;width</source>
+        <translation>Stessa &amp;larghezza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;align left</source>
+        <translation>Allinea testo a si&amp;nistra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ce&amp;nter</source>
+        <translation>Centra t&amp;esto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ri&amp;ght</source>
+        <translation>Allinea testo a dest&amp;ra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Airspaces...</source>
+        <translation>&amp;Spazi aerei...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Firmware...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti %1</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Align Top</source>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Bottom</source>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Center</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Middle</source>
+        <translation>Centra verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Height</source>
+        <translation>Stessa altezza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Width</source>
+        <translation>Stessa larghezza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Join</source>
+        <translation>Accosta orizzontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Join</source>
+        <translation>Accosta verticalmente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Align Left</source>
+        <translation>Allinea testo a sinistra</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Center</source>
+        <translation>Centra testo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Right</source>
+        <translation>Allinea testo a destra</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show on Pages</source>
+        <translation>Mostra nelle pagine</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Copy Page</source>
+        <translation>Copia pagina</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Swap Pages</source>
+        <translation>Scambia pagine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Page</source>
+        <translation>Sposta pagina</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The layout has been modified.</source>
         <translation>Il layout è stato modificato.</translation>
     </message>
@@ -1073,12 +1360,14 @@ Only the part before that line was loaded.</source>
         <translation>Layout delle pagine, spazi aerei e firmware per gli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-244"/>
+        <location line="+262"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-262"/>
+        <location line="+264"/>
         <source>Page %1: %2</source>
         <translation>Pagina %1: %2</translation>
     </message>
@@ -1086,6 +1375,24 @@ Only the part before that line was loaded.</source>
         <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>Il layout non contiene elementi!</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaskDialog</name>
+    <message>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <source>Show on Pages</source>
+        <translation>Mostra nelle pagine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages that show the selected elements:</source>
+        <translation>Pagine che mostrano gli elementi selezionati:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1494,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -1210,7 +1517,7 @@ Only the part before that line was loaded.</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Airspace warning</source>
         <translation>Avviso spazio aereo</translation>
     </message>
@@ -1220,17 +1527,17 @@ Only the part before that line was loaded.</source>
         <translation>Ingresso in termica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transition (leaving thermal)</source>
         <translation>Trasferimento (uscita dalla termica)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Arriving at turnpoint</source>
         <translation>Arrivo al punto di virata</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Start opened</source>
         <translation>Partenza aperta</translation>
     </message>
@@ -1238,6 +1545,29 @@ Only the part before that line was loaded.</source>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Accensione</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenThumb</name>
+    <message>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page %1: %2</source>
+        <translation>Pagina %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Triggers: %1</source>
+        <translation>Trigger: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disabled: the instrument skips this page</source>
+        <translation>Disattivata: lo strumento salta questa pagina</translation>
     </message>
 </context>
 <context>

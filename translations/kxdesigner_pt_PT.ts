@@ -425,7 +425,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+111"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
         <source>Element properties</source>
         <translation>Propriedades do elemento</translation>
     </message>
@@ -476,18 +476,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+425"/>
+        <location line="+434"/>
         <source>Minimum</source>
         <translation>Mínimo</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-433"/>
+        <location line="+434"/>
         <source>Maximum</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-433"/>
         <source>Font</source>
         <translation>Tipo de letra</translation>
     </message>
@@ -513,30 +513,30 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+420"/>
+        <location line="+429"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Width</source>
         <translation>Largura</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+420"/>
+        <location line="-428"/>
+        <location line="+429"/>
         <source>Height</source>
         <translation>Altura</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-409"/>
         <location line="+6"/>
         <location line="+5"/>
         <source>Right</source>
@@ -589,7 +589,7 @@
         <translation>Grande</translation>
     </message>
     <message>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>Field is invalid.</source>
         <translation>O campo não é válido.</translation>
     </message>
@@ -600,9 +600,27 @@
     </message>
 </context>
 <context>
+    <name>LayoutCheckDialog</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <source>Check before sending</source>
+        <translation>Verificação antes de enviar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
+        <translation>A verificação do esquema encontrou algo que o instrumento pode não mostrar como espera. Clique numa linha para ver o seu elemento.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send anyway</source>
+        <translation>Enviar mesmo assim</translation>
+    </message>
+</context>
+<context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+123"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propriedades da página</translation>
     </message>
@@ -617,7 +635,7 @@
         <translation>Alterar elemento</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -659,14 +677,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+403"/>
-        <location line="+403"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
+        <location line="+623"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-610"/>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -721,27 +739,27 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Envia o esquema para o instrumento ligado por USB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+62"/>
         <source>&amp;Undo</source>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Take back the last change</source>
         <translation>Desfaz a última alteração</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+61"/>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-60"/>
         <source>Make the last undone change again</source>
         <translation>Refaz a última alteração desfeita</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
@@ -752,111 +770,26 @@ Só foi carregada a parte anterior a essa linha.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Properties</source>
-        <translation>&amp;Propriedades</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Edit the field, font and place of the selected element</source>
         <translation>Edita o campo, o tipo de letra e a posição do elemento selecionado</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Preferences...</source>
-        <translation>Preferências...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Choose the language and the target instrument</source>
         <translation>Escolhe o idioma e o instrumento de destino</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Format toolbar</source>
-        <translation>Barra de ferramentas Formatação</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the formatting toolbar</source>
         <translation>Mostra ou oculta a barra de ferramentas Formatação</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File toolbar</source>
-        <translation>Barra de ferramentas Ficheiro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Show or hide the file toolbar</source>
         <translation>Mostra ou oculta a barra de ferramentas Ficheiro</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Align top</source>
-        <translation>Alinhar acima</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align bottom</source>
-        <translation>Alinhar abaixo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align left</source>
-        <translation>Alinhar à esquerda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align right</source>
-        <translation>Alinhar à direita</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Horizontal join</source>
-        <translation>Juntar horizontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vertical join</source>
-        <translation>Juntar verticalmente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Align center</source>
-        <translation>Centrar horizontalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align middle</source>
-        <translation>Centrar verticalmente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align height</source>
-        <translation>Igualar altura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Align width</source>
-        <translation>Igualar largura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align left</source>
-        <translation>Alinhar texto à esquerda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align center</source>
-        <translation>Centrar texto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text align right</source>
-        <translation>Alinhar texto à direita</translation>
-    </message>
-    <message>
-        <location line="-13"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinha os limites superiores dos elementos selecionados</translation>
     </message>
@@ -922,21 +855,11 @@ Só foi carregada a parte anterior a essa linha.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Airspaces</source>
-        <translation>Espaços aéreos</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre um ficheiro de espaços aéreos OpenAir e envia os seus espaços aéreos para o instrumento</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Send a new firmware to the instrument</source>
         <translation>Envia um firmware novo para o instrumento</translation>
     </message>
@@ -961,18 +884,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+537"/>
+        <location line="+733"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-732"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra a versão do programa</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-77"/>
         <source>&amp;File</source>
         <translation>&amp;Ficheiro</translation>
     </message>
@@ -985,6 +907,41 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <location line="+1"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page</source>
+        <translation>&amp;Página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy Page To</source>
+        <translation>&amp;Copiar página para</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Move Page To</source>
+        <translation>&amp;Mover página para</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Swap Page With</source>
+        <translation>&amp;Trocar página com</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make another page a copy of the current page</source>
+        <translation>Torna outra página uma cópia da página atual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the current page at another place; the pages between close up</source>
+        <translation>Põe a página atual noutro lugar; as páginas intermédias deslocam-se</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange the current page with another page</source>
+        <translation>Troca a página atual com outra página</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1017,7 +974,337 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Edição</translation>
     </message>
     <message>
-        <location line="+404"/>
+        <location line="+18"/>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard and take them off the pages</source>
+        <translation>Põe os elementos selecionados na área de transferência e remove-os das páginas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the selected elements on the clipboard</source>
+        <translation>Põe os elementos selecionados na área de transferência</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put the elements of the clipboard on the current page</source>
+        <translation>Põe os elementos da área de transferência na página atual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dupl&amp;icate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Put a copy of the selected elements beside them</source>
+        <translation>Põe uma cópia dos elementos selecionados ao lado deles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every element of the current page</source>
+        <translation>Seleciona todos os elementos da página atual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show on Pa&amp;ges...</source>
+        <translation>Mostrar nas pá&amp;ginas...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the pages that show the selected elements</source>
+        <translation>Escolhe as páginas que mostram os elementos selecionados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the editor</source>
+        <translation>Fecha o editor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page &amp;Properties...</source>
+        <translation>&amp;Propriedades da página...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name the current page, choose its triggers, enable or disable it</source>
+        <translation>Dá nome à página atual, escolhe os seus acionadores, ativa-a ou desativa-a</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap to &amp;Grid</source>
+        <translation>Ajustar à &amp;grelha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let dragged elements catch on a grid and on the edges of the screen and of other elements</source>
+        <translation>Faz os elementos arrastados ajustarem-se a uma grelha e às margens do ecrã e dos outros elementos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;1 pixel</source>
+        <translation>&amp;1 píxel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;2 pixels</source>
+        <translation>&amp;2 píxeis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;5 pixels</source>
+        <translation>&amp;5 píxeis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 pixels</source>
+        <translation>1&amp;0 píxeis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pr&amp;operties...</source>
+        <translation>&amp;Propriedades...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pr&amp;eferences...</source>
+        <translation>Pre&amp;ferências...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format toolbar</source>
+        <translation>Barra de ferramentas &amp;Formatação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;ile toolbar</source>
+        <translation>Barra de ferramentas F&amp;icheiro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;top</source>
+        <translation>Alinhar &amp;acima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;bottom</source>
+        <translation>Alinhar a&amp;baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;left</source>
+        <translation>Alinhar à &amp;esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;right</source>
+        <translation>Alinhar à &amp;direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Horizontal join</source>
+        <translation>&amp;Juntar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vertical join</source>
+        <translation>Juntar &amp;verticalmente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align &amp;center</source>
+        <translation>&amp;Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;middle</source>
+        <translation>Centrar ve&amp;rticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align h&amp;eight</source>
+        <translation>Igualar al&amp;tura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align &amp;width</source>
+        <translation>Igualar &amp;largura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;align left</source>
+        <translation>Alinhar te&amp;xto à esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ce&amp;nter</source>
+        <translation>Ce&amp;ntrar texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text align ri&amp;ght</source>
+        <translation>Alin&amp;har texto à direita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Airspaces...</source>
+        <translation>&amp;Espaços aéreos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Firmware...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Align Top</source>
+        <translation>Alinhar acima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Bottom</source>
+        <translation>Alinhar abaixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Center</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Middle</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Height</source>
+        <translation>Igualar altura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align Width</source>
+        <translation>Igualar largura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal Join</source>
+        <translation>Juntar horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical Join</source>
+        <translation>Juntar verticalmente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Align Left</source>
+        <translation>Alinhar texto à esquerda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Center</source>
+        <translation>Centrar texto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Align Right</source>
+        <translation>Alinhar texto à direita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show on Pages</source>
+        <translation>Mostrar nas páginas</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Copy Page</source>
+        <translation>Copiar página</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Swap Pages</source>
+        <translation>Trocar páginas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Page</source>
+        <translation>Mover página</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The layout has been modified.</source>
         <translation>O esquema foi modificado.</translation>
     </message>
@@ -1073,12 +1360,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Esquemas de página, espaços aéreos e firmware para os instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-244"/>
+        <location line="+262"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-262"/>
+        <location line="+264"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
@@ -1086,6 +1375,24 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <location line="+54"/>
         <source>Layout has no elements!</source>
         <translation>O esquema não tem elementos!</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaskDialog</name>
+    <message>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <source>Show on Pages</source>
+        <translation>Mostrar nas páginas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages that show the selected elements:</source>
+        <translation>Páginas que mostram os elementos selecionados:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1494,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+40"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
@@ -1210,7 +1517,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Ativa</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Airspace warning</source>
         <translation>Aviso de espaço aéreo</translation>
     </message>
@@ -1220,17 +1527,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Entrada em térmica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transition (leaving thermal)</source>
         <translation>Transição (saída da térmica)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Arriving at turnpoint</source>
         <translation>Chegada ao ponto de viragem</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Start opened</source>
         <translation>Partida aberta</translation>
     </message>
@@ -1238,6 +1545,29 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <location line="+0"/>
         <source>Power up</source>
         <translation>Arranque</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenThumb</name>
+    <message>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page %1: %2</source>
+        <translation>Página %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Triggers: %1</source>
+        <translation>Acionadores: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disabled: the instrument skips this page</source>
+        <translation>Desativada: o instrumento ignora esta página</translation>
     </message>
 </context>
 <context>
