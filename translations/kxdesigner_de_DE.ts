@@ -1550,7 +1550,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>

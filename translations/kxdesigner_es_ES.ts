@@ -1550,7 +1550,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>

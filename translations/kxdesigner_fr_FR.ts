@@ -1550,7 +1550,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>

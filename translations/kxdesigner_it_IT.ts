@@ -1550,7 +1550,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+108"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
