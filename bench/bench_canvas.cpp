@@ -194,6 +194,10 @@ int main(int argc, char **argv)
     const Cost busyThumb = msPerRefresh(busyDoc, busyPages, 1, iRounds);
 
     std::printf("times per round, wall clock / CPU of this process (ms)\n");
+    std::printf("one page of 60 elements, zoom 2: %.2f ms CPU, goal 4 ms: %s\n", busyRepaint.cpu,
+                busyRepaint.cpu <= 4.0 ? "met" : "NOT MET");
+    std::printf("a change on all 16 pages (visible page and 16 thumbnails): %.2f ms CPU, goal 16.7 ms: %s\n",
+                busyRefresh.cpu, busyRefresh.cpu <= 16.7 ? "met" : "NOT MET");
     std::printf("repaint of one page, 60 elements, zoom 2: %8.3f / %8.3f  (empty page %.3f / %.3f; CPU ratio %.2f)\n",
                 busyRepaint.wall, busyRepaint.cpu, emptyRepaint.wall, emptyRepaint.cpu,
                 busyRepaint.cpu / emptyRepaint.cpu);

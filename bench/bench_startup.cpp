@@ -87,6 +87,8 @@ int main(int argc, char *argv[])
     out << "runs: " << runs << "\n"
         << "bare QMainWindow shown: " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
         << "kxdesigner shown:       " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
-        << "ratio: " << QString::number(editorMedian / bareMedian, 'f', 2) << " (aim: 1.5 or less)\n";
+        << "start-up to window shown, against a bare QMainWindow: "
+        << QString::number(editorMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
+        << (editorMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n";
     return 0;
 }
