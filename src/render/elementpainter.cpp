@@ -150,8 +150,8 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     const float z = view.fZoom;
     const double w = view.fScaledWidth;
     const double h = view.fScaledHeight;
-    // Below this zoom text is a few pixels high: a mark stands for it.
-    const bool bDetail = z >= 0.7f;
+    // On a thumbnail below this zoom text is a few pixels high: a mark stands for it.
+    const bool bDetail = view.bCanvas || z >= 0.7f;
     auto label = [painter, bDetail](const QRect &rect, int flags, const QString &text) {
         drawLabel(painter, rect, flags, text, bDetail);
     };
