@@ -12,6 +12,8 @@ set(KX_DESKTOP_DIR ${CMAKE_CURRENT_LIST_DIR})
 set_target_properties(kxdesigner kxdesigner-cli PROPERTIES
   INSTALL_RPATH "$ORIGIN/../${KX_PRIVATE_LIBDIR}")
 install(TARGETS kxdesigner kxdesigner-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Each library finds the ones below it beside itself.
+set_target_properties(kxprotocol kxmodel kxrender kxeditor PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS kxprotocol kxmodel kxrender kxeditor LIBRARY DESTINATION ${KX_PRIVATE_LIBDIR} NAMELINK_SKIP)
 
 if(KX_CATALOG_DB)
