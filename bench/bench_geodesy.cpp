@@ -1,0 +1,102 @@
+// The geodesy the OpenAir reader and the planner use (Vincenty's inverse and
+// direct solutions) against GeographicLib on the same 20 000 pairs of points
+// at airspace distances: the speed ratio, and the largest difference.
+#include "airspace/cgeo.h"
+#include "airspace/geopoint.h"
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <random>
+#include <vector>
+
+namespace {
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Pair {
+    double lat1, lon1, lat2, lon2;   // degrees
+};
+
+} // namespace
+
+int main()
+{
+    // Pairs as airspaces have them: a few metres to a few hundred kilometres apart.
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> lat(-70.0, 70.0), lon(-180.0, 180.0), step(-2.0, 2.0);
+    std::vector<Pair> pairs(20000);
+    for (Pair &p : pairs) {
+        p.lat1 = lat(random);
+        p.lon1 = lon(random);
+        p.lat2 = p.lat1 + step(random);
+        p.lon2 = p.lon1 + step(random);
+    }
+    const GeographicLib::Geodesic &g = GeographicLib::Geodesic::WGS84();
+    const int rounds = 10;
+    std::vector<double> ours(pairs.size()), theirs(pairs.size()), oursAz(pairs.size());
+
+    double t0 = cpuMs();
+    for (int r = 0; r < rounds; ++r)
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            CGeo geo;
+            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
+            geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+            geo.Inverse();
+            ours[i] = geo.Distance() * 1000.0;
+            oursAz[i] = geo.AzimuthDeg();
+        }
+    const double oursInverse = cpuMs() - t0;
+    t0 = cpuMs();
+    for (int r = 0; r < rounds; ++r)
+        for (size_t i = 0; i < pairs.size(); ++i)
+            g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i]);
+    const double theirsInverse = cpuMs() - t0;
+    double worstInverse = 0;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        worstInverse = std::max(worstInverse, std::fabs(ours[i] - theirs[i]));
+
+    std::vector<double> oursLat(pairs.size()), oursLon(pairs.size()), theirsLat(pairs.size()), theirsLon(pairs.size());
+    t0 = cpuMs();
+    for (int r = 0; r < rounds; ++r)
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            CGeo geo;
+            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
+            geo.Direct(oursAz[i] / GeoPoint::DegreesPerRadian, theirs[i] / 1000.0);
+            const GeoPoint p = geo.Point2();
+            oursLat[i] = p.latDeg();
+            oursLon[i] = p.lonDeg();
+        }
+    const double oursDirect = cpuMs() - t0;
+    t0 = cpuMs();
+    for (int r = 0; r < rounds; ++r)
+        for (size_t i = 0; i < pairs.size(); ++i)
+            g.Direct(pairs[i].lat1, pairs[i].lon1, oursAz[i], theirs[i], theirsLat[i], theirsLon[i]);
+    const double theirsDirect = cpuMs() - t0;
+    double worstDirect = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        double s = 0;
+        g.Inverse(oursLat[i], oursLon[i], theirsLat[i], theirsLon[i], s);
+        worstDirect = std::max(worstDirect, s);
+    }
+
+    const double inverseRatio = theirsInverse / oursInverse;
+    const double directRatio = theirsDirect / oursDirect;
+    std::printf("Inverse: ours %.1f ms, GeographicLib %.1f ms for %d x %zu pairs\n", oursInverse, theirsInverse, rounds,
+                pairs.size());
+    std::printf("Direct:  ours %.1f ms, GeographicLib %.1f ms\n", oursDirect, theirsDirect);
+    std::printf("geodesy Inverse speed against GeographicLib: %.2f times, goal 3: %s\n", inverseRatio,
+                inverseRatio >= 3 ? "met" : "NOT MET");
+    std::printf("geodesy Direct speed against GeographicLib: %.2f times, goal 3: %s\n", directRatio,
+                directRatio >= 3 ? "met" : "NOT MET");
+    std::printf("geodesy largest difference from GeographicLib: Inverse %.3f mm, Direct %.3f mm, goal 0.5 mm: %s\n",
+                worstInverse * 1000, worstDirect * 1000, worstInverse * 1000 <= 0.5 && worstDirect * 1000 <= 0.5 ? "met" : "NOT MET");
+    return 0;
+}
