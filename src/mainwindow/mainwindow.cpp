@@ -989,25 +989,31 @@ void MainWindow::ShowOnPages()
     if (selectedElements.isEmpty() || iCurrentPage < 0)
         return;
     unsigned common = AllPagesMask;
-    for (const Kxelement *element : qAsConst(selectedElements))
+    unsigned any = 0;
+    for (const Kxelement *element : qAsConst(selectedElements)) {
         common &= element->GetScreens();
-    QPointer<PageMaskDialog> dialog = new PageMaskDialog(common, this);
+        any |= element->GetScreens();
+    }
+    QPointer<PageMaskDialog> dialog = new PageMaskDialog(common, any, this);
     const bool bAccepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return;
-    const unsigned chosen = dialog->PageMask();
+    QList<unsigned> chosen;
+    for (const Kxelement *element : qAsConst(selectedElements))
+        chosen.append(dialog->PageMaskFor(element->GetScreens()));
     delete dialog;
     if (!bAccepted)
         return;
     unsigned mask = 0;
     doc.BeginGroup(tr("Show on Pages"));
-    for (Kxelement *element : qAsConst(selectedElements)) {
-        if (element->GetScreens() == chosen)
+    for (int i = 0; i < selectedElements.size(); ++i) {
+        Kxelement *element = selectedElements.at(i);
+        if (element->GetScreens() == chosen.at(i))
             continue;
         // The page mask is set silently: the snapshot first lets Undo bring it back.
         doc.PushUndo(Kxundo::Change, element->GetIndex(), element);
-        mask |= element->GetScreens() | chosen;
-        element->SetScreens(chosen);
+        mask |= element->GetScreens() | chosen.at(i);
+        element->SetScreens(chosen.at(i));
     }
     doc.EndGroup();
     doc.RefreshPages(mask);

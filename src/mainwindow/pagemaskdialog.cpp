@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PageMaskDialog::PageMaskDialog(unsigned mask, QWidget *parent) : QDialog(parent)
+PageMaskDialog::PageMaskDialog(unsigned allMask, unsigned anyMask, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Show on Pages"));
     auto *layout = new QVBoxLayout(this);
@@ -17,7 +17,15 @@ PageMaskDialog::PageMaskDialog(unsigned mask, QWidget *parent) : QDialog(parent)
     auto *grid = new QGridLayout;
     for (int i = 0; i < PageCount; ++i) {
         auto *box = new QCheckBox(tr("Page %1").arg(i), this);
-        box->setChecked(mask & (1u << i));
+        const unsigned bit = 1u << i;
+        if ((anyMask & bit) && !(allMask & bit)) {
+            // Half ticked until clicked; then only ticked or empty.
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+            connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+        } else {
+            box->setChecked(allMask & bit);
+        }
         grid->addWidget(box, i / 2, i % 2);
         boxes.append(box);
     }
@@ -28,11 +36,15 @@ PageMaskDialog::PageMaskDialog(unsigned mask, QWidget *parent) : QDialog(parent)
     layout->addWidget(pButtons);
 }
 
-unsigned PageMaskDialog::PageMask() const
+unsigned PageMaskDialog::PageMaskFor(unsigned oldMask) const
 {
-    unsigned mask = 0;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes.at(i)->isChecked())
+    unsigned mask = oldMask;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const Qt::CheckState state = boxes.at(i)->checkState();
+        if (state == Qt::Checked)
             mask |= 1u << i;
+        else if (state == Qt::Unchecked)
+            mask &= ~(1u << i);
+    }
     return mask;
 }

@@ -1,6 +1,7 @@
 // The small dialog of "Show on Pages...": one box per page, ticked for the
-// pages that show every selected element; what is accepted becomes the page
-// mask of each of them.
+// pages that show every selected element, half ticked for the pages that show
+// some of them. What is accepted puts the elements on the ticked pages, takes
+// them off the empty ones, and leaves a half-ticked page as it was for each.
 #pragma once
 
 #include <QDialog>
@@ -14,10 +15,11 @@ class PageMaskDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Boxes of the pages in mask are ticked.
-    explicit PageMaskDialog(unsigned mask, QWidget *parent = nullptr);
+    // allMask: pages every selected element is on; anyMask: pages some are on.
+    PageMaskDialog(unsigned allMask, unsigned anyMask, QWidget *parent = nullptr);
 
-    unsigned PageMask() const;
+    // The new page mask of an element that had oldMask.
+    unsigned PageMaskFor(unsigned oldMask) const;
     const QList<QCheckBox *> &pageBoxes() const { return boxes; }
     QDialogButtonBox *buttonBox() const { return pButtons; }
 

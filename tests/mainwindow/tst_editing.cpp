@@ -109,6 +109,7 @@ private slots:
     void cutTakesOffAndPasteBrings();
     void clipboardCarriesLayoutXml();
     void showOnPagesIsOneStep();
+    void showOnPagesKeepsPagesLeftAlone();
 
     void thumbnailsShowThePages();
     void pageMenuAndContextMenu();
@@ -404,7 +405,7 @@ void TestEditing::showOnPagesIsOneStep()
         if (!dialog)
             return;
         for (QCheckBox *box : dialog->pageBoxes())
-            offered.append(box->isChecked());
+            offered.append(box->checkState() == Qt::Checked);
         // Page 0 off, pages 2 and 7 on.
         for (int page : {0, 2, 7})
             QTest::mouseClick(dialog->pageBoxes().at(page), Qt::LeftButton, Qt::NoModifier,
@@ -424,6 +425,38 @@ void TestEditing::showOnPagesIsOneStep()
     window->undoAction->trigger();
     QCOMPARE(a->GetScreens(), 0x1u);
     QCOMPARE(c->GetScreens(), 0x5u);
+}
+
+void TestEditing::showOnPagesKeepsPagesLeftAlone()
+{
+    // Two elements on different pages: a box the pilot does not touch must not
+    // take a page from the one element that is on it.
+    LayoutDocument &doc = window->document();
+    c->SetScreens(0x5);
+    QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
+    QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::ShiftModifier, inside(c));
+    QCOMPARE(selectedElements.size(), 2);
+
+    for (bool bTickPage7 : {false, true}) {
+        Qt::CheckState page2 = Qt::Unchecked;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<PageMaskDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            page2 = dialog->pageBoxes().at(2)->checkState();
+            if (bTickPage7)
+                QTest::mouseClick(dialog->pageBoxes().at(7), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(4, dialog->pageBoxes().at(7)->height() / 2));
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        window->showOnPagesAction->trigger();
+        QCOMPARE(a->GetScreens(), bTickPage7 ? 0x81u : 0x1u);
+        QCOMPARE(c->GetScreens(), bTickPage7 ? 0x85u : 0x5u);
+        // Page 2 shows one of the two: neither ticked nor empty.
+        QCOMPARE(page2, Qt::PartiallyChecked);
+        // Nothing changed is no step; the tick of page 7 is one.
+        QCOMPARE(doc.UndoCount(), bTickPage7 ? 1 : 0);
+    }
 }
 
 void TestEditing::thumbnailsShowThePages()
