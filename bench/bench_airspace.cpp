@@ -6,6 +6,7 @@
 // prints its figure and its goal. Memory is measured in a fresh child process
 // (this program started again with a --child option), so nothing the timing
 // runs left behind counts.
+#include "cputime.h"
 #include "airspace/airspace.h"
 #include "airspace/airspacebudget.h"
 #include "airspace/airspaceselection.h"
@@ -27,13 +28,6 @@
 #include <vector>
 
 namespace {
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // Median CPU time of several runs, in milliseconds.
 double medianMs(int runs, const std::function<void()> &fn)

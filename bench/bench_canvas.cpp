@@ -2,6 +2,7 @@
 // zoom 2, and a change on all sixteen pages: the visible page and sixteen thumbnails drawn. Each figure
 // is also given as a ratio to the same work on an empty page, so it holds on a
 // busy machine. With "--png DIR" it also writes two sample pages as pictures.
+#include "cputime.h"
 #include "document/kxelement.h"
 #include "canvas/screenlayout.h"
 #include "catalog/fieldcatalog.h"
@@ -23,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-// CPU time of this process: what the drawing costs, whatever else the machine runs.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Cost {
     double wall;   // ms per round

@@ -1,6 +1,7 @@
 // The geodesy the OpenAir reader and the planner use (Vincenty's inverse and
 // direct solutions) against GeographicLib on the same 20 000 pairs of points
 // at airspace distances: the speed ratio, and the largest difference.
+#include "cputime.h"
 #include "airspace/cgeo.h"
 #include "airspace/geopoint.h"
 
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Pair {
     double lat1, lon1, lat2, lon2;   // degrees

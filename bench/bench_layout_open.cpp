@@ -1,6 +1,7 @@
 // Opening large layouts: 12 500 to 100 000 elements, under a plain core
 // application (no window system). Prints the time of each size, the growth
 // from one size to the next (2.0 is linear), and the goal for 100 000.
+#include "cputime.h"
 #include "editing/documentfile.h"
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
@@ -14,13 +15,6 @@
 #include <ctime>
 
 namespace {
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // A layout of n data fields spread over the screen and the pages.
 QByteArray layoutOf(int n)
