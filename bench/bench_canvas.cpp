@@ -60,8 +60,8 @@ void fillBusyPage(LayoutDocument &doc)
         const int iIndex = doc.NewElement(allKinds[n % 13]);
         Kxelement *e = doc.elementList.at(iIndex);
         e->SetScreens(AllPagesMask);
-        e->SetPosiSilently(QPoint((n * 37) % 200, (n * 53) % 280));
-        e->SetAttribSilently(Attrib::Default | unsigned(n % 3));
+        e->SetPosi(QPoint((n * 37) % 200, (n * 53) % 280));
+        e->SetAttrib(Attrib::Default | unsigned(n % 3));
         e->SetSelection(n % 7 == 0 ? 1 : 0);
     }
 }
@@ -103,7 +103,7 @@ Kxelement *place(LayoutDocument &doc, int kind, int x, int y, unsigned uMask)
 {
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
-    e->SetPosiSilently(QPoint(x, y));
+    e->SetPosi(QPoint(x, y));
     e->SetZoom(-1);
     return e;
 }
@@ -117,10 +117,10 @@ void writeSamplePages(const QString &strDir)
     e->SetFieldId(fieldCatalog.records().value(0).Id);
     e = place(doc, DataField, 79, 0, 1);
     e->SetFieldId(fieldCatalog.records().value(1).Id);
-    e->SetAttribSilently(Attrib::Default | Attrib::FontTiny);
+    e->SetAttrib(Attrib::Default | Attrib::FontTiny);
     e = place(doc, DataField, 158, 0, 1);
-    e->SetAttribSilently(Attrib::Border | Attrib::AlignCenter | Attrib::FontLarge);
-    e->SetSizeSilently(82, 45);
+    e->SetAttrib(Attrib::Border | Attrib::AlignCenter | Attrib::FontLarge);
+    e->SetSizeUnchecked(82, 45);
     e->SetZoom(-1);
     e->SetSelection(1);
     place(doc, Dial, 0, 50, 1);
@@ -204,7 +204,7 @@ int main(int argc, char **argv)
         for (int n = 0; n < 60; ++n) {
             Kxelement *e = kindDoc.elementList.at(kindDoc.NewElement(kind));
             e->SetScreens(1);
-            e->SetPosiSilently(QPoint((n * 37) % 200, (n * 53) % 280));
+            e->SetPosi(QPoint((n * 37) % 200, (n * 53) % 280));
             e->SetSelection(n % 7 == 0 ? 1 : 0);
         }
         ScreenLayout canvas(&kindDoc, 0, nullptr);

@@ -25,9 +25,9 @@ QStringList buildLayout(LayoutDocument &doc)
         const int kind = (i % 10 == 9) ? Dial : DataField;
         const int index = doc.NewElement(kind);
         Kxelement *element = doc.elementList[index];
-        element->SetPosiSilently(QPoint((i % 3) * 80, (i / 3 % 11) * 29));
-        element->SetSizeSilently(80, 29);
-        element->SetAttribSilently(0x2C);
+        element->SetPosi(QPoint((i % 3) * 80, (i / 3 % 11) * 29));
+        element->SetSizeUnchecked(80, 29);
+        element->SetAttrib(0x2C);
         element->SetScreens(1u << (i % 16));
     }
     for (int page = 0; page < PageCount; ++page)

@@ -32,7 +32,14 @@ public:
     // Loads the element into the controls and shows the dialog.
     void SetElement(Kxelement *element);
 
-    Kxelement *Element() const { return pElement.data(); }
+    Kxelement *Element() const { return pElement; }
+    // The document let the element go (Undo of its drop, File New): the
+    // dialog no longer points at it.
+    void ForgetElement(const Kxelement *element)
+    {
+        if (pElement == element)
+            pElement = nullptr;
+    }
     int SelectedFieldId() const;
     unsigned WorkingAttrib() const { return uWorkingAttrib; }
     unsigned MapSelection() const;
@@ -88,7 +95,7 @@ private:
         QWidget *control;
     };
 
-    QPointer<Kxelement> pElement;
+    Kxelement *pElement = nullptr;
     unsigned uCaps = 0;
     unsigned uWorkingAttrib = 0;
 

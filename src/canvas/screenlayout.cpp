@@ -349,18 +349,25 @@ void ScreenLayout::SnapMove(const QPoint &pos)
 
 void ScreenLayout::EndDrag()
 {
+    // Size and position are two edits, each its own undo step, and the refit
+    // of the kind a third when it changes anything.
     if (Kxelement *e = ElementAt(resizeIndex)) {
-        e->CommitCanvasGeometry();
-        e->ChangedProperties();
-        e->SetZoom(-1);
+        Change(e, [](Kxelement *x) { x->CommitCanvasSize(); });
+        Change(e, [](Kxelement *x) { x->CommitCanvasPosition(); });
+        if (pDocument)
+            pDocument->RefreshPages(e->GetScreens());
+        Change(e, [](Kxelement *x) { x->SetZoom(-1); });   // fixed-size kinds keep their size, a Dial stays square
     }
     if (moveIndex >= 0) {
         // A copy: committing may repaint, and nothing here may change the list under us.
         const QList<Kxelement *> moved = selectedElements;
+        unsigned uMask = 0;
         for (Kxelement *e : moved) {
-            e->CommitCanvasGeometry();
-            e->ChangedProperties();
+            Change(e, [](Kxelement *x) { x->CommitCanvasGeometry(); });
+            uMask |= e->GetScreens();
         }
+        if (pDocument)
+            pDocument->RefreshPages(uMask);
     }
     resizeIndex = -1;
     moveIndex = -1;
@@ -556,34 +563,42 @@ void centringBounds(int (*lowOf)(const Kxelement *), int (*highOf)(const Kxeleme
     *piHigh = iHigh;
 }
 
-unsigned setXOfAll(const std::function<int(const Kxelement *)> &newX)
-{
-    unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
-        e->SetX(newX(e));
-        uMask |= e->GetScreens();
-    }
-    return uMask;
-}
-
-unsigned setYOfAll(const std::function<int(const Kxelement *)> &newY)
-{
-    unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
-        e->SetY(newY(e));
-        uMask |= e->GetScreens();
-    }
-    return uMask;
-}
-
 } // namespace
+
+bool ScreenLayout::Change(Kxelement *e, const std::function<void(Kxelement *)> &change)
+{
+    if (pDocument)
+        return pDocument->ChangeElement(e, change);
+    change(e);
+    return true;
+}
+
+unsigned ScreenLayout::SetXOfAll(const std::function<int(const Kxelement *)> &newX)
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        Change(e, [&newX](Kxelement *x) { x->SetX(newX(x)); });
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
+
+unsigned ScreenLayout::SetYOfAll(const std::function<int(const Kxelement *)> &newY)
+{
+    unsigned uMask = 0;
+    for (Kxelement *e : qAsConst(selectedElements)) {
+        Change(e, [&newY](Kxelement *x) { x->SetY(newY(x)); });
+        uMask |= e->GetScreens();
+    }
+    return uMask;
+}
 
 unsigned ScreenLayout::AlignTopEdges()
 {
     if (selectedElements.isEmpty())
         return 0;
     const int iTop = selectedElements.size() == 1 ? 0 : alignmentTarget(99999, minOf, topOf);
-    return setYOfAll([iTop](const Kxelement *) { return iTop; });
+    return SetYOfAll([iTop](const Kxelement *) { return iTop; });
 }
 
 unsigned ScreenLayout::AlignBottomEdges()
@@ -591,7 +606,7 @@ unsigned ScreenLayout::AlignBottomEdges()
     if (selectedElements.isEmpty())
         return 0;
     const int iBottom = selectedElements.size() == 1 ? InstrumentHeight : alignmentTarget(0, maxOf, bottomOf);
-    return setYOfAll([iBottom](const Kxelement *e) { return iBottom - e->GetSize().height(); });
+    return SetYOfAll([iBottom](const Kxelement *e) { return iBottom - e->GetSize().height(); });
 }
 
 unsigned ScreenLayout::AlignLeftEdges()
@@ -599,7 +614,7 @@ unsigned ScreenLayout::AlignLeftEdges()
     if (selectedElements.isEmpty())
         return 0;
     const int iLeft = selectedElements.size() == 1 ? 0 : alignmentTarget(9999, minOf, leftOf);
-    return setXOfAll([iLeft](const Kxelement *) { return iLeft; });
+    return SetXOfAll([iLeft](const Kxelement *) { return iLeft; });
 }
 
 unsigned ScreenLayout::AlignRightEdges()
@@ -607,7 +622,7 @@ unsigned ScreenLayout::AlignRightEdges()
     if (selectedElements.isEmpty())
         return 0;
     const int iRight = selectedElements.size() == 1 ? InstrumentWidth : alignmentTarget(0, maxOf, rightOf);
-    return setXOfAll([iRight](const Kxelement *e) { return iRight - e->GetSize().width(); });
+    return SetXOfAll([iRight](const Kxelement *e) { return iRight - e->GetSize().width(); });
 }
 
 unsigned ScreenLayout::CenterHorizontally()
@@ -622,7 +637,7 @@ unsigned ScreenLayout::CenterHorizontally()
             return 0;
     }
     const int iCentre = (iRight - iLeft) / 2 + iLeft;
-    return setXOfAll([iCentre](const Kxelement *e) { return iCentre - e->GetSize().width() / 2; });
+    return SetXOfAll([iCentre](const Kxelement *e) { return iCentre - e->GetSize().width() / 2; });
 }
 
 unsigned ScreenLayout::CenterVertically()
@@ -637,7 +652,7 @@ unsigned ScreenLayout::CenterVertically()
             return 0;
     }
     const int iMiddle = (iBottom - iTop) / 2 + iTop;
-    return setYOfAll([iMiddle](const Kxelement *e) { return iMiddle - e->GetSize().height() / 2; });
+    return SetYOfAll([iMiddle](const Kxelement *e) { return iMiddle - e->GetSize().height() / 2; });
 }
 
 unsigned ScreenLayout::MatchWidths()
@@ -647,9 +662,11 @@ unsigned ScreenLayout::MatchWidths()
     const int iWidth = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
     unsigned uMask = 0;
     for (Kxelement *e : qAsConst(selectedElements)) {
-        e->SetWidth(iWidth);
-        e->ClampToScreen();
-        e->SetZoom(-1);   // fixed-size kinds keep their size, a Dial stays square
+        Change(e, [iWidth](Kxelement *x) {
+            x->SetWidth(iWidth);
+            x->ClampToScreen();
+            x->SetZoom(-1);   // fixed-size kinds keep their size, a Dial stays square
+        });
         uMask |= e->GetScreens();
     }
     return uMask;
@@ -662,9 +679,11 @@ unsigned ScreenLayout::MatchHeights()
     const int iHeight = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
     unsigned uMask = 0;
     for (Kxelement *e : qAsConst(selectedElements)) {
-        e->SetHeight(iHeight);
-        e->ClampToScreen();
-        e->SetZoom(-1);
+        Change(e, [iHeight](Kxelement *x) {
+            x->SetHeight(iHeight);
+            x->ClampToScreen();
+            x->SetZoom(-1);
+        });
         uMask |= e->GetScreens();
     }
     return uMask;
@@ -679,17 +698,15 @@ unsigned ScreenLayout::JoinHorizontally()
     const int ax = a->GetPosi().x(), aw = a->GetSize().width();
     const int bx = b->GetPosi().x(), bw = b->GetSize().width();
     // The moved element shares one pixel column with the other: a border drawn once.
-    if (isReference(a)) {
-        b->SetX(bx >= ax ? ax + aw - 1 : ax - bw + 1);
-    } else if (isReference(b)) {
-        a->SetX(ax >= bx ? bx + bw - 1 : bx - aw + 1);
-    } else if (ax >= bx) {
-        a->SetX(bx + bw - 1);
-        a->ClampToScreen();
-    } else {
-        b->SetX(ax + aw - 1);
-        b->ClampToScreen();
-    }
+    const auto moveTo = [](int x) { return [x](Kxelement *e) { e->SetX(x); }; };
+    if (isReference(a))
+        Change(b, moveTo(bx >= ax ? ax + aw - 1 : ax - bw + 1));
+    else if (isReference(b))
+        Change(a, moveTo(ax >= bx ? bx + bw - 1 : bx - aw + 1));
+    else if (ax >= bx)
+        Change(a, moveTo(bx + bw - 1));
+    else
+        Change(b, moveTo(ax + aw - 1));
     return a->GetScreens() | b->GetScreens();
 }
 
@@ -700,11 +717,11 @@ unsigned ScreenLayout::JoinVertically()
     Kxelement *a = selectedElements.at(0);
     Kxelement *b = selectedElements.at(1);
     if (a->GetPosi().y() >= b->GetPosi().y()) {
-        a->SetY(b->GetPosi().y() + b->GetSize().height() - 1);
-        a->ClampToScreen();
+        const int y = b->GetPosi().y() + b->GetSize().height() - 1;
+        Change(a, [y](Kxelement *e) { e->SetY(y); });
     } else {
-        b->SetY(a->GetPosi().y() + a->GetSize().height() - 1);
-        b->ClampToScreen();
+        const int y = a->GetPosi().y() + a->GetSize().height() - 1;
+        Change(b, [y](Kxelement *e) { e->SetY(y); });
     }
     return a->GetScreens() | b->GetScreens();
 }
@@ -715,12 +732,14 @@ unsigned ScreenLayout::SetTextAlignment(TextAlignment alignment)
     for (Kxelement *e : qAsConst(selectedElements)) {
         if (e->GetKind() != DataField)
             continue;   // only data fields have text to align
-        if (alignment == TextLeft)
-            e->SetTextAlignLeft();
-        else if (alignment == TextCenter)
-            e->SetTextAlignCenter();
-        else
-            e->SetTextAlignRight();
+        Change(e, [alignment](Kxelement *x) {
+            if (alignment == TextLeft)
+                x->SetTextAlignLeft();
+            else if (alignment == TextCenter)
+                x->SetTextAlignCenter();
+            else
+                x->SetTextAlignRight();
+        });
         uMask |= e->GetScreens();
     }
     return uMask;
@@ -731,10 +750,7 @@ unsigned ScreenLayout::RemoveFromPages()
     unsigned uMask = 0;
     for (Kxelement *e : qAsConst(selectedElements)) {
         uMask |= e->GetScreens();
-        // Clearing the mask is silent; the snapshot first lets Undo bring it back.
-        if (pDocument && e->GetScreens() != 0)
-            pDocument->PushUndo(Kxundo::Change, e->GetIndex(), e);
-        e->SetScreens(0);
+        Change(e, [](Kxelement *x) { x->SetScreens(0); });
     }
     return uMask;
 }
@@ -745,7 +761,7 @@ unsigned ScreenLayout::NudgeLeft()
     for (Kxelement *e : qAsConst(selectedElements)) {
         const int x = e->GetPosi().x() - 1;
         if (x >= 0) {
-            e->SetX(x);
+            Change(e, [x](Kxelement *el) { el->SetX(x); });
             uMask |= e->GetScreens();
         }
     }
@@ -758,7 +774,7 @@ unsigned ScreenLayout::NudgeUp()
     for (Kxelement *e : qAsConst(selectedElements)) {
         const int y = e->GetPosi().y() - 1;
         if (y >= 0) {
-            e->SetY(y);
+            Change(e, [y](Kxelement *el) { el->SetY(y); });
             uMask |= e->GetScreens();
         }
     }
@@ -771,7 +787,7 @@ unsigned ScreenLayout::NudgeRight()
     for (Kxelement *e : qAsConst(selectedElements)) {
         const int x = e->GetPosi().x() + 1;
         if (x + e->GetSize().width() <= InstrumentWidth) {
-            e->SetX(x);
+            Change(e, [x](Kxelement *el) { el->SetX(x); });
             uMask |= e->GetScreens();
         }
     }
@@ -784,7 +800,7 @@ unsigned ScreenLayout::NudgeDown()
     for (Kxelement *e : qAsConst(selectedElements)) {
         const int y = e->GetPosi().y() + 1;
         if (y + e->GetSize().height() <= InstrumentHeight) {
-            e->SetY(y);
+            Change(e, [y](Kxelement *el) { el->SetY(y); });
             uMask |= e->GetScreens();
         }
     }

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class Kxelement;
 class LayoutDocument;
 
@@ -97,6 +99,10 @@ private:
     void SetCursorForEdges(int iHit, unsigned uEdges, bool bButtonHeld);
     void UpdateToolTip(int iHit);
     Kxelement *ElementAt(int iIndex) const;
+    // An edit of an element, recorded for Undo by the document.
+    bool Change(Kxelement *e, const std::function<void(Kxelement *)> &change);
+    unsigned SetXOfAll(const std::function<int(const Kxelement *)> &newX);
+    unsigned SetYOfAll(const std::function<int(const Kxelement *)> &newY);
     bool IsOnThisPage(const Kxelement *pElement) const;
 
     LayoutDocument *pDocument;

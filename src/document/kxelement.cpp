@@ -124,8 +124,8 @@ QSize Kxelement::IconPictureSize(int kind)
     return info ? info->picture : QSize();
 }
 
-Kxelement::Kxelement(QObject *parent, int kind, bool onPage)
-    : QObject(parent), bOnPage(onPage), iKind(kind)
+Kxelement::Kxelement(int kind, bool onPage)
+    : bOnPage(onPage), iKind(kind)
 {
     uCaps = CapsForKind(kind);
     size = QSize(80, 29);
@@ -145,11 +145,7 @@ Kxelement::Kxelement(QObject *parent, int kind, bool onPage)
     RecomputeScaledSize();
     BuildShape();
     RecomputeScreenPos();
-    if (bOnPage && parent && parent->metaObject()->indexOfSlot("RefreshPage(int)") >= 0)
-        connect(this, SIGNAL(RefreshPage(int)), parent, SLOT(RefreshPage(int)));
 }
-
-Kxelement::~Kxelement() = default;
 
 QImage Kxelement::GetIcon() const
 {
@@ -285,12 +281,6 @@ unsigned Kxelement::EffectiveCaps() const
     return caps;
 }
 
-void Kxelement::Announce(bool bChanges)
-{
-    if (bChanges && iIndex >= 0)
-        emit ElementGeometryWillChange(iIndex);
-}
-
 void Kxelement::RecomputeScreenPos()
 {
     screenPos = QPoint(ToCanvas(posi.x(), fZoom), ToCanvas(posi.y(), fZoom));
@@ -331,7 +321,6 @@ void Kxelement::FitToScreen()
 
 void Kxelement::SetPosi(const QPoint &p)
 {
-    Announce(p != posi);
     posi = p;
     ClampToScreen();
     RecomputeScreenPos();
@@ -351,7 +340,6 @@ void Kxelement::SetSize(int w, int h)
 {
     w = qMax(w, iMinWidth);
     h = qMax(h, iMinHeight);
-    Announce(w != size.width() || h != size.height());
     size = QSize(w, h);
     RecomputeScaledSize();
     BuildShape();
@@ -360,7 +348,6 @@ void Kxelement::SetSize(int w, int h)
 void Kxelement::SetWidth(int w)
 {
     w = qMax(w, iMinWidth);
-    Announce(w != size.width());
     size.setWidth(w);
     RecomputeScaledSize();
     // Rebuilt too, so that hit testing covers the new width at once.
@@ -370,7 +357,6 @@ void Kxelement::SetWidth(int w)
 void Kxelement::SetHeight(int h)
 {
     h = qMax(h, iMinHeight);
-    Announce(h != size.height());
     size.setHeight(h);
     RecomputeScaledSize();
     BuildShape();
@@ -378,7 +364,6 @@ void Kxelement::SetHeight(int h)
 
 void Kxelement::SetAttrib(unsigned a)
 {
-    Announce(a != uAttrib);
     uAttrib = a;
 }
 
@@ -402,23 +387,11 @@ void Kxelement::SetTextAlignRight()
     SetAttrib((uAttrib & ~(Attrib::AlignRight | Attrib::AlignCenter)) | Attrib::AlignRight);
 }
 
-void Kxelement::SetPosiSilently(const QPoint &p)
-{
-    posi = p;
-    ClampToScreen();
-    RecomputeScreenPos();
-}
-
-void Kxelement::SetSizeSilently(int w, int h)
+void Kxelement::SetSizeUnchecked(int w, int h)
 {
     size = QSize(w, h);
     RecomputeScaledSize();
     BuildShape();
-}
-
-void Kxelement::SetAttribSilently(unsigned a)
-{
-    uAttrib = a;
 }
 
 void Kxelement::SetScreens(unsigned mask)
@@ -434,11 +407,6 @@ void Kxelement::SetRangeMin(float f)
 void Kxelement::SetRangeMax(float f)
 {
     fRangeMax = f;
-}
-
-void Kxelement::SetIndex(int i)
-{
-    iIndex = i;
 }
 
 void Kxelement::SetHomePos(const QPoint &p)
@@ -499,39 +467,18 @@ void Kxelement::ResetScreenPos()
 
 void Kxelement::CommitCanvasGeometry()
 {
+    CommitCanvasSize();
+    CommitCanvasPosition();
+}
+
+void Kxelement::CommitCanvasSize()
+{
     SetSize(FromCanvasLength(fScaledWidth, fZoom), FromCanvasLength(fScaledHeight, fZoom));
-    const QPoint p(FromCanvas(screenPos.x(), fZoom), FromCanvas(screenPos.y(), fZoom));
-    Announce(p != posi);
-    posi = p;
+}
+
+void Kxelement::CommitCanvasPosition()
+{
+    posi = QPoint(FromCanvas(screenPos.x(), fZoom), FromCanvas(screenPos.y(), fZoom));
     ClampToScreen();
     RecomputeScreenPos();
-}
-
-void Kxelement::ChangedPagePresence(int iPage)
-{
-    emit RefreshPage(iPage);
-}
-
-void Kxelement::ChangedProperties()
-{
-    for (int p = 0; p < 16; ++p)
-        if (uScreens & (1u << p))
-            emit RefreshPage(p);
-}
-
-void Kxelement::ChangedPositioning(QPoint newPosi, QSize newSize)
-{
-    posi = newPosi;
-    RecomputeScreenPos();
-    const int h = qMax(newSize.height(), iMinHeight);
-    Announce(h != size.height());
-    size.setHeight(h);
-    const int w = qMax(newSize.width(), iMinWidth);
-    Announce(w != size.width());
-    size.setWidth(w);
-    RecomputeScaledSize();
-    BuildShape();
-    ClampToScreen();
-    RecomputeScreenPos();
-    ChangedProperties();
 }

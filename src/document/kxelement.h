@@ -1,13 +1,14 @@
 // One element placed on the instrument screen: a data field, dial, map, icon or
-// fixed graphic. The layout document owns every element in one list; the page
-// mask says on which of the sixteen pages the element is shown. No widget: a
-// layout of a hundred thousand elements loads without a window system.
+// fixed graphic. The layout owns every element in one list; the page mask says
+// on which of the sixteen pages the element is shown. A plain value: no widget,
+// no object, no signals. Whoever edits an element in a document does it through
+// the document, which records the step for Undo.
 #pragma once
 
 #include <QPainterPath>
 #include <QPoint>
 #include <QImage>
-#include <QObject>
+#include <QMetaType>
 #include <QSize>
 
 class QPainter;
@@ -71,15 +72,12 @@ enum ResizeModeBits { ResizeHorizontal = 1, ResizeVertical = 2, ResizeProportion
 constexpr int InstrumentWidth = 240;
 constexpr int InstrumentHeight = 320;
 
-class Kxelement : public QObject
+class Kxelement
 {
-    Q_OBJECT
-
 public:
     // The onPage flag marks a document element (clamped to the screen);
     // palette templates pass false.
-    Kxelement(QObject *parent, int kind, bool onPage);
-    ~Kxelement() override;
+    explicit Kxelement(int kind, bool onPage = true);
 
     // Instrument pixels to canvas pixels: multiplied in single precision and
     // truncated toward zero (saturated to the int range).
@@ -112,8 +110,7 @@ public:
 
     unsigned EffectiveCaps() const;
 
-    // Announcing setters: emit ElementGeometryWillChange(iIndex) before a
-    // change, only when iIndex >= 0 and the value differs.
+    // Setters. The position is kept on the screen, the size at least the kind's minimum.
     void SetPosi(const QPoint &p);
     void SetX(int x);
     void SetY(int y);
@@ -126,14 +123,12 @@ public:
     void SetTextAlignCenter();
     void SetTextAlignRight();
 
-    // Silent setters (file load, undo, properties apply).
-    void SetPosiSilently(const QPoint &p);
-    void SetSizeSilently(int w, int h);
-    void SetAttribSilently(unsigned a);
+    // The size as a file or an undo record gives it, before the kind's rules
+    // (FitToScreen or SetZoom applies them).
+    void SetSizeUnchecked(int w, int h);
     void SetScreens(unsigned mask);
     void SetRangeMin(float f);
     void SetRangeMax(float f);
-    void SetIndex(int i);
     void SetHomePos(const QPoint &p);
     void ReturnHome();
     void SetNew(bool b) { bNew = b; }
@@ -149,7 +144,7 @@ public:
     void ClampToScreen();
     // The size rules of the kind, then the screen: the size is bounded to the
     // screen, refitted (fixed kinds, square Dial, NumberedScale 168 high) and
-    // the element moved inside it. Silent: load and properties apply use it.
+    // the element moved inside it. Load, paste and properties apply use it.
     void FitToScreen();
 
     // Canvas-side geometry while the mouse drags; CommitCanvasGeometry turns
@@ -160,6 +155,9 @@ public:
     void ResetScaledSize();          // from size at the current zoom
     void ResetScreenPos();           // from posi at the current zoom
     void CommitCanvasGeometry();
+    // The two halves of it: the size, then the position.
+    void CommitCanvasSize();
+    void CommitCanvasPosition();
 
     // Getters.
     QPoint GetPosi() const { return posi; }
@@ -172,7 +170,6 @@ public:
     unsigned GetScreens() const { return uScreens; }
     float GetRangeMin() const { return fRangeMin; }
     float GetRangeMax() const { return fRangeMax; }
-    int GetIndex() const { return iIndex; }
     int GetSelection() const { return iSelection; }
     bool IsNew() const { return bNew; }
     bool IsOnPage() const { return bOnPage; }
@@ -191,18 +188,7 @@ public:
     // the other kinds (and when the picture is missing).
     QImage GetIcon() const;
 
-public slots:
-    void ChangedPagePresence(int iPage);
-    void ChangedProperties();
-    void ChangedPositioning(QPoint newPosi, QSize newSize);
-
-signals:
-    void RefreshPage(int iPage);
-    void ElementGeometryWillChange(int iIndex);
-    void ElementFieldWillChange(int iIndex);
-
 private:
-    void Announce(bool bChanges);
     void RecomputeScreenPos();
     void RecomputeScaledSize();
     // The outline's size in instrument pixels: what the refit of SetZoom sets.
@@ -216,7 +202,6 @@ private:
     mutable bool bShapeStale = true;
     QPoint homePos;
     bool bOnPage = false;
-    int iIndex = -1;
     double fScaledWidth = 0;
     double fScaledHeight = 0;
     int iMinWidth = 0;
@@ -235,3 +220,6 @@ private:
     bool bNew = false;
     unsigned uCaps = 0;
 };
+
+// Carried by the document's signals.
+Q_DECLARE_METATYPE(Kxelement *)

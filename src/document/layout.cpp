@@ -14,12 +14,10 @@ Layout::~Layout()
 
 int Layout::NewElement(int kind)
 {
-    auto *element = new Kxelement(nullptr, kind, true);
+    auto *element = new Kxelement(kind, true);
     element->SetZoom(fZoom);
     elementList.append(element);
-    const int index = elementList.size() - 1;
-    element->SetIndex(index);
-    return index;
+    return elementList.size() - 1;
 }
 
 void Layout::ClearLayout()

@@ -146,9 +146,9 @@ void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
     const float rangeMax = readFloat(attrs, "RangeMax");
 
     Kxelement *element = doc.elementList.at(doc.NewElement(kind));
-    element->SetSizeSilently(w, h);
+    element->SetSizeUnchecked(w, h);
     element->SetFieldId(sequence != -1 ? fieldCatalog.IdForSequence(sequence) : fieldIdAttr);
-    element->SetAttribSilently(attrib);
+    element->SetAttrib(attrib);
     element->SetScreens(screens);
     element->SetRangeMin(rangeMin);
     element->SetRangeMax(rangeMax);
@@ -156,7 +156,7 @@ void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
     // The position is kept inside the screen with the size the rules gave, so
     // that what is drawn, saved and sent agree from the first save on.
     element->FitToScreen();
-    element->SetPosiSilently(QPoint(x, y));
+    element->SetPosi(QPoint(x, y));
 }
 
 // Layout files are written in UTF-8; older ones came from Windows in its

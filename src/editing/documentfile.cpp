@@ -13,12 +13,8 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
 
 bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged)
 {
-    // Refits of loaded elements are not edits of the pilot.
-    const bool bWasRecording = doc.IsUndoRecording();
-    doc.SetUndoRecording(false);
     bool bChanged = false;
     const bool bRead = ReadLayout(doc, path, errorMessage, &bChanged);
-    doc.SetUndoRecording(bWasRecording);
     if (documentChanged)
         *documentChanged = bChanged;
     if (!bChanged)

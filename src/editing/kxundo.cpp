@@ -25,36 +25,16 @@ ElementSnapshot ElementSnapshot::of(const Kxelement *element, int index)
 unsigned ElementSnapshot::applyTo(Kxelement *element) const
 {
     const unsigned old = element->GetScreens();
-    element->SetAttribSilently(uAttrib);
+    element->SetAttrib(uAttrib);
     element->SetScreens(uScreens);
-    element->SetSizeSilently(size.width(), size.height());
-    element->SetPosiSilently(posi);
+    element->SetSizeUnchecked(size.width(), size.height());
+    element->SetPosi(posi);
     element->SetFieldId(iFieldId);
     element->SetRangeMin(fRangeMin);
     element->SetRangeMax(fRangeMax);
     element->SetZoom(-1);
     return old | element->GetScreens();
 }
-
-namespace {
-
-// Undo and redo set elements through setters that may announce a change: those
-// are no edits of the pilot's and must not record anything.
-class RecordingPause
-{
-public:
-    explicit RecordingPause(LayoutDocument *pDoc) : doc(pDoc), bWas(pDoc->IsUndoRecording())
-    {
-        doc->SetUndoRecording(false);
-    }
-    ~RecordingPause() { doc->SetUndoRecording(bWas); }
-
-private:
-    LayoutDocument *doc;
-    bool bWas;
-};
-
-} // namespace
 
 Kxundo::Kxundo(LayoutDocument *pDocument, int type, const QString &text)
     : QUndoCommand(text), pDoc(pDocument), iType(type)
@@ -77,7 +57,6 @@ void Kxundo::setPages(const QVector<PageSnapshot> &pagesBeforeChange, const QVec
 
 void Kxundo::undo()
 {
-    RecordingPause pause(pDoc);
     unsigned mask = 0;
     if (iType == PageChange) {
         pDoc->ApplyPages(pagesBefore);
@@ -117,7 +96,6 @@ void Kxundo::redo()
         bPushed = true;   // pushed after (or just before) the caller made the change
         return;
     }
-    RecordingPause pause(pDoc);
     unsigned mask = 0;
     if (iType == PageChange) {
         pDoc->ApplyPages(pagesAfter);

@@ -29,7 +29,7 @@ struct ElementSnapshot {
     float fRangeMax = 0;
 
     static ElementSnapshot of(const Kxelement *element, int index);
-    // Silent setters, then the refit of the element's kind; returns the pages
+    // The stored values, then the refit of the element's kind; returns the pages
     // that show the element before or after.
     unsigned applyTo(Kxelement *element) const;
 };

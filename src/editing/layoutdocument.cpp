@@ -1,5 +1,6 @@
 #include "editing/layoutdocument.h"
 
+#include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -8,6 +9,7 @@ QList<Kxelement *> selectedElements;
 
 LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
 {
+    qRegisterMetaType<Kxelement *>();
     connect(pUndoStack, &QUndoStack::cleanChanged, this, &LayoutDocument::UpdateModified);
 }
 
@@ -18,16 +20,13 @@ LayoutDocument::~LayoutDocument()
     delete pNudge;
     pNudge = nullptr;
     ClearLayout();
+    qDeleteAll(retired);
 }
 
 int LayoutDocument::NewElement(int kind)
 {
     const int index = Layout::NewElement(kind);
-    Kxelement *element = elementList.at(index);
-    connect(element, &Kxelement::ElementGeometryWillChange, this, &LayoutDocument::ElementGeometryChanging);
-    connect(element, &Kxelement::ElementFieldWillChange, this, &LayoutDocument::ElementFieldChanging);
-    connect(element, &Kxelement::RefreshPage, this, &LayoutDocument::RefreshPage);
-    element->ChangedProperties();
+    RefreshPages(elementList.at(index)->GetScreens());
     return index;
 }
 
@@ -38,6 +37,7 @@ void LayoutDocument::ClearLayout()
     while (!elementList.isEmpty()) {
         Kxelement *element = elementList.takeLast();
         selectedElements.removeAll(element);
+        emit elementRemoved(element);
         delete element;
     }
     selectedElements.clear();
@@ -121,44 +121,62 @@ bool LayoutDocument::SetPageAttributes(int iPage, const QString &strName, int iT
     const QVector<PageSnapshot> before = PagesSnapshot();
     for (int i = 0; i < PageCount; ++i)
         pages[i] = after[i];
-    if (bRecordUndo) {
-        auto *record = new Kxundo(this, Kxundo::PageChange, tr("Page Properties"));
-        record->setPages(before, PagesSnapshot());
-        pUndoStack->push(record);
-    }
+    auto *record = new Kxundo(this, Kxundo::PageChange, tr("Page Properties"));
+    record->setPages(before, PagesSnapshot());
+    pUndoStack->push(record);
     RefreshPages(AllPagesMask);
     return true;
 }
 
-void LayoutDocument::ElementGeometryChanging(int iIndex)
+void LayoutDocument::RecordCreation(Kxelement *element)
 {
-    if (iIndex >= 0 && iIndex < elementList.size())
-        PushUndo(Kxundo::Change, iIndex, elementList.at(iIndex));
-}
-
-void LayoutDocument::ElementFieldChanging(int iIndex)
-{
-    if (iIndex >= 0 && iIndex < elementList.size())
-        PushUndo(Kxundo::Change, iIndex, elementList.at(iIndex));
-}
-
-void LayoutDocument::PushUndo(int type, int index, Kxelement *element)
-{
-    Q_UNUSED(index);
-    if (!element || !bRecordUndo)
-        return;
-    // The element's own place: a record always concerns the element it was given.
     const int at = elementList.indexOf(element);
     if (at < 0)
         return;
-    const ElementSnapshot snapshot = ElementSnapshot::of(element, at);
-    if (pNudge && type == Kxundo::Change) {
-        pNudge->addElement(snapshot);
-        return;
-    }
-    auto *record = new Kxundo(this, type, type == Kxundo::Creation ? tr("Add Element") : tr("Change Element"));
-    record->addElement(snapshot);
+    auto *record = new Kxundo(this, Kxundo::Creation, tr("Add Element"));
+    record->addElement(ElementSnapshot::of(element, at));
     pUndoStack->push(record);
+}
+
+void LayoutDocument::RecordChange(Kxelement *element)
+{
+    const int at = elementList.indexOf(element);
+    if (at < 0)
+        return;
+    auto *record = new Kxundo(this, Kxundo::Change, tr("Change Element"));
+    record->addElement(ElementSnapshot::of(element, at));
+    pUndoStack->push(record);
+}
+
+namespace {
+bool sameState(const ElementSnapshot &a, const ElementSnapshot &b)
+{
+    return a.iKind == b.iKind && a.size == b.size && a.posi == b.posi && a.uAttrib == b.uAttrib
+           && a.uScreens == b.uScreens && a.iFieldId == b.iFieldId && a.fRangeMin == b.fRangeMin
+           && a.fRangeMax == b.fRangeMax;
+}
+}
+
+bool LayoutDocument::ChangeElement(Kxelement *element, const std::function<void(Kxelement *)> &change)
+{
+    if (!element)
+        return false;
+    const int at = elementList.indexOf(element);
+    const ElementSnapshot before = ElementSnapshot::of(element, at);
+    change(element);
+    if (sameState(before, ElementSnapshot::of(element, at)))
+        return false;
+    if (at < 0)
+        return true;
+    if (pNudge) {
+        pNudge->addElement(before);
+    } else {
+        // The change is made: the record's first redo does nothing.
+        auto *record = new Kxundo(this, Kxundo::Change, tr("Change Element"));
+        record->addElement(before);
+        pUndoStack->push(record);
+    }
+    return true;
 }
 
 void LayoutDocument::BeginNudge()
@@ -185,8 +203,6 @@ QList<Kxelement *> LayoutDocument::AddElements(const QVector<ElementSnapshot> &e
         return added;
     auto *record = new Kxundo(this, Kxundo::Creation, text);
     unsigned mask = 0;
-    const bool bWasRecording = bRecordUndo;
-    bRecordUndo = false;   // the creation record covers every setter below
     for (const ElementSnapshot &snapshot : elements) {
         const int index = NewElement(snapshot.iKind);
         Kxelement *element = elementList.at(index);
@@ -196,11 +212,7 @@ QList<Kxelement *> LayoutDocument::AddElements(const QVector<ElementSnapshot> &e
         mask |= element->GetScreens();
         added.append(element);
     }
-    bRecordUndo = bWasRecording;
-    if (bRecordUndo)
-        pUndoStack->push(record);
-    else
-        delete record;
+    pUndoStack->push(record);
     RefreshPages(mask);
     return added;
 }
@@ -222,10 +234,8 @@ void LayoutDocument::RearrangePages(const QVector<int> &place, const QString &te
             if (old & (1u << i))
                 moved |= 1u << place.at(i);
         moved |= old & ~AllPagesMask;
-        if (moved == old)
-            continue;
-        PushUndo(Kxundo::Change, element->GetIndex(), element);
-        element->SetScreens(moved);
+        if (moved != old)
+            ChangeElement(element, [moved](Kxelement *e) { e->SetScreens(moved); });
     }
     EndGroup();
     ApplyPages(after);
@@ -257,10 +267,8 @@ void LayoutDocument::DuplicatePage(int from, int to, const QString &text)
     pUndoStack->beginMacro(text);
     BeginGroup(text);
     for (Kxelement *element : qAsConst(elementList)) {
-        if (!(element->GetScreens() & toBit))
-            continue;
-        PushUndo(Kxundo::Change, element->GetIndex(), element);
-        element->SetScreens(element->GetScreens() & ~toBit);
+        if (element->GetScreens() & toBit)
+            ChangeElement(element, [toBit](Kxelement *e) { e->SetScreens(e->GetScreens() & ~toBit); });
     }
     EndGroup();
     AddElements(copies, text);
@@ -333,13 +341,18 @@ void LayoutDocument::RemoveElementAt(int at)
     if (at < 0 || at >= elementList.size())
         return;
     Kxelement *element = elementList.takeAt(at);
-    for (int i = at; i < elementList.size(); ++i)
-        elementList.at(i)->SetIndex(i);
     selectedElements.removeAll(element);
-    element->SetIndex(-1);
-    element->disconnect(this);
+    emit elementRemoved(element);
     // Callers (the properties dialog's Cancel) may still hold it for a moment.
-    element->deleteLater();
+    if (retired.isEmpty())
+        QTimer::singleShot(0, this, &LayoutDocument::FreeRetired);
+    retired.append(element);
+}
+
+void LayoutDocument::FreeRetired()
+{
+    qDeleteAll(retired);
+    retired.clear();
 }
 
 QVector<PageSnapshot> LayoutDocument::PagesSnapshot() const
@@ -379,16 +392,4 @@ void LayoutDocument::UpdateModified()
         return;
     bModified = b;
     emit modifiedChanged(b);
-}
-
-void LayoutDocument::SetZoom(float z)
-{
-    if (!(z > 0.0f))
-        return;
-    fZoom = z;
-    const bool bWasRecording = bRecordUndo;
-    bRecordUndo = false;
-    for (Kxelement *element : qAsConst(elementList))
-        element->SetZoom(z);
-    bRecordUndo = bWasRecording;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "document/layout.h"
 #include "editing/kxundo.h"
 
@@ -47,10 +49,16 @@ public:
     // layout modified; the same values change nothing. True when changed.
     bool SetPageAttributes(int iPage, const QString &strName, int iTrigger, int iDisabled);
 
-    // Undo (records a snapshot; type Kxundo::Creation or Kxundo::Change) on the
-    // document's undo stack. A snapshot of an element that is not in
-    // elementList records nothing.
-    void PushUndo(int type, int index, Kxelement *element);
+    // Records the creation of an element of elementList as one undo step.
+    void RecordCreation(Kxelement *element);
+    // Records the element's present state as one undo step, whatever follows
+    // (the properties dialog's OK on an existing element).
+    void RecordChange(Kxelement *element);
+    // Every edit of an element the pilot makes goes through here: the change is
+    // made, and when it changed anything the state before becomes an undo step
+    // (or joins the group or nudge under way). An element that is not in
+    // elementList is changed and nothing is recorded. True when it changed.
+    bool ChangeElement(Kxelement *element, const std::function<void(Kxelement *)> &change);
     // Puts the newest record back; returns the pages repainted.
     unsigned UnDo();
     // Makes the newest undone record again; returns the pages repainted.
@@ -84,10 +92,6 @@ public:
     // One undo step named by the text.
     void DuplicatePage(int from, int to, const QString &text);
     QList<Kxelement *> AddElements(const QVector<ElementSnapshot> &elements, const QString &text);
-    // Loading and undoing change elements through setters that may announce;
-    // those refits are no edits of the pilot and leave no undo records.
-    void SetUndoRecording(bool bOn) { bRecordUndo = bOn; }
-    bool IsUndoRecording() const { return bRecordUndo; }
 
     // Modified: the undo stack is away from the state last saved or loaded
     // (or a caller said so).
@@ -100,21 +104,18 @@ public:
     QVector<PageSnapshot> PagesSnapshot() const;
     void NoteUndoMask(unsigned mask) { uUndoMask |= mask; }
 
-    // Gives every element the new zoom.
-    void SetZoom(float z);
-
     QString strDocPath;
     QString strCurFile;
 
 public slots:
     void VerifyTriggers(int iPage, int iTrigger);
-    void ElementGeometryChanging(int iIndex);
-    void ElementFieldChanging(int iIndex);
     void RefreshPage(int iPage);
 
 signals:
     void UpdateLayout(int iPage);
     void modifiedChanged(bool bModified);
+    // An element left elementList; whoever holds it must let it go.
+    void elementRemoved(Kxelement *element);
 
 private:
     void UpdateModified();
@@ -124,5 +125,8 @@ private:
     unsigned uUndoMask = 0;
     bool bModified = false;
     bool bForcedModified = false;
-    bool bRecordUndo = true;
+    // Elements taken out of the list, freed once control is back in the event
+    // loop: the properties dialog may still hold the one its Cancel removed.
+    QList<Kxelement *> retired;
+    void FreeRetired();
 };

@@ -41,7 +41,7 @@ const QList<QSizeF> &outlinesAtZoomOne()
     static const QList<QSizeF> sizes = [] {
         QList<QSizeF> list;
         for (const Template &t : templateTable) {
-            Kxelement element(nullptr, t.iKind, false);
+            Kxelement element(t.iKind, false);
             element.SetZoom(1.0f);
             list.append(element.GetShape().boundingRect().size());
         }
@@ -55,7 +55,7 @@ ElementPalette::ElementPalette(float fZoom, const QPoint &topLeft)
 {
     const float s = fZoom * 0.5f;
     for (const Template &t : templateTable) {
-        auto *element = new Kxelement(nullptr, t.iKind, false);
+        auto *element = new Kxelement(t.iKind, false);
         element->SetZoom(s * t.fShare);
         element->SetHomePos(QPoint(topLeft.x() + t.iDx, topLeft.y() + int(s * float(t.iRow))));
         element->ReturnHome();

@@ -202,6 +202,7 @@ MainWindow::MainWindow(QWidget *parent)
     pElementProp->hide();
     connect(pElementProp, &KxelementProp::ApplyProperties, this, &MainWindow::ApplyProperties);
     connect(pElementProp, &KxelementProp::CancelProperties, this, &MainWindow::CancelProperties);
+    connect(&doc, &LayoutDocument::elementRemoved, pElementProp, &KxelementProp::ForgetElement);
     connect(pWorkArea, &WorkArea::WorkAreaMoved, this, &MainWindow::AdjustGeometry);
     connect(pWorkArea, &WorkArea::WorkAreaResized, this, &MainWindow::AdjustGeometry);
 
@@ -659,9 +660,9 @@ void MainWindow::DropTemplate(const ElementPalette::Drop &drop)
     const int index = doc.NewElement(drop.iKind);
     Kxelement *element = doc.elementList.at(index);
     const QPoint offset = drop.dropPoint - canvas->pos();
-    element->SetPosiSilently(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
+    element->SetPosi(QPoint(roundHalfUp(float(offset.x()) / fZoom), roundHalfUp(float(offset.y()) / fZoom)));
     // A drop whose dialog is cancelled leaves no trace, not even the modified flag.
-    doc.PushUndo(Kxundo::Creation, index, element);
+    doc.RecordCreation(element);
     element->SetScreens(1u << iCurrentPage);
     element->SetNew(true);
     canvas->SelectDropped(element);
@@ -715,16 +716,6 @@ void MainWindow::RefreshPage(int iPage)
 void MainWindow::VerifyTriggers(int iPage, int iTrigger)
 {
     doc.VerifyTriggers(iPage, iTrigger);
-}
-
-void MainWindow::ElementGeometryChanging(int iIndex)
-{
-    doc.ElementGeometryChanging(iIndex);
-}
-
-void MainWindow::ElementFieldChanging(int iIndex)
-{
-    doc.ElementFieldChanging(iIndex);
 }
 
 void MainWindow::SelectPage(ScreenLayout *page)
@@ -891,25 +882,34 @@ void MainWindow::ApplyProperties()
     if (element->IsNew()) {
         element->SetNew(false);   // its creation record already covers it
     } else {
-        doc.PushUndo(Kxundo::Change, -1, element);
+        doc.RecordChange(element);
         oldMask = element->GetScreens();
     }
+    // Field, pages and range go with the record above; a new position, size,
+    // look or map content is a step of its own, as each of them is elsewhere.
+    const auto step = [this, element](const std::function<void(Kxelement *)> &change) {
+        doc.ChangeElement(element, change);
+    };
     element->SetFieldId(pElementProp->SelectedFieldId());
-    element->SetPosi(pElementProp->EnteredPosition());
+    const QPoint posi = pElementProp->EnteredPosition();
+    step([posi](Kxelement *e) { e->SetPosi(posi); });
     const QSize size = pElementProp->EnteredSize();
-    element->SetSize(size.width(), size.height());
-    element->SetAttrib(pElementProp->WorkingAttrib());
+    step([size](Kxelement *e) { e->SetSize(size.width(), size.height()); });
+    const unsigned attrib = pElementProp->WorkingAttrib();
+    step([attrib](Kxelement *e) { e->SetAttrib(attrib); });
     element->SetScreens(pElementProp->PageMask());
     element->SetRangeMin(pElementProp->EnteredMinimum());
     element->SetRangeMax(pElementProp->EnteredMaximum());
-    if (element->EffectiveCaps() & CapMapContent)
-        element->SetFontBits(pElementProp->MapSelection());
+    if (element->EffectiveCaps() & CapMapContent) {
+        const unsigned map = pElementProp->MapSelection();
+        step([map](Kxelement *e) { e->SetFontBits(map); });
+    }
     // The same size rules and screen clamp as every other path, so that the
     // canvas, the saved file and the sentences agree.
     const unsigned caps = element->EffectiveCaps();
     if ((caps & CapFontSize) && (caps & CapNoLargeFont)
         && (element->GetAttrib() & Attrib::LowBits) == Attrib::FontLarge)
-        element->SetFontBits(Attrib::FontNormal);
+        step([](Kxelement *e) { e->SetFontBits(Attrib::FontNormal); });
     element->FitToScreen();
     doc.RefreshPages(oldMask | element->GetScreens());
 }
@@ -1010,10 +1010,8 @@ void MainWindow::ShowOnPages()
         Kxelement *element = selectedElements.at(i);
         if (element->GetScreens() == chosen.at(i))
             continue;
-        // The page mask is set silently: the snapshot first lets Undo bring it back.
-        doc.PushUndo(Kxundo::Change, element->GetIndex(), element);
         mask |= element->GetScreens() | chosen.at(i);
-        element->SetScreens(chosen.at(i));
+        doc.ChangeElement(element, [&](Kxelement *e) { e->SetScreens(chosen.at(i)); });
     }
     doc.EndGroup();
     doc.RefreshPages(mask);

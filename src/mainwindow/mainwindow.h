@@ -164,8 +164,6 @@ public slots:
     void UnDo();
     void ReDo();
     void DeleteElement();
-    void ElementGeometryChanging(int iIndex);
-    void ElementFieldChanging(int iIndex);
     void FormatToolBarShow(bool show);
     void FileToolBarShow(bool show);
     void SendToDevice();

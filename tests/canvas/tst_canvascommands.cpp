@@ -46,8 +46,8 @@ struct Fixture {
         for (int i = 0; i < geometry.size(); ++i) {
             Kxelement *e = doc.elementList.at(doc.NewElement(kinds.value(i, DataField)));
             e->SetScreens(1u << i);
-            e->SetSizeSilently(geometry.at(i).width(), geometry.at(i).height());
-            e->SetPosiSilently(geometry.at(i).topLeft());
+            e->SetSizeUnchecked(geometry.at(i).width(), geometry.at(i).height());
+            e->SetPosi(geometry.at(i).topLeft());
             e->SetZoom(-1);
             e->SetSelection(states.at(i));
             if (states.at(i) != 0)
@@ -222,8 +222,8 @@ void TestCanvasCommands::textAlignmentSkipsOtherKinds()
     QFETCH(unsigned, fieldAttrib);
     Fixture f({Dial, DataField, DataField}, {{0, 0, 60, 60}, {100, 0, 80, 29}, {100, 100, 80, 29}}, {1, 1, 0});
     const unsigned dialAttrib = Attrib::AlignRight | Attrib::AlignCenter | Attrib::DirDown;
-    f.doc.elementList.at(0)->SetAttribSilently(dialAttrib);
-    f.doc.elementList.at(1)->SetAttribSilently(Attrib::Border | Attrib::Title | Attrib::AlignRight | Attrib::AlignCenter);
+    f.doc.elementList.at(0)->SetAttrib(dialAttrib);
+    f.doc.elementList.at(1)->SetAttrib(Attrib::Border | Attrib::Title | Attrib::AlignRight | Attrib::AlignCenter);
 
     QCOMPARE(f.canvas.SetTextAlignment(ScreenLayout::TextAlignment(alignment)), 0x2u);
     QCOMPARE(f.doc.elementList.at(0)->GetAttrib(), dialAttrib);
@@ -240,7 +240,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     gone->SetScreens((1u << 1) | (1u << 3));
     Kxelement *kept = doc.elementList.at(doc.NewElement(DataField));
     kept->SetScreens(1u << 1);
-    kept->SetPosiSilently(QPoint(100, 200));
+    kept->SetPosi(QPoint(100, 200));
     doc.ClearUndo();
     selectedElements = {gone};
     gone->SetSelection(1);

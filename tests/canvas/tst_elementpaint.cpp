@@ -19,7 +19,7 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
 {
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
-    e->SetPosiSilently(posi);
+    e->SetPosi(posi);
     e->SetZoom(-1);
     return e;
 }
@@ -175,7 +175,7 @@ void TestElementPaint::dataFieldWithoutTitleOrBorder()
     LayoutDocument doc;
     doc.SetZoom(1.0f);
     Kxelement *e = addElement(doc, DataField, 1);
-    e->SetAttribSilently(Attrib::AlignCenter);
+    e->SetAttrib(Attrib::AlignCenter);
     e->SetSelection(selection);
     const QImage image = render(e, 1);
 
@@ -195,10 +195,10 @@ void TestElementPaint::dataFieldWithoutTitleOrBorder()
 void TestElementPaint::paletteTemplateHasTitleBand()
 {
     // A template shows the titled look whatever its attribute bits say.
-    Kxelement templ(nullptr, DataField, false);
+    Kxelement templ(DataField, false);
     templ.SetZoom(1.0f);
     templ.SetScreens(0xFFFF);
-    templ.SetAttribSilently(0);
+    templ.SetAttrib(0);
     const QImage image = render(&templ, 0xFFFF);
     QCOMPARE(image.pixel(3, 5), qRgb(150, 150, 150));
     QCOMPARE(image.pixel(76, 9), qRgb(150, 150, 150));
@@ -233,7 +233,7 @@ void TestElementPaint::dialTicksFollowDirection()
     LayoutDocument doc;
     doc.SetZoom(2.0f);
     Kxelement *e = addElement(doc, Dial, 1, QPoint(10, 10));   // 60 x 60: 120 canvas pixels
-    e->SetAttribSilently(direction);
+    e->SetAttrib(direction);
     const QImage image = render(e, 1);
 
     // Every tick covers the radius c - 5 (short ones run from c - 6 to c - 4).
@@ -288,7 +288,7 @@ void TestElementPaint::traceStaysInsideFrame()
     LayoutDocument doc;
     doc.SetZoom(zoom);
     Kxelement *e = addElement(doc, TraceGraph, 1, QPoint(10, 10));
-    e->SetSizeSilently(size.width(), size.height());
+    e->SetSizeUnchecked(size.width(), size.height());
     e->SetZoom(-1);
     const QImage image = render(e, 1, QSize(500, 400));
 

@@ -1,6 +1,8 @@
-// The element record: kind table, outlines, setters and their announcements,
-// clamping, and canvas <-> instrument geometry at the zooms the window picks.
+// The element record: kind table, outlines, setters and the undo steps their
+// changes make in a document, clamping, and canvas <-> instrument geometry at
+// the zooms the window picks.
 #include "document/kxelement.h"
+#include "editing/layoutdocument.h"
 
 #include "../document/catalogfixture.h"
 
@@ -13,11 +15,10 @@ namespace {
 const float zoomLaptop = 1.9f;         // 768-pixel screens
 const float zoomOffscreen = 1.3666667f; // the offscreen platform's 800 x 600
 
-std::unique_ptr<Kxelement> pageElement(int kind, float zoom = 1.0f, int index = 0)
+std::unique_ptr<Kxelement> pageElement(int kind, float zoom = 1.0f)
 {
-    auto e = std::make_unique<Kxelement>(nullptr, kind, true);
+    auto e = std::make_unique<Kxelement>(kind, true);
     e->SetZoom(zoom);
-    e->SetIndex(index);
     return e;
 }
 }
@@ -42,15 +43,14 @@ private slots:
     void clampToScreen_data();
     void clampToScreen();
 
-    void announcements_data();
-    void announcements();
-    void noAnnouncementOutsideDocument();
+    void undoSteps_data();
+    void undoSteps();
+    void noUndoOutsideDocument();
 
     void fieldIdFromCatalog();
     void effectiveCapsNoLargeFont();
 
     void selectionAndRefreshOrder();
-    void changedPositioning();
 
     void conversionsRoundTrip_data();
     void conversionsRoundTrip();
@@ -104,7 +104,7 @@ void TestKxelement::kindTable()
     QFETCH(uint, caps);
 
     // As every caller does: construct, then give it the zoom.
-    Kxelement e(nullptr, kind, true);
+    Kxelement e(kind, true);
     e.SetZoom(1.0f);
     QCOMPARE(e.GetSize(), size);
     QCOMPARE(QSize(e.GetMinWidth(), e.GetMinHeight()), minimum);
@@ -112,7 +112,6 @@ void TestKxelement::kindTable()
     QCOMPARE(e.GetCaps(), caps);
     QCOMPARE(e.GetAttrib(), 44u);
     QCOMPARE(e.GetScreens(), 0u);
-    QCOMPARE(e.GetIndex(), -1);
     QCOMPARE(e.GetPosi(), QPoint(0, 0));
     QCOMPARE(e.GetShape().isEmpty(), !Kxelement::IsKnownKind(kind));
 }
@@ -120,8 +119,8 @@ void TestKxelement::kindTable()
 void TestKxelement::unknownKindKeepsItsSize()
 {
     // A kind from a newer instrument must not lose its stored size on a refit.
-    Kxelement e(nullptr, 0x7777, true);
-    e.SetSizeSilently(50, 40);
+    Kxelement e(0x7777, true);
+    e.SetSizeUnchecked(50, 40);
     e.SetZoom(2.0f);
     QCOMPARE(e.GetSize(), QSize(50, 40));
     QVERIFY(e.GetShape().isEmpty());
@@ -164,8 +163,8 @@ void TestKxelement::outlines()
     QFETCH(QPointF, inside);
     QFETCH(QPointF, outside);
 
-    auto e = pageElement(kind, 2.0f, -1);
-    e->SetSizeSilently(size.width(), size.height());
+    auto e = pageElement(kind, 2.0f);
+    e->SetSizeUnchecked(size.width(), size.height());
     e->SetZoom(2.0f);
     QCOMPARE(e->GetShape().boundingRect(), bounds);
     QVERIFY(e->GetShape().contains(inside));
@@ -194,7 +193,7 @@ void TestKxelement::sizeRaisedToMinimum()
     e->SetSize(requested.width(), requested.height());
     QCOMPARE(e->GetSize(), expected);
     // The silent setter stores what it is given (a file's value).
-    e->SetSizeSilently(requested.width(), requested.height());
+    e->SetSizeUnchecked(requested.width(), requested.height());
     QCOMPARE(e->GetSize(), requested);
 }
 
@@ -208,12 +207,12 @@ void TestKxelement::refitDialSquareAndScaleHeight()
         QCOMPARE(dial->GetZoom(), zoom);
 
         auto scale = pageElement(NumberedScale, zoom);
-        scale->SetSizeSilently(60, 200);
+        scale->SetSizeUnchecked(60, 200);
         scale->SetZoom(-1);
         QCOMPARE(scale->GetSize(), QSize(60, 168));
 
         auto speaker = pageElement(SpeakerIcon, zoom);
-        speaker->SetSizeSilently(40, 40);
+        speaker->SetSizeUnchecked(40, 40);
         speaker->SetZoom(-1);
         QCOMPARE(speaker->GetSize(), QSize(25, 16));
     }
@@ -244,23 +243,23 @@ void TestKxelement::clampToScreen()
     QFETCH(QPoint, requested);
     QFETCH(QPoint, expected);
 
-    Kxelement e(nullptr, DataField, onPage);
+    Kxelement e(DataField, onPage);
     e.SetZoom(2.0f);
-    e.SetSizeSilently(size.width(), size.height());
+    e.SetSizeUnchecked(size.width(), size.height());
     e.SetPosi(requested);
     QCOMPARE(e.GetPosi(), expected);
     QCOMPARE(e.GetScreenPos(), QPoint(Kxelement::ToCanvas(expected.x(), 2.0f),
                                       Kxelement::ToCanvas(expected.y(), 2.0f)));
-    e.SetPosiSilently(requested);
+    e.SetPosi(requested);
     QCOMPARE(e.GetPosi(), expected);
 }
 
-void TestKxelement::announcements_data()
+void TestKxelement::undoSteps_data()
 {
     QTest::addColumn<uint>("startAttrib");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<uint>("expectedAttrib");
-    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("steps");
 
     QTest::newRow("position twice") << 44u << "posi twice" << 44u << 1;
     QTest::newRow("same position") << 44u << "posi same" << 44u << 0;
@@ -276,80 +275,80 @@ void TestKxelement::announcements_data()
     QTest::newRow("align left") << 0x6Cu << "left" << 0x0Cu << 1;
     QTest::newRow("align center") << 44u << "center" << 0x4Cu << 1;
     QTest::newRow("align right again") << 44u << "right" << 44u << 0;
-    QTest::newRow("silent setters") << 44u << "silent" << 3u << 0;
 }
 
-void TestKxelement::announcements()
+void TestKxelement::undoSteps()
 {
     QFETCH(uint, startAttrib);
     QFETCH(QString, operation);
     QFETCH(uint, expectedAttrib);
-    QFETCH(int, announced);
+    QFETCH(int, steps);
 
-    auto e = pageElement(DataField, 2.0f, 5);
-    e->SetAttribSilently(startAttrib);
-    e->SetPosiSilently(QPoint(10, 10));
-    QSignalSpy spy(e.get(), &Kxelement::ElementGeometryWillChange);
+    // Each setter call is one edit through the document: a step only when it changed something.
+    LayoutDocument doc;
+    doc.SetZoom(2.0f);
+    Kxelement *e = doc.elementList.at(doc.NewElement(DataField));
+    e->SetAttrib(startAttrib);
+    e->SetPosi(QPoint(10, 10));
+    const auto edit = [&](const std::function<void(Kxelement *)> &change) { doc.ChangeElement(e, change); };
 
     if (operation == "posi twice") {
-        e->SetPosi(QPoint(20, 30));
-        e->SetPosi(QPoint(20, 30));
+        edit([](Kxelement *x) { x->SetPosi(QPoint(20, 30)); });
+        edit([](Kxelement *x) { x->SetPosi(QPoint(20, 30)); });
     } else if (operation == "posi same") {
-        e->SetPosi(QPoint(10, 10));
+        edit([](Kxelement *x) { x->SetPosi(QPoint(10, 10)); });
     } else if (operation == "x and y") {
-        e->SetX(11);
-        e->SetY(12);
+        edit([](Kxelement *x) { x->SetX(11); });
+        edit([](Kxelement *x) { x->SetY(12); });
         QCOMPARE(e->GetPosi(), QPoint(11, 12));
     } else if (operation == "size twice") {
-        e->SetSize(90, 40);
-        e->SetSize(90, 40);
+        edit([](Kxelement *x) { x->SetSize(90, 40); });
+        edit([](Kxelement *x) { x->SetSize(90, 40); });
     } else if (operation == "size below minimum") {
-        e->SetSize(5, 5);
-        e->SetSize(6, 2);
+        edit([](Kxelement *x) { x->SetSize(5, 5); });
+        edit([](Kxelement *x) { x->SetSize(6, 2); });
     } else if (operation == "width same") {
-        e->SetWidth(80);
+        edit([](Kxelement *x) { x->SetWidth(80); });
     } else if (operation == "attrib 44") {
-        e->SetAttrib(44);
+        edit([](Kxelement *x) { x->SetAttrib(44); });
     } else if (operation == "attrib 7") {
-        e->SetAttrib(7);
+        edit([](Kxelement *x) { x->SetAttrib(7); });
     } else if (operation == "font 2") {
-        e->SetFontBits(2);
+        edit([](Kxelement *x) { x->SetFontBits(2); });
     } else if (operation == "font 6") {
-        e->SetFontBits(6);
+        edit([](Kxelement *x) { x->SetFontBits(6); });
     } else if (operation == "left") {
-        e->SetTextAlignLeft();
+        edit([](Kxelement *x) { x->SetTextAlignLeft(); });
     } else if (operation == "center") {
-        e->SetTextAlignCenter();
+        edit([](Kxelement *x) { x->SetTextAlignCenter(); });
     } else if (operation == "right") {
-        e->SetTextAlignRight();
-    } else if (operation == "silent") {
-        e->SetAttribSilently(3);
-        e->SetSizeSilently(100, 100);
-        e->SetPosiSilently(QPoint(1, 1));
-        e->SetScreens(0xF);
-        e->SetFieldId(CatalogFixture::SpeedId);
+        edit([](Kxelement *x) { x->SetTextAlignRight(); });
     } else {
         QFAIL("unknown operation");
     }
     QCOMPARE(e->GetAttrib(), expectedAttrib);
-    QCOMPARE(spy.count(), announced);
-    for (const QList<QVariant> &args : qAsConst(spy))
-        QCOMPARE(args.at(0).toInt(), 5);
+    QCOMPARE(doc.UndoCount(), steps);
+    // One Undo per step, back to where the element started.
+    for (int i = 0; i < steps; ++i)
+        doc.UnDo();
+    QCOMPARE(e->GetAttrib(), startAttrib);
+    QCOMPARE(e->GetPosi(), QPoint(10, 10));
+    QCOMPARE(e->GetSize(), QSize(80, 29));
 }
 
-void TestKxelement::noAnnouncementOutsideDocument()
+void TestKxelement::noUndoOutsideDocument()
 {
-    auto e = pageElement(DataField, 2.0f, -1);
-    QSignalSpy geometry(e.get(), &Kxelement::ElementGeometryWillChange);
-    QSignalSpy field(e.get(), &Kxelement::ElementFieldWillChange);
-    e->SetPosi(QPoint(40, 40));
-    e->SetSize(100, 50);
-    e->SetAttrib(1);
-    e->SetFieldId(CatalogFixture::AltitudeId);
+    LayoutDocument doc;
+    auto e = pageElement(DataField, 2.0f);
+    QVERIFY(doc.ChangeElement(e.get(), [](Kxelement *x) {
+        x->SetPosi(QPoint(40, 40));
+        x->SetSize(100, 50);
+        x->SetAttrib(1);
+        x->SetFieldId(CatalogFixture::AltitudeId);
+    }));
     QCOMPARE(e->GetPosi(), QPoint(40, 40));
     QCOMPARE(e->GetSize(), QSize(100, 50));
-    QCOMPARE(geometry.count(), 0);
-    QCOMPARE(field.count(), 0);
+    QCOMPARE(doc.UndoCount(), 0);
 }
 
 void TestKxelement::fieldIdFromCatalog()
@@ -388,29 +387,15 @@ void TestKxelement::selectionAndRefreshOrder()
     QCOMPARE(e->SetSelection(2), 0x8005u);
     QCOMPARE(e->GetSelection(), 2);
 
-    QSignalSpy refresh(e.get(), &Kxelement::RefreshPage);
-    e->ChangedProperties();
-    e->ChangedPagePresence(9);
+    // The pages that show it are repainted in increasing order.
+    LayoutDocument doc;
+    QSignalSpy refresh(&doc, &LayoutDocument::UpdateLayout);
+    doc.RefreshPages(e->GetScreens());
+    doc.RefreshPage(9);
     QList<int> pages;
     for (const QList<QVariant> &args : qAsConst(refresh))
         pages << args.at(0).toInt();
     QCOMPARE(pages, QList<int>({0, 2, 15, 9}));
-}
-
-void TestKxelement::changedPositioning()
-{
-    auto e = pageElement(DataField, zoomOffscreen, 2);
-    e->SetScreens(0x2);
-    QSignalSpy will(e.get(), &Kxelement::ElementGeometryWillChange);
-    QSignalSpy refresh(e.get(), &Kxelement::RefreshPage);
-    // The height is raised to its minimum, then the element kept on screen.
-    e->ChangedPositioning(QPoint(200, 5), QSize(70, 3));
-    QCOMPARE(e->GetSize(), QSize(70, 10));
-    QCOMPARE(e->GetPosi(), QPoint(170, 5));
-    QCOMPARE(e->GetScreenPos(), QPoint(Kxelement::ToCanvas(170, zoomOffscreen), Kxelement::ToCanvas(5, zoomOffscreen)));
-    QCOMPARE(will.count(), 2);
-    QCOMPARE(refresh.count(), 1);
-    QCOMPARE(refresh.at(0).at(0).toInt(), 1);
 }
 
 void TestKxelement::conversionsRoundTrip_data()
@@ -449,14 +434,14 @@ void TestKxelement::geometryStableAtZoom()
                          CapsuleBar, CompassRose, SpeakerIcon, CellInfoIcon};
     for (int kind : kinds) {
         for (int w = 10; w <= 240; w += 7) {
-            auto e = pageElement(kind, zoom, 0);
+            auto e = pageElement(kind, zoom);
             e->SetSize(w, w / 2 + 20);
             e->SetZoom(-1);
             e->SetPosi(QPoint(w % 97, (w * 3) % 151));
             const QSize size = e->GetSize();
             const QPoint posi = e->GetPosi();
-            QSignalSpy will(e.get(), &Kxelement::ElementGeometryWillChange);
-            // Refit, a click that does not move and re-zooming change nothing.
+            // Refit, a click that does not move and re-zooming change nothing,
+            // so they leave no undo step.
             e->SetZoom(-1);
             e->CommitCanvasGeometry();
             e->SetZoom(zoom);
@@ -464,7 +449,6 @@ void TestKxelement::geometryStableAtZoom()
             e->CommitCanvasGeometry();
             QCOMPARE(e->GetSize(), size);
             QCOMPARE(e->GetPosi(), posi);
-            QCOMPARE(will.count(), 0);
         }
     }
 }
@@ -490,7 +474,7 @@ void TestKxelement::dragLandsUnderPointer()
     QFETCH(int, dx);
     QFETCH(int, dy);
 
-    auto e = pageElement(DataField, zoom, 0);
+    auto e = pageElement(DataField, zoom);
     e->SetPosi(QPoint(50, 60));
     const QPoint target = e->GetScreenPos() + QPoint(dx, dy);
     e->MoveScreenPos(dx, dy);
@@ -530,18 +514,21 @@ void TestKxelement::resizeCommitsToDraggedSize()
     QFETCH(float, zoom);
     QFETCH(int, widthDelta);
 
-    auto e = pageElement(TraceGraph, zoom, 0);
+    LayoutDocument doc;
+    doc.SetZoom(zoom);
+    Kxelement *e = doc.elementList.at(doc.NewElement(TraceGraph));
     e->SetPosi(QPoint(20, 20));
     // The canvas drags the edge by whole canvas pixels, to where the wanted
     // width's right edge is drawn.
     const int canvasDelta = Kxelement::ToCanvas(120 + widthDelta, zoom) - Kxelement::ToCanvas(120, zoom);
     e->SetScaledSize(e->GetScaledWidth() + canvasDelta, e->GetScaledHeight());
-    QSignalSpy will(e.get(), &Kxelement::ElementGeometryWillChange);
-    e->CommitCanvasGeometry();
-    e->SetZoom(-1);
+    doc.ChangeElement(e, [](Kxelement *x) {
+        x->CommitCanvasGeometry();
+        x->SetZoom(-1);
+    });
     QCOMPARE(e->GetSize(), QSize(120 + widthDelta, 120));
     QCOMPARE(e->GetPosi(), QPoint(20, 20));
-    QCOMPARE(will.count(), widthDelta == 0 ? 0 : 1);
+    QCOMPARE(doc.UndoCount(), widthDelta == 0 ? 0 : 1);
 }
 
 QTEST_MAIN(TestKxelement)

@@ -17,7 +17,7 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
 {
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
-    e->SetPosiSilently(posi);
+    e->SetPosi(posi);
     e->SetZoom(-1);
     return e;
 }

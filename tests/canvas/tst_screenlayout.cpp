@@ -33,7 +33,7 @@ struct CanvasFixture {
     {
         Kxelement *e = doc.elementList.at(doc.NewElement(kind));
         e->SetScreens(uMask);
-        e->SetPosiSilently(posi);
+        e->SetPosi(posi);
         e->SetZoom(-1);
         return e;
     }
@@ -93,8 +93,8 @@ void TestScreenLayout::overlapHitsTheElementDrawnUnderneath()
     CanvasFixture f;
     Kxelement *e0 = f.add(DataField, QPoint(20, 20));
     Kxelement *e1 = f.add(DataField, QPoint(40, 25));
-    e0->SetAttribSilently(Attrib::FontTiny);   // small text, far from the spot we look at
-    e1->SetAttribSilently(Attrib::FontTiny);
+    e0->SetAttrib(Attrib::FontTiny);   // small text, far from the spot we look at
+    e1->SetAttrib(Attrib::FontTiny);
     const QPoint overlap(2 * 95, 2 * 40);
 
     QCOMPARE(f.canvas.HitTest(overlap), 1);
@@ -105,7 +105,7 @@ void TestScreenLayout::overlapHitsTheElementDrawnUnderneath()
 
     // Drawn from the last element to the first: element 0 ends on top.
     f.add(DataField, QPoint(0, 200), 2);   // on another page: neither drawn nor hit
-    e1->SetPosiSilently(QPoint(40, 25));
+    e1->SetPosi(QPoint(40, 25));
     e0->SetSelection(2);
     e1->SetSelection(1);
     QImage image(f.canvas.size(), QImage::Format_RGB32);

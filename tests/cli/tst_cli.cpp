@@ -128,15 +128,15 @@ QString TestCli::writeSampleLayout(const QString &name)
     const FieldRecord &altitude = *fieldCatalog.FindById(fieldCatalog.records().at(8).Id);
     Kxelement *field = doc.elementList.at(doc.NewElement(DataField));
     field->SetFieldId(altitude.Id);
-    field->SetPosiSilently(QPoint(10, 20));
+    field->SetPosi(QPoint(10, 20));
     field->SetScreens(0x3);
     Kxelement *dial = doc.elementList.at(doc.NewElement(Dial));
-    dial->SetPosiSilently(QPoint(100, 150));
+    dial->SetPosi(QPoint(100, 150));
     dial->SetScreens(0x1);
     dial->SetRangeMin(-5);
     dial->SetRangeMax(5);
     Kxelement *battery = doc.elementList.at(doc.NewElement(BatteryIcon));
-    battery->SetPosiSilently(QPoint(200, 0));
+    battery->SetPosi(QPoint(200, 0));
     battery->SetScreens(0xFFFF);
     doc.page(0).strPageName = "Thermal";
     doc.page(3).iTrigger = 0x5;

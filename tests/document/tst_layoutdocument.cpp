@@ -24,10 +24,21 @@ const Kxundo *newestRecord(const LayoutDocument &doc)
     return stack->index() > 0 ? static_cast<const Kxundo *>(stack->command(stack->index() - 1)) : nullptr;
 }
 
-// Lets deleteLater() run.
+// Lets the document free what it took out of the list.
 void flushDeletes()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
+// An edit of the pilot's, through the document as the editor makes it.
+void editElement(LayoutDocument &doc, Kxelement *e, const std::function<void(Kxelement *)> &change)
+{
+    doc.ChangeElement(e, change);
+}
+
+void moveTo(LayoutDocument &doc, Kxelement *e, const QPoint &p)
+{
+    editElement(doc, e, [p](Kxelement *x) { x->SetPosi(p); });
 }
 }
 
@@ -70,20 +81,19 @@ void TestLayoutDocument::newElementJoinsDocument()
     QCOMPARE(doc.NewElement(DataField), 0);
     QCOMPARE(doc.NewElement(Dial), 1);
     Kxelement *dial = doc.elementList.at(1);
-    QCOMPARE(dial->GetIndex(), 1);
     QCOMPARE(dial->GetZoom(), 1.9f);
     QVERIFY(dial->IsOnPage());
     QCOMPARE(dial->GetSize(), QSize(60, 60));
     QCOMPARE(update.count(), 0);  // no pages yet
 
-    // Element repaint requests reach the document's views.
+    // Repaint requests for its pages reach the document's views.
     dial->SetScreens(0x6);
-    dial->ChangedProperties();
+    doc.RefreshPages(dial->GetScreens());
     QCOMPARE(pagesOf(update), QList<int>({1, 2}));
 
-    // Its announcements record undo snapshots and mark the document modified.
+    // Its edits record undo snapshots and mark the document modified.
     QSignalSpy modified(&doc, &LayoutDocument::modifiedChanged);
-    dial->SetPosi(QPoint(10, 10));
+    moveTo(doc, dial, QPoint(10, 10));
     QCOMPARE(doc.UndoCount(), 1);
     QVERIFY(doc.IsModified());
     QCOMPARE(modified.count(), 1);
@@ -120,15 +130,17 @@ void TestLayoutDocument::clearLayoutAndNew()
     doc.page(4).iTrigger = 0x10;
     for (int i = 0; i < 3; ++i)
         doc.NewElement(DataField);
-    QPointer<Kxelement> first = doc.elementList.first();
+    Kxelement *first = doc.elementList.first();
     selectedElements << doc.elementList.at(1);
-    doc.elementList.at(2)->SetPosi(QPoint(5, 5));
+    moveTo(doc, doc.elementList.at(2), QPoint(5, 5));
     QCOMPARE(doc.UndoCount(), 1);
 
     QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
+    QSignalSpy removed(&doc, &LayoutDocument::elementRemoved);
     doc.NewDocument();
     QVERIFY(doc.elementList.isEmpty());
-    QVERIFY(first.isNull());
+    QCOMPARE(removed.count(), 3);
+    QCOMPARE(removed.last().at(0).value<Kxelement *>(), first);
     QVERIFY(selectedElements.isEmpty());
     QCOMPARE(doc.UndoCount(), 0);
     QVERIFY(doc.strDocPath.isEmpty());
@@ -221,7 +233,7 @@ void TestLayoutDocument::zoomGivenToEveryElement()
     LayoutDocument doc;
     doc.NewElement(NumberedScale);
     doc.NewElement(DataField);
-    doc.elementList.at(1)->SetPosi(QPoint(33, 47));
+    moveTo(doc, doc.elementList.at(1), QPoint(33, 47));
     const int records = doc.UndoCount();
     doc.SetZoom(1.3666667f);
     for (Kxelement *e : qAsConst(doc.elementList))
@@ -248,13 +260,13 @@ void TestLayoutDocument::undoThreeMovesInReverse()
     const QList<QPoint> start = {QPoint(10, 10), QPoint(100, 50), QPoint(7, 200)};
     for (const QPoint &p : start) {
         const int i = doc.NewElement(DataField);
-        doc.elementList.at(i)->SetPosiSilently(p);
+        doc.elementList.at(i)->SetPosi(p);
         doc.elementList.at(i)->SetScreens(0x1);
     }
-    // A drag of all three by (13, 9) canvas pixels, committed one by one.
+    // Three moves by (13, 9) canvas pixels, committed one by one.
     for (Kxelement *e : qAsConst(doc.elementList)) {
         e->MoveScreenPos(13, 9);
-        e->CommitCanvasGeometry();
+        editElement(doc, e, [](Kxelement *x) { x->CommitCanvasGeometry(); });
     }
     QCOMPARE(doc.UndoCount(), 3);
     QList<QPoint> moved;
@@ -276,10 +288,9 @@ void TestLayoutDocument::undoPageChangeRepaintsBothPages()
     doc.NewElement(DataField);
     Kxelement *e = doc.elementList.first();
     e->SetScreens(0x2);
-    // The properties dialog records a snapshot, then moves the element to page 2.
-    doc.PushUndo(Kxundo::Change, -1, e);
+    // The properties dialog moves the element to page 2.
+    editElement(doc, e, [](Kxelement *x) { x->SetScreens(0x4); });
     QCOMPARE(newestRecord(doc)->elementsBefore().first().iIndex, 0);
-    e->SetScreens(0x4);
 
     QSignalSpy update(&doc, &LayoutDocument::UpdateLayout);
     QCOMPARE(doc.UnDo(), 0x6u);
@@ -294,13 +305,14 @@ void TestLayoutDocument::undoFieldAndPositionOfPropertiesApply()
     Kxelement *e = doc.elementList.first();
     e->SetScreens(0x1);
     e->SetFieldId(7);
-    e->SetPosiSilently(QPoint(20, 30));
-    e->SetAttribSilently(0x2C);
+    e->SetPosi(QPoint(20, 30));
+    e->SetAttrib(0x2C);
 
-    doc.PushUndo(Kxundo::Change, -1, e);
+    // As the properties dialog's OK does it: an explicit record, the field
+    // with it, then the new position as a step of its own.
+    doc.RecordChange(e);
     e->SetFieldId(8);
-    e->SetAttribSilently(0x3);
-    e->SetPosi(QPoint(60, 70));
+    editElement(doc, e, [](Kxelement *x) { x->SetPosi(QPoint(60, 70)); });
     QCOMPARE(doc.UndoCount(), 2);
 
     doc.UnDo();
@@ -316,33 +328,35 @@ void TestLayoutDocument::undoCreationRemovesElement()
 {
     LayoutDocument doc;
     doc.NewElement(DataField);
-    doc.elementList.first()->SetPosi(QPoint(3, 3));
+    moveTo(doc, doc.elementList.first(), QPoint(3, 3));
     const int before = doc.UndoCount();
 
     // A palette drop: new element, creation record, then Cancel.
     const int index = doc.NewElement(SpeakerIcon);
-    QPointer<Kxelement> dropped = doc.elementList.at(index);
+    Kxelement *dropped = doc.elementList.at(index);
     dropped->SetScreens(0x10);
-    selectedElements << dropped.data();
-    doc.PushUndo(Kxundo::Creation, index, dropped);
+    selectedElements << dropped;
+    doc.RecordCreation(dropped);
 
+    QSignalSpy removed(&doc, &LayoutDocument::elementRemoved);
     QCOMPARE(doc.UnDo(), 0x10u);
     QCOMPARE(doc.elementList.size(), 1);
     QCOMPARE(doc.UndoCount(), before);
-    QVERIFY(!selectedElements.contains(dropped.data()));
+    QVERIFY(!selectedElements.contains(dropped));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<Kxelement *>(), dropped);
     flushDeletes();
-    QVERIFY(dropped.isNull());
 
-    // A record whose index no longer points at its element removes only its own element.
+    // A creation record of an element that is not last removes only its own element.
     doc.NewElement(DataField);
     doc.NewElement(Dial);
+    Kxelement *field = doc.elementList.at(1);
     Kxelement *dial = doc.elementList.at(2);
-    doc.PushUndo(Kxundo::Creation, 0, dial);
+    doc.RecordCreation(field);
     doc.UnDo();
     QCOMPARE(doc.elementList.size(), 2);
-    QVERIFY(!doc.elementList.contains(dial));
-    for (int i = 0; i < doc.elementList.size(); ++i)
-        QCOMPARE(doc.elementList.at(i)->GetIndex(), i);
+    QVERIFY(!doc.elementList.contains(field));
+    QCOMPARE(doc.elementList.at(1), dial);
     flushDeletes();
 }
 
@@ -351,9 +365,9 @@ void TestLayoutDocument::undoAfterClearLayoutTouchesNothingDestroyed()
     LayoutDocument doc;
     for (int i = 0; i < 3; ++i) {
         doc.NewElement(DataField);
-        doc.elementList.at(i)->SetPosi(QPoint(10 * i + 1, 5));
+        moveTo(doc, doc.elementList.at(i), QPoint(10 * i + 1, 5));
     }
-    doc.PushUndo(Kxundo::Creation, 2, doc.elementList.at(2));
+    doc.RecordCreation(doc.elementList.at(2));
     QCOMPARE(doc.UndoCount(), 4);
     doc.ClearLayout();
     doc.NewElement(DataField);
@@ -365,12 +379,13 @@ void TestLayoutDocument::undoAfterClearLayoutTouchesNothingDestroyed()
     QCOMPARE(fresh->GetPosi(), QPoint(0, 0));
     QCOMPARE(fresh->GetScreens(), 0x1u);
 
-    // A record whose element was destroyed by other means is dropped too.
-    fresh->SetPosi(QPoint(4, 4));
-    auto *stray = new Kxelement(nullptr, DataField, true);
-    doc.PushUndo(Kxundo::Change, 0, stray);
-    delete stray;
-    QCOMPARE(doc.UnDo(), 0x1u);   // the stray record is skipped, the move undone
+    // An element outside the list is changed, but leaves no record.
+    moveTo(doc, fresh, QPoint(4, 4));
+    Kxelement stray(DataField, true);
+    QVERIFY(doc.ChangeElement(&stray, [](Kxelement *x) { x->SetPosi(QPoint(9, 9)); }));
+    QCOMPARE(stray.GetPosi(), QPoint(9, 9));
+    QCOMPARE(doc.UndoCount(), 1);
+    QCOMPARE(doc.UnDo(), 0x1u);   // the move undone
     QCOMPARE(fresh->GetPosi(), QPoint(0, 0));
 }
 
@@ -381,8 +396,8 @@ void TestLayoutDocument::undoRefitLeavesNoNewRecord()
     doc.NewElement(Dial);
     Kxelement *dial = doc.elementList.first();
     dial->SetScreens(0x1);
-    dial->SetSize(70, 50);   // not square until refitted
-    dial->SetSize(90, 90);
+    editElement(doc, dial, [](Kxelement *x) { x->SetSize(70, 50); });   // not square until refitted
+    editElement(doc, dial, [](Kxelement *x) { x->SetSize(90, 90); });
     QCOMPARE(doc.UndoCount(), 2);
     doc.UnDo();
     // Restored 70 x 50, refitted square; the refit records nothing.
@@ -396,25 +411,25 @@ void TestLayoutDocument::undoRefitLeavesNoNewRecord()
 namespace {
 enum class Edit { Move, FieldAndLook, RemoveFromPage, PageAttributes, Creation, Alignment };
 
-// Makes one edit the way the editor's paths do (a snapshot announced or pushed first).
+// Makes one edit the way the editor's paths do.
 void makeEdit(LayoutDocument &doc, Edit edit)
 {
     Kxelement *first = doc.elementList.at(0);
     Kxelement *second = doc.elementList.at(1);
     switch (edit) {
     case Edit::Move:
-        first->SetPosi(QPoint(40, 50));
+        moveTo(doc, first, QPoint(40, 50));
         break;
     case Edit::FieldAndLook:
-        doc.PushUndo(Kxundo::Change, -1, first);
-        first->SetFieldId(8);
-        first->SetAttribSilently(Attrib::Units | Attrib::FontLarge);
-        first->SetRangeMin(-3);
-        first->SetRangeMax(7);
+        editElement(doc, first, [](Kxelement *x) {
+            x->SetFieldId(8);
+            x->SetAttrib(Attrib::Units | Attrib::FontLarge);
+            x->SetRangeMin(-3);
+            x->SetRangeMax(7);
+        });
         break;
     case Edit::RemoveFromPage:
-        doc.PushUndo(Kxundo::Change, -1, second);
-        second->SetScreens(0);
+        editElement(doc, second, [](Kxelement *x) { x->SetScreens(0); });
         break;
     case Edit::PageAttributes:
         QVERIFY(doc.SetPageAttributes(2, "Thermal", 0x3, 1));
@@ -422,15 +437,15 @@ void makeEdit(LayoutDocument &doc, Edit edit)
     case Edit::Creation: {
         const int index = doc.NewElement(SpeakerIcon);
         Kxelement *dropped = doc.elementList.at(index);
-        dropped->SetPosiSilently(QPoint(100, 100));
-        doc.PushUndo(Kxundo::Creation, index, dropped);
+        dropped->SetPosi(QPoint(100, 100));
+        doc.RecordCreation(dropped);
         dropped->SetScreens(0x8);
         break;
     }
     case Edit::Alignment:
-        // Two elements changed by one command: two records, as a drag of two.
-        first->SetY(200);
-        second->SetY(200);
+        // Two elements changed outside a group: two records.
+        editElement(doc, first, [](Kxelement *x) { x->SetY(200); });
+        editElement(doc, second, [](Kxelement *x) { x->SetY(200); });
         break;
     }
 }
@@ -454,16 +469,15 @@ void TestLayoutDocument::redoPutsBackWhatUndoTookBack()
     QFETCH(Edit, edit);
     QFETCH(int, steps);
     LayoutDocument doc;
-    doc.SetUndoRecording(false);
     for (int kind : {int(DataField), int(Dial)}) {
         Kxelement *e = doc.elementList.at(doc.NewElement(kind));
         e->SetFieldId(7);
         e->SetScreens(0x3);
-        e->SetPosiSilently(QPoint(10, 20 + 100 * doc.elementList.size()));
+        e->SetPosi(QPoint(10, 20 + 100 * doc.elementList.size()));
     }
     doc.page(1).strPageName = "Cruise";
     doc.page(1).iTrigger = 0x4;
-    doc.SetUndoRecording(true);
+    QCOMPARE(doc.UndoCount(), 0);
     // The whole layout as it is saved: elements, their pages and the page attributes.
     const QByteArray before = LayoutBytes(doc);
 
@@ -483,9 +497,6 @@ void TestLayoutDocument::redoPutsBackWhatUndoTookBack()
         QCOMPARE(LayoutBytes(doc), after);
         QVERIFY(!doc.undoStack()->canRedo());
     }
-    // Elements keep their places in the list, whatever came back.
-    for (int i = 0; i < doc.elementList.size(); ++i)
-        QCOMPARE(doc.elementList.at(i)->GetIndex(), i);
 }
 
 void TestLayoutDocument::nudgesOfTheSameElementsAreOneStep()
@@ -501,7 +512,7 @@ void TestLayoutDocument::nudgesOfTheSameElementsAreOneStep()
     auto nudge = [&](QList<Kxelement *> which, QPoint by) {
         doc.BeginNudge();
         for (Kxelement *e : which)
-            e->SetPosi(e->GetPosi() + by);
+            moveTo(doc, e, e->GetPosi() + by);
         doc.EndNudge();
     };
     nudge({a, b}, QPoint(1, 0));
@@ -530,10 +541,10 @@ void TestLayoutDocument::modifiedFollowsTheSavedState()
     LayoutDocument doc;
     Kxelement *e = doc.elementList.at(doc.NewElement(DataField));
     e->SetScreens(0x1);
-    e->SetPosi(QPoint(5, 5));
+    moveTo(doc, e, QPoint(5, 5));
     QVERIFY(doc.IsModified());
     doc.SetModified(false);   // saved
-    e->SetPosi(QPoint(6, 6));
+    moveTo(doc, e, QPoint(6, 6));
     QVERIFY(doc.IsModified());
     doc.UnDo();
     QVERIFY(!doc.IsModified());   // back where it was saved
@@ -545,7 +556,7 @@ void TestLayoutDocument::modifiedFollowsTheSavedState()
     QVERIFY(doc.IsModified());
     // A new edit after an Undo drops what could have been redone.
     doc.UnDo();
-    e->SetPosi(QPoint(9, 9));
+    moveTo(doc, e, QPoint(9, 9));
     QVERIFY(!doc.undoStack()->canRedo());
     QVERIFY(doc.IsModified());
     doc.UnDo();
@@ -557,17 +568,19 @@ void TestLayoutDocument::cancelledDropLeavesNoRedo()
     LayoutDocument doc;
     Kxelement *kept = doc.elementList.at(doc.NewElement(DataField));
     kept->SetScreens(0x1);
-    kept->SetPosi(QPoint(3, 3));
+    moveTo(doc, kept, QPoint(3, 3));
     doc.SetModified(false);
     const int index = doc.NewElement(Dial);
-    QPointer<Kxelement> dropped = doc.elementList.at(index);
-    doc.PushUndo(Kxundo::Creation, index, dropped);
+    Kxelement *dropped = doc.elementList.at(index);
+    doc.RecordCreation(dropped);
     dropped->SetScreens(0x1);
     QVERIFY(doc.IsModified());
 
+    QSignalSpy removed(&doc, &LayoutDocument::elementRemoved);
     doc.DiscardLastCreation();
     flushDeletes();
-    QVERIFY(dropped.isNull());
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<Kxelement *>(), dropped);
     QCOMPARE(doc.elementList, QList<Kxelement *>{kept});
     QVERIFY(!doc.undoStack()->canRedo());
     QCOMPARE(doc.UndoCount(), 1);

@@ -64,10 +64,13 @@ QList<ElementState> statesOf(const LayoutDocument &doc)
 Kxelement *place(LayoutDocument &doc, int kind, QPoint posi, QSize size, unsigned screens)
 {
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
-    e->SetSize(size.width(), size.height());
-    e->SetZoom(-1);
-    e->SetPosi(posi);
-    e->SetScreens(screens);
+    // Placed as the pilot would, so that the document counts as modified.
+    doc.ChangeElement(e, [&](Kxelement *x) {
+        x->SetSize(size.width(), size.height());
+        x->SetZoom(-1);
+        x->SetPosi(posi);
+        x->SetScreens(screens);
+    });
     return e;
 }
 
@@ -225,7 +228,7 @@ void TestLayoutFile::roundTrip()
     for (const Placement &p : placements) {
         Kxelement *e = place(doc, p.kind, p.posi, p.size, p.screens);
         e->SetFieldId(n % 2 ? CatalogFixture::VarioId : 1000 + n);
-        e->SetAttribSilently(0x2C ^ unsigned(n));
+        e->SetAttrib(0x2C ^ unsigned(n));
         // Six significant digits are what the file keeps.
         e->SetRangeMin(-0.25f * float(n));
         e->SetRangeMax(1000.0f * float(n) + 0.5f);
@@ -258,8 +261,6 @@ void TestLayoutFile::roundTrip()
     QList<ElementState> expected = statesOf(doc);
     expected.removeAt(15);   // the deleted element is not stored
     QCOMPARE(statesOf(back), expected);
-    for (int i = 0; i < back.elementList.size(); ++i)
-        QCOMPARE(back.elementList.at(i)->GetIndex(), i);
     QCOMPARE(back.elementList.at(1)->GetFieldName(), QStringLiteral("Vario"));
 
     // Writing what was read gives the same bytes.
@@ -480,7 +481,7 @@ void TestLayoutFile::fullFilesystem()
     LayoutDocument doc;
     QString error;
     QVERIFY2(LoadLayout(doc, path, &error), qPrintable(error));
-    doc.elementList.first()->SetPosi(QPoint(3, 4));   // an edit
+    doc.ChangeElement(doc.elementList.first(), [](Kxelement *e) { e->SetPosi(QPoint(3, 4)); });   // an edit
     fillLayout(doc, newElements);
     QVERIFY(doc.IsModified());
     QVERIFY(LayoutBytes(doc).size() > freeBytes);

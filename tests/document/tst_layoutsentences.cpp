@@ -72,8 +72,8 @@ void TestLayoutSentences::elementBodies()
     LayoutDocument doc;
     Kxelement *e = add(doc, kind, 0x8000);
     e->SetFieldId(0);
-    e->SetAttribSilently(attrib);
-    e->SetPosiSilently(QPoint(5, 6));
+    e->SetAttrib(attrib);
+    e->SetPosi(QPoint(5, 6));
     e->SetRangeMin(rangeMin);
     e->SetRangeMax(rangeMax);
     const QStringList bodies = layoutSentences(doc);

@@ -97,9 +97,9 @@ void TestZtCommandSender::fullLayoutUpload()
 {
     LayoutDocument doc;
     const int field = doc.NewElement(DataField);
-    doc.elementList[field]->SetPosiSilently(QPoint(10, 20));
-    doc.elementList[field]->SetSizeSilently(80, 29);
-    doc.elementList[field]->SetAttribSilently(0x2C);
+    doc.elementList[field]->SetPosi(QPoint(10, 20));
+    doc.elementList[field]->SetSizeUnchecked(80, 29);
+    doc.elementList[field]->SetAttrib(0x2C);
     doc.elementList[field]->SetScreens(0x3);
     const int dial = doc.NewElement(Dial);
     doc.elementList[dial]->SetScreens(0x8001);

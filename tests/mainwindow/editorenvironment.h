@@ -98,7 +98,7 @@ inline Kxelement *addElement(LayoutDocument &doc, int kind, const QPoint &posi, 
 {
     Kxelement *element = doc.elementList.at(doc.NewElement(kind));
     element->SetScreens(screens);
-    element->SetPosiSilently(posi);
+    element->SetPosi(posi);
     doc.RefreshPages(screens);
     return element;
 }

@@ -186,7 +186,7 @@ void TestCatalogUpdate::openPropertiesDialogKeepsItsChoices()
     QTRY_VERIFY_WITH_TIMEOUT(server.held, 5000);
     Kxelement *field = addElement(window->document(), DataField, QPoint(0, 0), 0x1);
     field->SetFieldId(fieldCatalog.records().at(3).Id);
-    field->SetAttribSilently(Attrib::FontTiny | Attrib::AlignRight | Attrib::Border);
+    field->SetAttrib(Attrib::FontTiny | Attrib::AlignRight | Attrib::Border);
     window->EditElement(field);
     KxelementProp *dialog = window->propertiesDialog();
     QVERIFY(dialog->isVisible());

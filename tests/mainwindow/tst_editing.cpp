@@ -278,7 +278,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     QFETCH(int, toPage);
     LayoutDocument &doc = window->document();
     a->SetFieldId(fieldCatalog.records().first().Id);
-    a->SetAttribSilently(0x48);
+    a->SetAttrib(0x48);
     doc.ClearUndo();
     ScreenLayout *canvas = window->pageCanvas(0);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, inside(a));
@@ -325,7 +325,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
 void TestEditing::pasteStaysInsideTheScreen()
 {
     LayoutDocument &doc = window->document();
-    c->SetPosiSilently(QPoint(InstrumentWidth - c->GetSize().width(), InstrumentHeight - c->GetSize().height()));
+    c->SetPosi(QPoint(InstrumentWidth - c->GetSize().width(), InstrumentHeight - c->GetSize().height()));
     doc.RefreshPages(1);
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(c));
     QCOMPARE(selectedElements, QList<Kxelement *>{c});
@@ -851,7 +851,7 @@ void TestEditing::undoTextsNameTheCommand()
     QFETCH(QString, undoText);
     QFETCH(int, moved);
     LayoutDocument &doc = window->document();
-    b->SetPosiSilently(QPoint(100, 50));
+    b->SetPosi(QPoint(100, 50));
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::ShiftModifier, inside(b));
     const QList<QPoint> before = positionsOf({a, b});

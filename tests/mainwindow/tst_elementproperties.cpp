@@ -78,7 +78,7 @@ Kxelement *TestElementProperties::element(int kind, int fieldId, unsigned attrib
     Kxelement *e = addElement(*doc, kind, QPoint(12, 34), 0x5);
     if (fieldId)
         e->SetFieldId(fieldId);
-    e->SetAttribSilently(attrib);
+    e->SetAttrib(attrib);
     return e;
 }
 

@@ -415,7 +415,7 @@ void TestMainWindow::closingPropertiesAfterDropRemovesElement()
     LayoutDocument &doc = window->document();
     // An earlier, unrelated edit that must survive.
     Kxelement *earlier = addElement(doc, DataField, QPoint(10, 10), 0x1);
-    earlier->SetPosi(QPoint(30, 40));
+    doc.ChangeElement(earlier, [](Kxelement *e) { e->SetPosi(QPoint(30, 40)); });
     QCOMPARE(doc.UndoCount(), 1);
 
     Kxelement *dropped = dropDataField(QPoint(40, 21));
@@ -745,7 +745,7 @@ void TestMainWindow::savePromptOnClose()
     QFETCH(bool, written);
     LayoutDocument &doc = window->document();
     Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
-    element->SetPosi(QPoint(20, 20));
+    doc.ChangeElement(element, [](Kxelement *e) { e->SetPosi(QPoint(20, 20)); });
     QVERIFY(doc.IsModified());
     const QString path = env.path("prompt.ztl");
     QFile::remove(path);
@@ -964,7 +964,7 @@ void TestMainWindow::failedSaveAsKeepsTitleAndPath()
     QVERIFY(writeFile(path, "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>"));
     QVERIFY(window->Load(path));
     LayoutDocument &doc = window->document();
-    doc.elementList.first()->SetPosi(QPoint(20, 20));
+    doc.ChangeElement(doc.elementList.first(), [](Kxelement *e) { e->SetPosi(QPoint(20, 20)); });
     QVERIFY(doc.IsModified());
 
     chosenFileName = env.path("no-such-folder/elsewhere.ztl");

@@ -103,7 +103,7 @@ void TestScreenThumb::showsItsOwnPage()
     ThumbFixture f(3);
     Kxelement *e = f.doc.elementList.at(f.doc.NewElement(MapView));
     e->SetScreens(1u << 3);
-    e->SetSizeSilently(200, 300);
+    e->SetSizeUnchecked(200, 300);
     e->SetZoom(-1);
     e->SetSelection(2);   // solid blue-grey: easy to see even scaled down
 
