@@ -101,7 +101,7 @@ void TestUploadController::runEndsWithItsOutcome()
     UploadController upload;
     upload.sender()->setEndPause(ending == OwnerGoesAway ? 5000 : 50);
     Seen seen(upload);
-    const QStringList bodies = numbered(12);
+    const QStringList bodies = numbered(20);
     QVERIFY(upload.start(bodies, LayoutModelMask));
     QVERIFY(upload.isRunning());
     // One run at a time: a second start is refused and sends nothing.
