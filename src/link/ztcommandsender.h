@@ -1,8 +1,7 @@
 // Sends a list of sentence bodies to the instrument on a worker thread, each
-// acknowledged before the next, and reports the run through four queued signals.
-// Used by the layout upload (main window) and the airspace upload (airspace dialog),
-// each owner with its own sender, thread and Progress dialog; see
-// commandsenderhost.h for the owner side.
+// acknowledged before the next, and reports the run through queued signals.
+// Each upload's owner (main window, airspace dialog, command-line program) has
+// its own sender and thread through an UploadController (uploadcontroller.h).
 #pragma once
 
 #include "link/instrumentmodels.h"
@@ -35,7 +34,7 @@ public:
     explicit ZtCommandSender(QObject *parent = nullptr);
 
     // Owner side, only while no run is under way (the owner's upload control is
-    // disabled from startSend to ended, so the list needs no lock).
+    // disabled from the run's start to ended, so the list needs no lock).
     void AddCommand(const QString &strCommand);
     void SetModelMask(int iMask);
     int ModelMask() const { return iModelMask; }

@@ -18,7 +18,7 @@
 #include "document/layoutsentences.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
-#include "link/commandsenderhost.h"
+#include "link/uploadcontroller.h"
 #include "uploaddialogs/progress.h"
 #include "mainwindow/helpdialog.h"
 #include "mainwindow/layoutcheckdialog.h"
@@ -143,10 +143,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 4-5: progress dialog, then the layout sender on its own thread.
     pProgress = new Progress(this);
-    pSenderHost = std::make_unique<CommandSenderHost>();
-    pSenderHost->sender()->SetModelMask(0x1FF);
-    pSenderHost->attach(this);
-    pProgress->follow(pSenderHost->sender());
+    pUpload = std::make_unique<UploadController>();
+    pProgress->follow(pUpload.get());
+    connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
 
     // 6: the catalog download runs in the background; nothing waits for it. The
     // network stack is set up once the window is on the screen, not before.
@@ -251,7 +250,7 @@ MainWindow::~MainWindow()
 {
     // An upload in flight stops after its current sentence; the thread is joined
     // before anything it reports to goes away.
-    pSenderHost.reset();
+    pUpload.reset();
     // The canvases and thumbnails read the document: they go before it does.
     qDeleteAll(thumbs);
     thumbs.clear();
@@ -1377,8 +1376,8 @@ void MainWindow::SendToDevice()
     }
     if (!ConfirmLayoutCheck())
         return;
-    for (const QString &body : bodies)
-        pSenderHost->sender()->AddCommand(body);
+    if (!pUpload->start(bodies, LayoutModelMask))
+        return;
     sendAction->setEnabled(false);
     emit startSend();
 }
@@ -1421,27 +1420,9 @@ void MainWindow::ShowPage(int iPage)
         SelectPage(pages.at(iPage));
 }
 
-void MainWindow::onSendStarted(int iProgressMax)
+CommandSenderHost *MainWindow::senderHost() const
 {
-    pProgress->setMaximum(iProgressMax);
-    pProgress->setValue(0);
-    pProgress->show();
-}
-
-void MainWindow::onSendProgress(int iCur)
-{
-    pProgress->setValue(iCur);
-}
-
-void MainWindow::onSendMessage(QString strMessage)
-{
-    pProgress->setMessage(strMessage);
-}
-
-void MainWindow::onSendEnded()
-{
-    sendAction->setEnabled(true);
-    pProgress->hide();
+    return pUpload->senderHost();
 }
 
 void MainWindow::downloadFinished(QNetworkReply *data)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CommandSenderHost;
+class UploadController;
 class Kxelement;
 class HelpDialog;
 class KxelementProp;
@@ -73,7 +74,7 @@ public:
     HelpDialog *shortcutsDialog() const { return pShortcuts; }
     KxelementProp *propertiesDialog() const { return pElementProp; }
     Progress *progressDialog() const { return pProgress; }
-    CommandSenderHost *senderHost() const { return pSenderHost.get(); }
+    CommandSenderHost *senderHost() const;
 
     // The save prompt: true when the command asking may go on.
     bool MaybeSave();
@@ -139,14 +140,11 @@ public:
 
 signals:
     void UpdateLayout(int iPage);
+    // A layout upload has begun (after the check before sending).
     void startSend();
 
 public slots:
     void downloadFinished(QNetworkReply *data);
-    void onSendStarted(int iProgressMax);
-    void onSendEnded();
-    void onSendProgress(int iCur);
-    void onSendMessage(QString strMessage);
     void PropertiesAction();
     void PreferencesAction();
     void AboutAction();
@@ -249,7 +247,7 @@ private:
     QPoint workAreaPos{-1, -1};
 
     Progress *pProgress = nullptr;
-    std::unique_ptr<CommandSenderHost> pSenderHost;
+    std::unique_ptr<UploadController> pUpload;
     QNetworkAccessManager *pNetwork = nullptr;
     WorkArea *pWorkArea = nullptr;
     QList<ScreenLayout *> pages;

@@ -129,9 +129,8 @@ ASpaceList::ASpaceList(QWidget *parent)
     setWindowIcon(resourceIcon(QStringLiteral(":/images/airspace.png")));
 
     progress = new Progress(this);
-    senderHost.attach(this);
-    progress->follow(senderHost.sender());
-    senderHost.sender()->SetModelMask(AirspaceModelMask);
+    progress->follow(&upload);
+    connect(&upload, &UploadController::finished, pushButton, [this] { pushButton->setEnabled(true); });
 
     treeWidget->setHeaderLabels({tr("Airspace"), tr("Class"), tr("Bytes")});
     treeWidget->setColumnWidth(0, 300);
@@ -163,7 +162,7 @@ ASpaceList::ASpaceList(QWidget *parent)
 
 ASpaceList::~ASpaceList()
 {
-    senderHost.shutdown();
+    upload.shutdown();
 }
 
 void ASpaceList::setupForm()
@@ -508,37 +507,14 @@ void ASpaceList::onTreeItemChange(QTreeWidgetItem *item, int iNdx)
 
 void ASpaceList::onUpload()
 {
-    ZtCommandSender *pSender = senderHost.sender();
-    pSender->SetModelMask(AirspaceModelMask);
-    for (const QString &body : airspaceUploadBodies(chosen))
-        pSender->AddCommand(body);
+    if (!upload.start(airspaceUploadBodies(chosen), AirspaceModelMask))
+        return;
     pushButton->setEnabled(false);
-    bUploading = true;
-    emit startSend();
-}
-
-void ASpaceList::onSendStarted(int iProgressMax)
-{
-    progress->setMaximum(iProgressMax);
-    progress->setValue(0);
-    progress->show();
-}
-
-void ASpaceList::onSendEnded()
-{
-    bUploading = false;
-    pushButton->setEnabled(true);
-    progress->hide();
-}
-
-void ASpaceList::onSendProgress(int iCur)
-{
-    progress->setValue(iCur);
 }
 
 void ASpaceList::reject()
 {
-    if (bUploading) {
+    if (upload.isRunning()) {
         UserMessage question;
         question.icon = QMessageBox::Question;
         question.title = windowTitle();
@@ -548,14 +524,8 @@ void ASpaceList::reject()
         question.defaultButton = QMessageBox::No;
         if (showUserMessage(this, question) != QMessageBox::Yes)
             return;
-        // The run may have ended while the question was open.
-        if (bUploading)
-            senderHost.sender()->RequestCancel();
+        // Nothing to cancel if the run ended while the question was open.
+        upload.cancel();
     }
     QDialog::reject();
-}
-
-void ASpaceList::onSendMessage(QString msg)
-{
-    progress->setMessage(msg);
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "airspace/airspaceselection.h"
-#include "link/commandsenderhost.h"
+#include "link/uploadcontroller.h"
 #include "planner/airspacefit.h"
 
 #include <QDialog>
@@ -44,9 +44,9 @@ public:
     // The files opened and the airspaces ticked in the tree.
     const AirspaceSelection &selection() const { return chosen; }
 
-    ZtCommandSender *sender() const { return senderHost.sender(); }
+    ZtCommandSender *sender() const { return upload.sender(); }
     // True from Upload until the sender reports the end of the run.
-    bool isUploading() const { return bUploading; }
+    bool isUploading() const { return upload.isRunning(); }
 
     // Escape, Close and the window's close control: during an upload the pilot
     // is asked first, since stopping leaves an incomplete set on the instrument.
@@ -60,19 +60,12 @@ public:
     FitResult fitToMemory();
     const FitResult &lastFit() const { return fitResult; }
 
-signals:
-    void startSend();
-
 public slots:
     void onOpenFile();
     void onUpload();
     void onTreeItemChange(QTreeWidgetItem *item, int iNdx);
     // Makes an airspace row's geometry rows when the pilot first opens it.
     void onItemExpanded(QTreeWidgetItem *item);
-    void onSendStarted(int iProgressMax);
-    void onSendEnded();
-    void onSendProgress(int iCur);
-    void onSendMessage(QString msg);
 
 private:
     void setupForm();
@@ -111,8 +104,7 @@ private:
     FitResult fitResult;
     AirspaceSelection chosen;
     int memoryUsed = 0;
-    bool bUploading = false;
     // Declared last so that it is destroyed first: the upload stops and the
     // thread is joined while the dialog and its progress dialog still exist.
-    CommandSenderHost senderHost;
+    UploadController upload;
 };

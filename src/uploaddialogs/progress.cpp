@@ -1,5 +1,6 @@
 #include "uploaddialogs/progress.h"
 #include "app/resourceicon.h"
+#include "link/uploadcontroller.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -85,13 +86,16 @@ QString Progress::messageText() const
     return label_2->text();
 }
 
-void Progress::onRunStarted()
+void Progress::onRunStarted(int iMaximum)
 {
+    setMaximum(iMaximum);
+    setValue(0);
     bRunning = true;
     bShownRun = true;
     bHoldFailure = false;
     button->setText(tr("Cancel"));
     button->setEnabled(true);
+    show();
 }
 
 void Progress::onRunFinished(ZtCommandSender::Outcome result)
@@ -105,8 +109,8 @@ void Progress::onRunFinished(ZtCommandSender::Outcome result)
 
 void Progress::setVisible(bool bVisible)
 {
-    // The owner hides the dialog when the run ends: a pilot who looked away must
-    // still learn that nothing (or not everything) was sent.
+    // The dialog hides when the run ends: a pilot who looked away must still
+    // learn that nothing (or not everything) was sent.
     if (!bVisible && bHoldFailure && !bDismissing && isVisible())
         return;
     QDialog::setVisible(bVisible);
@@ -135,10 +139,13 @@ void Progress::reject()
     bDismissing = false;
 }
 
-void Progress::follow(ZtCommandSender *pSender)
+void Progress::follow(UploadController *upload)
 {
-    // The request is an atomic flag: set it at once, not behind the running run.
-    connect(this, &Progress::cancelRequested, this, [pSender] { pSender->RequestCancel(); });
-    connect(pSender, &ZtCommandSender::started, this, &Progress::onRunStarted);
-    connect(pSender, &ZtCommandSender::finishedWith, this, &Progress::onRunFinished);
+    // Both live in this thread: the request reaches the running sender at once.
+    connect(this, &Progress::cancelRequested, upload, &UploadController::cancel);
+    connect(upload, &UploadController::started, this, &Progress::onRunStarted);
+    connect(upload, &UploadController::progress, this, &Progress::setValue);
+    connect(upload, &UploadController::message, this, &Progress::setMessage);
+    connect(upload, &UploadController::outcomeKnown, this, &Progress::onRunFinished);
+    connect(upload, &UploadController::finished, this, &Progress::hide);
 }

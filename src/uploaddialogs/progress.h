@@ -1,7 +1,8 @@
 // Small non-modal dialog that shows an upload's progress bar and its last status
-// message; its owner drives it from the command sender's signals. While a run
-// goes on, Cancel stops it after the sentence in flight; a run that failed stays
-// on screen, whatever its owner does at the end, until the user dismisses it.
+// message, following an UploadController: it shows itself when a run starts and
+// hides when the run is over. While a run goes on, Cancel stops it after the
+// sentence in flight; a run that failed stays on screen until the user
+// dismisses it.
 #pragma once
 
 #include "link/ztcommandsender.h"
@@ -11,6 +12,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class UploadController;
 
 class Progress : public QDialog
 {
@@ -33,11 +35,11 @@ public:
     void RetranslateUi();
 
 public slots:
-    // From the sender (CommandSenderHost wires them).
-    // Cancel stops the sender's run; the run's start and outcome reach the dialog.
-    void follow(ZtCommandSender *sender);
+    // Shows every run of the controller from its start to its end; Cancel
+    // cancels the run. One controller per dialog.
+    void follow(UploadController *upload);
 
-    void onRunStarted();
+    void onRunStarted(int iMaximum);
     void onRunFinished(ZtCommandSender::Outcome result);
     // Escape and the window's close: during a run a cancel request, after a
     // failure the dismissal.

@@ -9,7 +9,7 @@
 
 #include <QtTest>
 
-// An owner as the main window and the airspace dialog are: startSend and the four
+// The sender's owner, wired as UploadController wires it: startSend and the four
 // slots, here recording what the sender reported.
 class SendOwner : public QObject
 {
@@ -17,7 +17,11 @@ class SendOwner : public QObject
 public:
     explicit SendOwner(int iEndPauseMs = 50)
     {
-        host.attach(this);
+        connect(this, &SendOwner::startSend, host.sender(), &ZtCommandSender::doWork);
+        connect(host.sender(), &ZtCommandSender::started, this, &SendOwner::onSendStarted);
+        connect(host.sender(), &ZtCommandSender::progress, this, &SendOwner::onSendProgress);
+        connect(host.sender(), &ZtCommandSender::message, this, &SendOwner::onSendMessage);
+        connect(host.sender(), &ZtCommandSender::ended, this, &SendOwner::onSendEnded);
         host.sender()->setEndPause(iEndPauseMs);
     }
     ZtCommandSender *sender() const { return host.sender(); }

@@ -7,8 +7,8 @@
 #include "document/layout.h"
 #include "document/layoutsentences.h"
 #include "firmware/firmwaretodevice.h"
-#include "link/commandsenderhost.h"
 #include "link/instrumentmodels.h"
+#include "link/uploadcontroller.h"
 #include "link/ztcommandsender.h"
 #include "link/ztcomport.h"
 
@@ -111,65 +111,51 @@ private:
     bool bBarShown = false;
 };
 
-// The owner side of the editor's sender, as the main window and the airspace
-// dialog are: it starts the run and follows it through the queued signals.
-// The last message is held back: on a failure it is the error, for stderr only.
-class UploadOwner : public QObject
+// A terminal view of an upload, as the progress dialog is the editor's: the bar
+// follows the run; each message is printed when the next one comes, and the
+// last one is held back: on a failure it is the error, for stderr only.
+class UploadView
 {
-    Q_OBJECT
 public:
-    explicit UploadOwner(CliContext &context) : cli(context) {}
+    UploadView(CliContext &context, UploadController &upload) : cli(context)
+    {
+        QObject::connect(&upload, &UploadController::started, [this](int iMax) {
+            iMaximum = iMax;
+            terminal.bar(0, iMaximum);
+        });
+        QObject::connect(&upload, &UploadController::progress, [this](int iValue) { terminal.bar(iValue, iMaximum); });
+        QObject::connect(&upload, &UploadController::message, [this](const QString &strMessage) {
+            if (!lastMessage.isEmpty())
+                terminal.status(cli, lastMessage);
+            lastMessage = strMessage;
+        });
+        QObject::connect(&upload, &UploadController::finished, [this] { terminal.endBar(); });
+    }
+
     QString lastMessage;
-    int iMaximum = 0;
     Terminal terminal;
-
-signals:
-    void startSend();
-    void finished();
-
-public slots:
-    void onSendStarted(int iProgressMax)
-    {
-        iMaximum = iProgressMax;
-        terminal.bar(0, iMaximum);
-    }
-    void onSendProgress(int iCur) { terminal.bar(iCur, iMaximum); }
-    void onSendMessage(QString strMessage)
-    {
-        if (!lastMessage.isEmpty())
-            terminal.status(cli, lastMessage);
-        lastMessage = strMessage;
-    }
-    void onSendEnded()
-    {
-        terminal.endBar();
-        emit finished();
-    }
 
 private:
     CliContext &cli;
+    int iMaximum = 0;
 };
 
 } // namespace
 
 int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
 {
-    UploadOwner owner(cli);
-    CommandSenderHost host;
-    host.attach(&owner);
-    host.sender()->SetModelMask(iModelMask);
+    UploadController upload;
     // The editor pauses so that its dialog can be read; a terminal keeps the text.
-    host.sender()->setEndPause(0);
-    for (const QString &body : bodies)
-        host.sender()->AddCommand(body);
+    upload.sender()->setEndPause(0);
+    UploadView view(cli, upload);
     QEventLoop loop;
-    QObject::connect(&owner, &UploadOwner::finished, &loop, &QEventLoop::quit);
-    emit owner.startSend();
+    QObject::connect(&upload, &UploadController::finished, &loop, &QEventLoop::quit);
+    upload.start(bodies, iModelMask);
     loop.exec();
-    const int code = exitFor(host.sender()->lastOutcome());
+    const int code = exitFor(upload.outcome());
     if (code != ExitOk)
-        return cli.fail(code, owner.lastMessage.isEmpty() ? QStringLiteral("the upload did not finish") : owner.lastMessage);
-    owner.terminal.status(cli, owner.lastMessage);
+        return cli.fail(code, view.lastMessage.isEmpty() ? QStringLiteral("the upload did not finish") : view.lastMessage);
+    view.terminal.status(cli, view.lastMessage);
     return ExitOk;
 }
 
@@ -268,4 +254,3 @@ int runSendFirmware(CliContext &cli, QStringList args)
     return cli.fail(code, lastStatus);
 }
 
-#include "linkcommands.moc"
