@@ -262,6 +262,49 @@ MainWindow::~MainWindow()
         theMainWindow = nullptr;
 }
 
+// The thirteen format commands, in menu and toolbar order: the element
+// shapes first, then the text. Everything the window does with them (make,
+// name, place, enable) reads this one table.
+const MainWindow::FormatCommand MainWindow::formatCommands[] = {
+    {&MainWindow::alignTopAction, "Shape-Align-Top-32.png", &MainWindow::AlignTop,
+     QT_TR_NOOP("Align &top"), QT_TR_NOOP("Line up the top edges of the selected elements"), FormatCommand::Any, false},
+    {&MainWindow::alignBottomAction, "Shape-Align-Bottom-32.png", &MainWindow::AlignBottom,
+     QT_TR_NOOP("Align &bottom"), QT_TR_NOOP("Line up the bottom edges of the selected elements"), FormatCommand::Any, false},
+    {&MainWindow::alignLeftAction, "Shape-Align-Left-32.png", &MainWindow::AlignLeft,
+     QT_TR_NOOP("Align &left"), QT_TR_NOOP("Line up the left edges of the selected elements"), FormatCommand::Any, false},
+    {&MainWindow::alignRightAction, "Shape-Align-Right-32.png", &MainWindow::AlignRight,
+     QT_TR_NOOP("Align &right"), QT_TR_NOOP("Line up the right edges of the selected elements"), FormatCommand::Any, false},
+    {&MainWindow::joinHorizontalAction, "Shape-Align-Join-32.png", &MainWindow::AlignJoinHorizontal,
+     QT_TR_NOOP("&Horizontal join"), QT_TR_NOOP("Put two selected elements side by side, sharing an edge"),
+     FormatCommand::Pair, false},
+    {&MainWindow::joinVerticalAction, "Shape-Align-JoinV-32.png", &MainWindow::AlignJoinVertical,
+     QT_TR_NOOP("&Vertical join"), QT_TR_NOOP("Put the lower of two selected elements right under the upper one"),
+     FormatCommand::Pair, false},
+    {&MainWindow::alignCenterAction, "Shape-Align-Center-32.png", &MainWindow::AlignCenter,
+     QT_TR_NOOP("Align &center"), QT_TR_NOOP("Center the selected elements horizontally"), FormatCommand::Any, false},
+    {&MainWindow::alignMiddleAction, "Shape-Align-Middle-32.png", &MainWindow::AlignMiddle,
+     QT_TR_NOOP("Align &middle"), QT_TR_NOOP("Center the selected elements vertically"), FormatCommand::Any, false},
+    {&MainWindow::alignHeightAction, "Shape-Align-Height-32.png", &MainWindow::AlignHeight,
+     QT_TR_NOOP("Align h&eight"), QT_TR_NOOP("Give the selected elements the same height"), FormatCommand::Several, false},
+    {&MainWindow::alignWidthAction, "Shape-Align-Width-32.png", &MainWindow::AlignWidth,
+     QT_TR_NOOP("Align &width"), QT_TR_NOOP("Give the selected elements the same width"), FormatCommand::Several, false},
+    {&MainWindow::textAlignLeftAction, "Text-Align-Left.png", &MainWindow::TextAlignLeft,
+     QT_TR_NOOP("Text &align left"), QT_TR_NOOP("Align the text of the selected elements to the left"), FormatCommand::Any, true},
+    {&MainWindow::textAlignCenterAction, "Text-Align-Center.png", &MainWindow::TextAlignCenter,
+     QT_TR_NOOP("Text align ce&nter"), QT_TR_NOOP("Center the text of the selected elements"), FormatCommand::Any, true},
+    {&MainWindow::textAlignRightAction, "Text-Align-Right.png", &MainWindow::TextAlignRight,
+     QT_TR_NOOP("Text align ri&ght"), QT_TR_NOOP("Align the text of the selected elements to the right"), FormatCommand::Any, true},
+};
+
+QList<QAction *> MainWindow::formatActions(bool bText) const
+{
+    QList<QAction *> actions;
+    for (const FormatCommand &command : formatCommands)
+        if (command.bText == bText)
+            actions.append(this->*command.action);
+    return actions;
+}
+
 void MainWindow::CreateActions()
 {
     auto make = [this](const QString &icon, void (MainWindow::*slot)()) {
@@ -350,24 +393,11 @@ void MainWindow::CreateActions()
                                               : true);
     connect(fileToolBarAction, &QAction::toggled, this, &MainWindow::FileToolBarShow);
 
-    alignTopAction = make(QStringLiteral("Shape-Align-Top-32.png"), &MainWindow::AlignTop);
-    alignBottomAction = make(QStringLiteral("Shape-Align-Bottom-32.png"), &MainWindow::AlignBottom);
-    alignLeftAction = make(QStringLiteral("Shape-Align-Left-32.png"), &MainWindow::AlignLeft);
-    alignRightAction = make(QStringLiteral("Shape-Align-Right-32.png"), &MainWindow::AlignRight);
-    joinHorizontalAction = make(QStringLiteral("Shape-Align-Join-32.png"), &MainWindow::AlignJoinHorizontal);
-    joinVerticalAction = make(QStringLiteral("Shape-Align-JoinV-32.png"), &MainWindow::AlignJoinVertical);
-    alignCenterAction = make(QStringLiteral("Shape-Align-Center-32.png"), &MainWindow::AlignCenter);
-    alignMiddleAction = make(QStringLiteral("Shape-Align-Middle-32.png"), &MainWindow::AlignMiddle);
-    alignHeightAction = make(QStringLiteral("Shape-Align-Height-32.png"), &MainWindow::AlignHeight);
-    alignWidthAction = make(QStringLiteral("Shape-Align-Width-32.png"), &MainWindow::AlignWidth);
-    textAlignLeftAction = make(QStringLiteral("Text-Align-Left.png"), &MainWindow::TextAlignLeft);
-    textAlignCenterAction = make(QStringLiteral("Text-Align-Center.png"), &MainWindow::TextAlignCenter);
-    textAlignRightAction = make(QStringLiteral("Text-Align-Right.png"), &MainWindow::TextAlignRight);
-    for (QAction *action : {alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
-                            joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
-                            alignHeightAction, alignWidthAction, textAlignLeftAction, textAlignCenterAction,
-                            textAlignRightAction})
-        action->setEnabled(false);
+    // Nothing is selected yet: every format command waits for a selection.
+    for (const FormatCommand &command : formatCommands) {
+        this->*command.action = make(QString::fromLatin1(command.icon), command.slot);
+        (this->*command.action)->setEnabled(false);
+    }
 
     airspacesAction = make(QStringLiteral("airspace.png"), &MainWindow::OpenAirSpace);
     firmwareAction = make(QStringLiteral("firmwareinstall.png"), &MainWindow::OpenFirmware);
@@ -440,11 +470,9 @@ void MainWindow::CreateMenus()
     connect(pageMenu, &QMenu::aboutToShow, this, &MainWindow::UpdatePageTargets);
 
     formatMenu = menuBar()->addMenu(QString());
-    formatMenu->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
-                            joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
-                            alignHeightAction, alignWidthAction});
+    formatMenu->addActions(formatActions(false));
     formatMenu->addSeparator();
-    formatMenu->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
+    formatMenu->addActions(formatActions(true));
 
     toolsMenu = menuBar()->addMenu(QString());
     toolsMenu->addAction(airspacesAction);
@@ -467,14 +495,12 @@ void MainWindow::CreateToolBars()
 
     formatToolBar = addToolBar(QString());
     formatToolBar->setObjectName(QStringLiteral("FormatToolBar"));
-    formatToolBar->addActions({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
-                               joinHorizontalAction, joinVerticalAction, alignCenterAction, alignMiddleAction,
-                               alignHeightAction, alignWidthAction});
+    formatToolBar->addActions(formatActions(false));
     formatToolBar->setAllowedAreas(Qt::AllToolBarAreas);
 
     editToolBar = addToolBar(QString());
     editToolBar->setObjectName(QStringLiteral("EditToolBar"));
-    editToolBar->addActions({textAlignLeftAction, textAlignCenterAction, textAlignRightAction});
+    editToolBar->addActions(formatActions(true));
     editToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
 }
 
@@ -541,20 +567,8 @@ void MainWindow::RetranslateUi()
     say(formatToolBarAction, tr("&Format toolbar"), tr("Show or hide the formatting toolbar"));
     say(fileToolBarAction, tr("F&ile toolbar"), tr("Show or hide the file toolbar"));
 
-    say(alignTopAction, tr("Align &top"), tr("Line up the top edges of the selected elements"));
-    say(alignBottomAction, tr("Align &bottom"), tr("Line up the bottom edges of the selected elements"));
-    say(alignLeftAction, tr("Align &left"), tr("Line up the left edges of the selected elements"));
-    say(alignRightAction, tr("Align &right"), tr("Line up the right edges of the selected elements"));
-    say(joinHorizontalAction, tr("&Horizontal join"), tr("Put two selected elements side by side, sharing an edge"));
-    say(joinVerticalAction, tr("&Vertical join"),
-        tr("Put the lower of two selected elements right under the upper one"));
-    say(alignCenterAction, tr("Align &center"), tr("Center the selected elements horizontally"));
-    say(alignMiddleAction, tr("Align &middle"), tr("Center the selected elements vertically"));
-    say(alignHeightAction, tr("Align h&eight"), tr("Give the selected elements the same height"));
-    say(alignWidthAction, tr("Align &width"), tr("Give the selected elements the same width"));
-    say(textAlignLeftAction, tr("Text &align left"), tr("Align the text of the selected elements to the left"));
-    say(textAlignCenterAction, tr("Text align ce&nter"), tr("Center the text of the selected elements"));
-    say(textAlignRightAction, tr("Text align ri&ght"), tr("Align the text of the selected elements to the right"));
+    for (const FormatCommand &command : formatCommands)
+        say(this->*command.action, tr(command.text), tr(command.statusTip));
 
     say(airspacesAction, tr("&Airspaces..."), tr("Open an OpenAir airspace file and send its airspaces to the instrument"));
     say(firmwareAction, tr("&Firmware..."), tr("Send a new firmware to the instrument"));
@@ -740,35 +754,24 @@ void MainWindow::SelectPage(ScreenLayout *page)
 void MainWindow::MultiSelect(int iNumberOfSelections)
 {
     pElementProp->hide();
-    const QList<QAction *> formatting{alignTopAction, alignBottomAction, alignLeftAction, alignRightAction,
-                                      alignCenterAction, alignMiddleAction, alignHeightAction, alignWidthAction,
-                                      joinHorizontalAction, joinVerticalAction};
-    const QList<QAction *> textAlign{textAlignLeftAction, textAlignCenterAction, textAlignRightAction};
-    auto enable = [](const QList<QAction *> &actions, bool bOn) {
-        for (QAction *action : actions)
-            action->setEnabled(bOn);
-    };
-    enable({cutAction, copyAction, duplicateAction, showOnPagesAction}, iNumberOfSelections > 0);
-    if (iNumberOfSelections <= 0) {
-        enable(formatting, false);
-        enable(textAlign, false);
-        propertiesAction->setEnabled(false);
-    } else if (iNumberOfSelections == 1) {
-        // Heights, widths and joins keep their state: reducing a pair to one keeps them.
-        enable({alignTopAction, alignBottomAction, alignLeftAction, alignRightAction, alignCenterAction,
-                alignMiddleAction},
-               true);
-        enable(textAlign, true);
-        propertiesAction->setEnabled(true);
-    } else if (iNumberOfSelections == 2) {
-        enable(formatting, true);
-        enable(textAlign, true);
-        propertiesAction->setEnabled(false);
-    } else {
-        enable(formatting, true);
-        enable({joinHorizontalAction, joinVerticalAction}, false);
-        enable(textAlign, true);
-        propertiesAction->setEnabled(false);
+    const int n = iNumberOfSelections;
+    for (QAction *action : {cutAction, copyAction, duplicateAction, showOnPagesAction})
+        action->setEnabled(n > 0);
+    propertiesAction->setEnabled(n == 1);
+    for (const FormatCommand &command : formatCommands) {
+        QAction *action = this->*command.action;
+        switch (command.needs) {
+        case FormatCommand::Any: action->setEnabled(n > 0); break;
+        // Heights, widths and joins keep their state at one: reducing a pair to one keeps them.
+        case FormatCommand::Several:
+            if (n != 1)
+                action->setEnabled(n > 1);
+            break;
+        case FormatCommand::Pair:
+            if (n != 1)
+                action->setEnabled(n == 2);
+            break;
+        }
     }
 }
 

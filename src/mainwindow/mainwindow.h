@@ -128,6 +128,19 @@ public:
     QAction *textAlignLeftAction = nullptr;
     QAction *textAlignCenterAction = nullptr;
     QAction *textAlignRightAction = nullptr;
+    // One row per format command (the align, join, size and text commands).
+    struct FormatCommand {
+        QAction *MainWindow::*action;
+        const char *icon;
+        void (MainWindow::*slot)();
+        const char *text;
+        const char *statusTip;
+        // The selection it acts on: any, two or more, exactly two.
+        enum Needs { Any, Several, Pair } needs;
+        bool bText;   // a text command (the edit toolbar), else a shape command
+    };
+    static const FormatCommand formatCommands[];
+    QList<QAction *> formatActions(bool bText) const;
     QAction *airspacesAction = nullptr;
     QAction *firmwareAction = nullptr;
     QAction *manualAction = nullptr;
