@@ -62,7 +62,7 @@ void fillBusyPage(LayoutDocument &doc)
         e->SetScreens(AllPagesMask);
         e->SetPosi(QPoint((n * 37) % 200, (n * 53) % 280));
         e->SetAttrib(Attrib::Default | unsigned(n % 3));
-        e->SetSelection(n % 7 == 0 ? 1 : 0);
+        doc.SetSelectionMark(e, n % 7 == 0 ? 1 : 0);
     }
 }
 
@@ -122,18 +122,18 @@ void writeSamplePages(const QString &strDir)
     e->SetAttrib(Attrib::Border | Attrib::AlignCenter | Attrib::FontLarge);
     e->SetSizeUnchecked(82, 45);
     e->SetZoom(-1);
-    e->SetSelection(1);
+    doc.SetSelectionMark(e, 1);
     place(doc, Dial, 0, 50, 1);
     place(doc, PointerGauge, 70, 60, 1);
     place(doc, CapsuleBar, 125, 50, 1);
     place(doc, CompassRose, 0, 120, 1);
     place(doc, TraceGraph, 115, 190, 1);
     place(doc, SpeakerIcon, 0, 300, 1);
-    place(doc, CellInfoIcon, 30, 302, 1)->SetSelection(2);
+    doc.SetSelectionMark(place(doc, CellInfoIcon, 30, 302, 1), 2);
     place(doc, BatteryIcon, 150, 300, 1);
     place(doc, SatsIcon, 190, 300, 1);
     place(doc, NotchScale, 0, 10, 2);
-    place(doc, NumberedScale, 75, 10, 2)->SetSelection(1);
+    doc.SetSelectionMark(place(doc, NumberedScale, 75, 10, 2), 1);
     place(doc, MapView, 110, 190, 2);
 
     for (int iPage = 0; iPage < 2; ++iPage) {
@@ -205,7 +205,7 @@ int main(int argc, char **argv)
             Kxelement *e = kindDoc.elementList.at(kindDoc.NewElement(kind));
             e->SetScreens(1);
             e->SetPosi(QPoint((n * 37) % 200, (n * 53) % 280));
-            e->SetSelection(n % 7 == 0 ? 1 : 0);
+            kindDoc.SetSelectionMark(e, n % 7 == 0 ? 1 : 0);
         }
         ScreenLayout canvas(&kindDoc, 0, nullptr);
         canvas.resize(482, 642);

@@ -25,13 +25,7 @@ constexpr int DragLimitY = 640;
 // An edge is grabbed when the pointer is less than this many canvas pixels from it.
 constexpr double EdgeTolerance = 3;
 
-enum EdgeBits : unsigned { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
-
-// The selected element marked as reference by a Shift-click, if any.
-bool isReference(const Kxelement *pElement)
-{
-    return pElement->GetSelection() == 2;
-}
+enum EdgeBits { EdgeLeft = 1, EdgeRight = 2, EdgeTop = 4, EdgeBottom = 8 };
 
 } // namespace
 
@@ -75,7 +69,10 @@ void ScreenLayout::UpdateLayout(int iUpdatedPage)
 void ScreenLayout::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPage(&painter, pDocument ? pDocument->elementList : QList<Kxelement *>(), iPage, zoom(), bWatermark);
+    if (pDocument)
+        paintPage(&painter, pDocument->elementList, iPage, zoom(), bWatermark, pDocument->SelectionMarks());
+    else
+        paintPage(&painter, QList<Kxelement *>(), iPage, zoom(), bWatermark);
 
     if (bandActive == 1) {
         painter.setPen(Qt::DotLine);
@@ -169,7 +166,7 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
         e = nullptr;
     if (e) {
         SetCursorForEdges(iHit, uEdges, true);
-        if (e->GetSelection() == 0)
+        if (Mark(e) == 0)
             selectedElements = QList<Kxelement *>{e};
         if (uEdges) {
             resizeIndex = iHit;
@@ -380,35 +377,35 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
     if (selectedElements.size() == 1) {
         pReference = selectedElements.first();
     } else if (pClicked) {
-        if (pClicked->GetSelection() == 1)
+        if (Mark(pClicked) == 1)
             pReference = pClicked;
-        else if (pClicked->GetSelection() == 2)
-            uRepaint |= pClicked->SetSelection(1);
+        else if (Mark(pClicked) == 2)
+            uRepaint |= SetMark(pClicked, 1);
     }
 
     const QList<Kxelement *> elements = pDocument ? pDocument->elementList : QList<Kxelement *>();
     if (!pClicked)
         for (Kxelement *e : elements)
-            uRepaint |= e->SetSelection(0);
+            uRepaint |= SetMark(e, 0);
 
     const QRectF area = QRectF(rect.normalized());
     for (Kxelement *e : elements) {
         if (IsOnThisPage(e)) {
             if (e->GetShapeAtScreenPos().intersects(area))
-                uRepaint |= e->SetSelection(e == pReference ? 2 : 1);
-            else if (e->GetSelection() == 2)
-                uRepaint |= e->SetSelection(1);
-        } else if (e->GetSelection() != 0) {
-            uRepaint |= e->SetSelection(0);
+                uRepaint |= SetMark(e, e == pReference ? 2 : 1);
+            else if (Mark(e) == 2)
+                uRepaint |= SetMark(e, 1);
+        } else if (Mark(e) != 0) {
+            uRepaint |= SetMark(e, 0);
         }
     }
 
     selectedElements.clear();
     for (Kxelement *e : elements)
-        if (IsOnThisPage(e) && e->GetSelection() != 0)
+        if (IsOnThisPage(e) && Mark(e) != 0)
             selectedElements.append(e);
     if (selectedElements.size() == 1)
-        uRepaint |= selectedElements.first()->SetSelection(1);
+        uRepaint |= SetMark(selectedElements.first(), 1);
 
     const int iCount = selectedElements.size();
     emit MultiSelect(iCount);
@@ -427,11 +424,11 @@ int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
     for (Kxelement *e : elements) {
         if (!IsOnThisPage(e)) {
             // Only what the pilot sees is selected.
-            uRepaint |= e->SetSelection(0);
+            uRepaint |= SetMark(e, 0);
             continue;
         }
         const bool bTouched = e->GetShapeAtScreenPos().intersects(area);
-        const int iState = e->GetSelection();
+        const int iState = Mark(e);
         int iNew = iState;
         if (mode == BandMode::Replace)
             iNew = bTouched ? (iState != 0 ? iState : 1) : 0;
@@ -439,15 +436,15 @@ int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
             iNew = bTouched && iState == 0 ? 1 : iState;
         else if (bTouched)
             iNew = iState == 0 ? 1 : 0;
-        uRepaint |= e->SetSelection(iNew);
+        uRepaint |= SetMark(e, iNew);
     }
     selectedElements.clear();
     for (Kxelement *e : elements)
-        if (IsOnThisPage(e) && e->GetSelection() != 0)
+        if (IsOnThisPage(e) && Mark(e) != 0)
             selectedElements.append(e);
     // A lone element is no reference for anything.
     if (selectedElements.size() == 1)
-        uRepaint |= selectedElements.first()->SetSelection(1);
+        uRepaint |= SetMark(selectedElements.first(), 1);
     const int iCount = selectedElements.size();
     emit MultiSelect(iCount);
     pDocument->RefreshPages(uRepaint);
@@ -470,10 +467,10 @@ int ScreenLayout::SelectElements(const QList<Kxelement *> &chosen)
         return 0;
     unsigned uRepaint = 0;
     for (Kxelement *e : qAsConst(pDocument->elementList))
-        uRepaint |= e->SetSelection(chosen.contains(e) && IsOnThisPage(e) ? 1 : 0);
+        uRepaint |= SetMark(e, chosen.contains(e) && IsOnThisPage(e) ? 1 : 0);
     selectedElements.clear();
     for (Kxelement *e : qAsConst(pDocument->elementList))
-        if (e->GetSelection() != 0)
+        if (Mark(e) != 0)
             selectedElements.append(e);
     emit MultiSelect(selectedElements.size());
     pDocument->RefreshPages(uRepaint);
@@ -487,9 +484,9 @@ void ScreenLayout::SelectDropped(Kxelement *pElement)
     if (!pDocument)
         return;
     for (Kxelement *e : qAsConst(pDocument->elementList))
-        uRepaint |= e->SetSelection(0);
+        uRepaint |= SetMark(e, 0);
     if (pElement && pDocument->elementList.contains(pElement) && IsOnThisPage(pElement)) {
-        uRepaint |= pElement->SetSelection(1);
+        uRepaint |= SetMark(pElement, 1);
         selectedElements.append(pElement);
         emit MultiSelect(selectedElements.size());
     }
@@ -508,7 +505,7 @@ int ScreenLayout::FindSelectedOnPage() const
         return -1;
     const QList<Kxelement *> &elements = pDocument->elementList;
     for (int i = elements.size() - 1; i >= 0; --i)
-        if (elements.at(i)->GetSelection() != 0 && IsOnThisPage(elements.at(i)))
+        if (Mark(elements.at(i)) != 0 && IsOnThisPage(elements.at(i)))
             return i;
     return -1;
 }
@@ -525,11 +522,11 @@ namespace {
 // The value an edge alignment lines up to: the reference element's alone when
 // there is one, else the extreme over the selection.
 template <typename Extreme, typename Value>
-int alignmentTarget(int iStart, Extreme better, Value valueOf)
+int alignmentTarget(const Kxelement *pReference, int iStart, Extreme better, Value valueOf)
 {
     int iTarget = iStart;
     for (const Kxelement *e : qAsConst(selectedElements)) {
-        if (isReference(e))
+        if (e == pReference)
             return valueOf(e);
         iTarget = better(iTarget, valueOf(e));
     }
@@ -545,13 +542,13 @@ int topOf(const Kxelement *e) { return e->GetPosi().y(); }
 int bottomOf(const Kxelement *e) { return e->GetPosi().y() + e->GetSize().height(); }
 
 // Where the two-sided extremes of the centring commands come from.
-void centringBounds(int (*lowOf)(const Kxelement *), int (*highOf)(const Kxelement *),
+void centringBounds(const Kxelement *pReference, int (*lowOf)(const Kxelement *), int (*highOf)(const Kxelement *),
                     int *piLow, int *piHigh)
 {
     int iLow = 9999;
     int iHigh = 0;
     for (const Kxelement *e : qAsConst(selectedElements)) {
-        if (isReference(e)) {
+        if (e == pReference) {
             iLow = lowOf(e);
             iHigh = highOf(e);
             break;
@@ -564,6 +561,24 @@ void centringBounds(int (*lowOf)(const Kxelement *), int (*highOf)(const Kxeleme
 }
 
 } // namespace
+
+int ScreenLayout::Mark(const Kxelement *e) const
+{
+    return pDocument ? pDocument->SelectionMark(e) : 0;
+}
+
+unsigned ScreenLayout::SetMark(const Kxelement *e, int iMark)
+{
+    return pDocument ? pDocument->SetSelectionMark(e, iMark) : 0;
+}
+
+const Kxelement *ScreenLayout::Reference() const
+{
+    for (const Kxelement *e : qAsConst(selectedElements))
+        if (Mark(e) == 2)
+            return e;
+    return nullptr;
+}
 
 bool ScreenLayout::Change(Kxelement *e, const std::function<void(Kxelement *)> &change)
 {
@@ -597,7 +612,7 @@ unsigned ScreenLayout::AlignTopEdges()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iTop = selectedElements.size() == 1 ? 0 : alignmentTarget(99999, minOf, topOf);
+    const int iTop = selectedElements.size() == 1 ? 0 : alignmentTarget(Reference(), 99999, minOf, topOf);
     return SetYOfAll([iTop](const Kxelement *) { return iTop; });
 }
 
@@ -605,7 +620,7 @@ unsigned ScreenLayout::AlignBottomEdges()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iBottom = selectedElements.size() == 1 ? InstrumentHeight : alignmentTarget(0, maxOf, bottomOf);
+    const int iBottom = selectedElements.size() == 1 ? InstrumentHeight : alignmentTarget(Reference(), 0, maxOf, bottomOf);
     return SetYOfAll([iBottom](const Kxelement *e) { return iBottom - e->GetSize().height(); });
 }
 
@@ -613,7 +628,7 @@ unsigned ScreenLayout::AlignLeftEdges()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iLeft = selectedElements.size() == 1 ? 0 : alignmentTarget(9999, minOf, leftOf);
+    const int iLeft = selectedElements.size() == 1 ? 0 : alignmentTarget(Reference(), 9999, minOf, leftOf);
     return SetXOfAll([iLeft](const Kxelement *) { return iLeft; });
 }
 
@@ -621,7 +636,7 @@ unsigned ScreenLayout::AlignRightEdges()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iRight = selectedElements.size() == 1 ? InstrumentWidth : alignmentTarget(0, maxOf, rightOf);
+    const int iRight = selectedElements.size() == 1 ? InstrumentWidth : alignmentTarget(Reference(), 0, maxOf, rightOf);
     return SetXOfAll([iRight](const Kxelement *e) { return iRight - e->GetSize().width(); });
 }
 
@@ -632,7 +647,7 @@ unsigned ScreenLayout::CenterHorizontally()
     int iLeft = 0;
     int iRight = InstrumentWidth;
     if (selectedElements.size() > 1) {
-        centringBounds(leftOf, rightOf, &iLeft, &iRight);
+        centringBounds(Reference(), leftOf, rightOf, &iLeft, &iRight);
         if (iLeft == iRight)
             return 0;
     }
@@ -647,7 +662,7 @@ unsigned ScreenLayout::CenterVertically()
     int iTop = 0;
     int iBottom = InstrumentHeight;
     if (selectedElements.size() > 1) {
-        centringBounds(topOf, bottomOf, &iTop, &iBottom);
+        centringBounds(Reference(), topOf, bottomOf, &iTop, &iBottom);
         if (iTop == iBottom)
             return 0;
     }
@@ -659,7 +674,7 @@ unsigned ScreenLayout::MatchWidths()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iWidth = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
+    const int iWidth = alignmentTarget(Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
     unsigned uMask = 0;
     for (Kxelement *e : qAsConst(selectedElements)) {
         Change(e, [iWidth](Kxelement *x) {
@@ -676,7 +691,7 @@ unsigned ScreenLayout::MatchHeights()
 {
     if (selectedElements.isEmpty())
         return 0;
-    const int iHeight = alignmentTarget(0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
+    const int iHeight = alignmentTarget(Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
     unsigned uMask = 0;
     for (Kxelement *e : qAsConst(selectedElements)) {
         Change(e, [iHeight](Kxelement *x) {
@@ -699,9 +714,9 @@ unsigned ScreenLayout::JoinHorizontally()
     const int bx = b->GetPosi().x(), bw = b->GetSize().width();
     // The moved element shares one pixel column with the other: a border drawn once.
     const auto moveTo = [](int x) { return [x](Kxelement *e) { e->SetX(x); }; };
-    if (isReference(a))
+    if (Mark(a) == 2)
         Change(b, moveTo(bx >= ax ? ax + aw - 1 : ax - bw + 1));
-    else if (isReference(b))
+    else if (Mark(b) == 2)
         Change(a, moveTo(ax >= bx ? bx + bw - 1 : bx - aw + 1));
     else if (ax >= bx)
         Change(a, moveTo(bx + bw - 1));

@@ -99,6 +99,11 @@ private:
     void SetCursorForEdges(int iHit, unsigned uEdges, bool bButtonHeld);
     void UpdateToolTip(int iHit);
     Kxelement *ElementAt(int iIndex) const;
+    // The element's selection mark (0, 1, or 2 for the reference), kept by the document.
+    int Mark(const Kxelement *e) const;
+    unsigned SetMark(const Kxelement *e, int iMark);
+    // The selected element marked as reference by a Shift-click, if any.
+    const Kxelement *Reference() const;
     // An edit of an element, recorded for Undo by the document.
     bool Change(Kxelement *e, const std::function<void(Kxelement *)> &change);
     unsigned SetXOfAll(const std::function<int(const Kxelement *)> &newX);

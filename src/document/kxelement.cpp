@@ -439,14 +439,6 @@ void Kxelement::SetZoom(float z)
     RecomputeScreenPos();
 }
 
-unsigned Kxelement::SetSelection(int state)
-{
-    if (state == iSelection)
-        return 0;
-    iSelection = state;
-    return uScreens;
-}
-
 void Kxelement::SetScaledSize(double w, double h)
 {
     fScaledWidth = w;

@@ -138,8 +138,6 @@ public:
     // A zoom <= 0 keeps the current zoom. Rebuilds the outline and refits the
     // size to it (fixed-size kinds, square Dial, NumberedScale 168 high).
     void SetZoom(float z);
-    // Returns uScreens when the state changed, else 0.
-    unsigned SetSelection(int state);
 
     void ClampToScreen();
     // The size rules of the kind, then the screen: the size is bounded to the
@@ -170,7 +168,6 @@ public:
     unsigned GetScreens() const { return uScreens; }
     float GetRangeMin() const { return fRangeMin; }
     float GetRangeMax() const { return fRangeMax; }
-    int GetSelection() const { return iSelection; }
     bool IsNew() const { return bNew; }
     bool IsOnPage() const { return bOnPage; }
     unsigned GetCaps() const { return uCaps; }
@@ -207,7 +204,6 @@ private:
     int iMinWidth = 0;
     int iMinHeight = 0;
     int iKind = 0;
-    int iSelection = 0;
     int iFieldId = 0;
     QString strFieldName;
     int iDataType = 0;

@@ -37,10 +37,12 @@ void LayoutDocument::ClearLayout()
     while (!elementList.isEmpty()) {
         Kxelement *element = elementList.takeLast();
         selectedElements.removeAll(element);
+        selectionMarks.remove(element);
         emit elementRemoved(element);
         delete element;
     }
     selectedElements.clear();
+    selectionMarks.clear();
 }
 
 void LayoutDocument::NewDocument()
@@ -85,17 +87,17 @@ unsigned LayoutDocument::KeepSelectionShownOn(int iPage)
     const unsigned bit = 1u << iPage;
     unsigned changed = 0;
     for (Kxelement *element : qAsConst(elementList)) {
-        if (element->GetSelection() != 0 && !(element->GetScreens() & bit)) {
-            changed |= element->SetSelection(0);
+        if (SelectionMark(element) != 0 && !(element->GetScreens() & bit)) {
+            changed |= SetSelectionMark(element, 0);
             selectedElements.removeAll(element);
         }
     }
     // Only elements that are still in the list stay selected.
     for (int i = selectedElements.size() - 1; i >= 0; --i)
-        if (!elementList.contains(selectedElements.at(i)) || selectedElements.at(i)->GetSelection() == 0)
+        if (!elementList.contains(selectedElements.at(i)) || SelectionMark(selectedElements.at(i)) == 0)
             selectedElements.removeAt(i);
     if (selectedElements.size() == 1)
-        changed |= selectedElements.first()->SetSelection(1);
+        changed |= SetSelectionMark(selectedElements.first(), 1);
     return changed;
 }
 
@@ -126,6 +128,17 @@ bool LayoutDocument::SetPageAttributes(int iPage, const QString &strName, int iT
     pUndoStack->push(record);
     RefreshPages(AllPagesMask);
     return true;
+}
+
+unsigned LayoutDocument::SetSelectionMark(const Kxelement *element, int iMark)
+{
+    if (!element || SelectionMark(element) == iMark)
+        return 0;
+    if (iMark == 0)
+        selectionMarks.remove(element);
+    else
+        selectionMarks.insert(element, iMark);
+    return element->GetScreens();
 }
 
 void LayoutDocument::RecordCreation(Kxelement *element)
@@ -342,6 +355,7 @@ void LayoutDocument::RemoveElementAt(int at)
         return;
     Kxelement *element = elementList.takeAt(at);
     selectedElements.removeAll(element);
+    selectionMarks.remove(element);
     emit elementRemoved(element);
     // Callers (the properties dialog's Cancel) may still hold it for a moment.
     if (retired.isEmpty())

@@ -13,6 +13,9 @@
 
 #include "document/layout.h"
 #include "editing/kxundo.h"
+#include "render/elementpainter.h"
+
+#include <QHash>
 
 // The one process-wide ordered selection, shared by every page canvas.
 extern QList<Kxelement *> selectedElements;
@@ -37,6 +40,17 @@ public:
     void NewDocument();
     // Emits UpdateLayout for every page of the mask, in increasing order.
     void RefreshPages(unsigned mask);
+
+    // How an element is marked on the canvases: 0 not selected, 1 selected, 2
+    // the reference of the alignment commands. The mark and the selection list
+    // are kept apart: a press selects before the release marks.
+    int SelectionMark(const Kxelement *element) const { return selectionMarks.value(element, 0); }
+    // Returns the element's pages (to repaint) when the mark changed, else 0.
+    unsigned SetSelectionMark(const Kxelement *element, int iMark);
+    SelectionMarkOf SelectionMarks() const
+    {
+        return [this](const Kxelement *element) { return SelectionMark(element); };
+    }
 
     // Stores the trigger mask of the page and takes its bits from every other page.
     void SetPageTrigger(int iPage, int iTrigger);
@@ -128,5 +142,6 @@ private:
     // Elements taken out of the list, freed once control is back in the event
     // loop: the properties dialog may still hold the one its Cancel removed.
     QList<Kxelement *> retired;
+    QHash<const Kxelement *, int> selectionMarks;
     void FreeRetired();
 };

@@ -103,19 +103,19 @@ void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
     paintElement(painter, element, ElementView::onCanvas(element), uMask);
 }
 
-ElementView ElementView::onCanvas(const Kxelement &element)
+ElementView ElementView::onCanvas(const Kxelement &element, int iSelection)
 {
     ElementView view;
     view.fZoom = element.GetZoom();
     view.screenPos = element.GetScreenPos();
     view.fScaledWidth = element.GetScaledWidth();
     view.fScaledHeight = element.GetScaledHeight();
-    view.iSelection = element.GetSelection();
+    view.iSelection = iSelection;
     view.bCanvas = true;
     return view;
 }
 
-ElementView ElementView::atZoom(const Kxelement &element, float fZoom)
+ElementView ElementView::atZoom(const Kxelement &element, float fZoom, int iSelection)
 {
     ElementView view;
     view.fZoom = fZoom;
@@ -123,7 +123,7 @@ ElementView ElementView::atZoom(const Kxelement &element, float fZoom)
                             Kxelement::ToCanvas(element.GetPosi().y(), fZoom));
     view.fScaledWidth = double(float(element.GetSize().width()) * fZoom);
     view.fScaledHeight = double(float(element.GetSize().height()) * fZoom);
-    view.iSelection = element.GetSelection();
+    view.iSelection = iSelection;
     view.bCanvas = false;
     return view;
 }
@@ -353,7 +353,8 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     painter->translate(-screenPos);
 }
 
-void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark)
+void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark,
+               const SelectionMarkOf &markOf)
 {
     const QRect screen(0, 0, int(fZoom * 240 + 1), int(fZoom * 320 + 1));
 
@@ -375,8 +376,10 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
     // element is drawn as the canvas holds it (also while it is dragged).
     for (int i = elements.size() - 1; i >= 0; --i) {
         const Kxelement &element = *elements.at(i);
+        const int iSelection = markOf ? markOf(&element) : 0;
         paintElement(painter, element,
-                     element.GetZoom() == fZoom ? ElementView::onCanvas(element) : ElementView::atZoom(element, fZoom),
+                     element.GetZoom() == fZoom ? ElementView::onCanvas(element, iSelection)
+                                                : ElementView::atZoom(element, fZoom, iSelection),
                      1u << iPage);
     }
 }

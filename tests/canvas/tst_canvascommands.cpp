@@ -49,7 +49,7 @@ struct Fixture {
             e->SetSizeUnchecked(geometry.at(i).width(), geometry.at(i).height());
             e->SetPosi(geometry.at(i).topLeft());
             e->SetZoom(-1);
-            e->SetSelection(states.at(i));
+            doc.SetSelectionMark(e, states.at(i));
             if (states.at(i) != 0)
                 selectedElements.append(e);
         }
@@ -243,7 +243,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     kept->SetPosi(QPoint(100, 200));
     doc.ClearUndo();
     selectedElements = {gone};
-    gone->SetSelection(1);
+    doc.SetSelectionMark(gone, 1);
 
     QSignalSpy repaint(&doc, &LayoutDocument::UpdateLayout);
     const unsigned mask = page1.RemoveFromPages();

@@ -24,15 +24,21 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
     return e;
 }
 
-// Paints one element as the canvas does: white page, near-black pen first.
-QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300))
+// Paints one element as the canvas does, with its selection mark: white page,
+// near-black pen first.
+QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300), int iSelection = 0)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    paintElement(&painter, *e, uPageMask);
+    paintElement(&painter, *e, ElementView::onCanvas(*e, iSelection), uPageMask);
     return image;
+}
+
+QImage renderSelected(Kxelement *e, unsigned uPageMask, int iSelection)
+{
+    return render(e, uPageMask, QSize(300, 300), iSelection);
 }
 
 int inkedPixels(const QImage &image, const QRect &area)
@@ -120,12 +126,10 @@ void TestElementPaint::offPageDrawsNothing()
     LayoutDocument doc;
     doc.SetZoom(1.0f);
     Kxelement *e = addElement(doc, kind, 0x0A, QPoint(5, 5));   // pages 1 and 3
-    e->SetSelection(1);
-
-    QCOMPARE(inkedPixels(render(e, 1u << 0), QRect(0, 0, 300, 300)), 0);
-    QCOMPARE(inkedPixels(render(e, 1u << 2), QRect(0, 0, 300, 300)), 0);
+    QCOMPARE(inkedPixels(renderSelected(e, 1u << 0, 1), QRect(0, 0, 300, 300)), 0);
+    QCOMPARE(inkedPixels(renderSelected(e, 1u << 2, 1), QRect(0, 0, 300, 300)), 0);
     // The same element on one of its own pages does draw.
-    QVERIFY(inkedPixels(render(e, 1u << 3), QRect(0, 0, 300, 300)) > 0);
+    QVERIFY(inkedPixels(renderSelected(e, 1u << 3, 1), QRect(0, 0, 300, 300)) > 0);
 }
 
 void TestElementPaint::dataFieldTitleBand_data()
@@ -176,8 +180,7 @@ void TestElementPaint::dataFieldWithoutTitleOrBorder()
     doc.SetZoom(1.0f);
     Kxelement *e = addElement(doc, DataField, 1);
     e->SetAttrib(Attrib::AlignCenter);
-    e->SetSelection(selection);
-    const QImage image = render(e, 1);
+    const QImage image = renderSelected(e, 1, selection);
 
     // No frame line and no band: the edges and the top rows show only the fill.
     for (int y = 0; y < 29; ++y) {
@@ -311,10 +314,8 @@ void TestElementPaint::referenceSelectionIsSolid()
     LayoutDocument doc;
     doc.SetZoom(1.0f);
     Kxelement *e = addElement(doc, MapView, 1);
-    e->SetSelection(2);
-    QCOMPARE(render(e, 1).pixel(100, 15), qRgb(100, 100, 200));
-    e->SetSelection(1);
-    const QImage image = render(e, 1);
+    QCOMPARE(renderSelected(e, 1, 2).pixel(100, 15), qRgb(100, 100, 200));
+    const QImage image = renderSelected(e, 1, 1);
     QVERIFY(image.pixel(100, 15) == qRgb(0, 0, 0) || image.pixel(100, 15) == white);
     QVERIFY(image.pixel(100, 15) != image.pixel(101, 15));
 }

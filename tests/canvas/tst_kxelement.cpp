@@ -380,15 +380,15 @@ void TestKxelement::effectiveCapsNoLargeFont()
 
 void TestKxelement::selectionAndRefreshOrder()
 {
-    auto e = pageElement(DataField);
-    e->SetScreens(0x8005);
-    QCOMPARE(e->SetSelection(1), 0x8005u);
-    QCOMPARE(e->SetSelection(1), 0u);
-    QCOMPARE(e->SetSelection(2), 0x8005u);
-    QCOMPARE(e->GetSelection(), 2);
-
-    // The pages that show it are repainted in increasing order.
+    // A changed mark repaints the pages that show the element, in increasing order.
     LayoutDocument doc;
+    Kxelement *e = doc.elementList.at(doc.NewElement(DataField));
+    e->SetScreens(0x8005);
+    QCOMPARE(doc.SetSelectionMark(e, 1), 0x8005u);
+    QCOMPARE(doc.SetSelectionMark(e, 1), 0u);
+    QCOMPARE(doc.SetSelectionMark(e, 2), 0x8005u);
+    QCOMPARE(doc.SelectionMark(e), 2);
+
     QSignalSpy refresh(&doc, &LayoutDocument::UpdateLayout);
     doc.RefreshPages(e->GetScreens());
     doc.RefreshPage(9);

@@ -22,13 +22,13 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
     return e;
 }
 
-QImage render(Kxelement *e, unsigned uPageMask)
+QImage render(Kxelement *e, unsigned uPageMask, int iSelection = 0)
 {
     QImage image(QSize(300, 300), QImage::Format_RGB32);
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    paintElement(&painter, *e, uPageMask);
+    paintElement(&painter, *e, ElementView::onCanvas(*e, iSelection), uPageMask);
     return image;
 }
 
@@ -83,8 +83,7 @@ void TestMissingIcons::missingIconDrawsOnlySelection()
 
     QCOMPARE(inkedPixels(render(e, 1), QRect(0, 0, 300, 300)), 0);
 
-    e->SetSelection(1);
-    const QImage image = render(e, 1);
+    const QImage image = render(e, 1, 1);
     // The half-tone fill of the outline, in black and white only, and nothing else.
     const QRect area(4, 4, outline.width(), outline.height());
     int black = 0;

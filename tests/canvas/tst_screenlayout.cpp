@@ -106,8 +106,8 @@ void TestScreenLayout::overlapHitsTheElementDrawnUnderneath()
     // Drawn from the last element to the first: element 0 ends on top.
     f.add(DataField, QPoint(0, 200), 2);   // on another page: neither drawn nor hit
     e1->SetPosi(QPoint(40, 25));
-    e0->SetSelection(2);
-    e1->SetSelection(1);
+    f.doc.SetSelectionMark(e0, 2);
+    f.doc.SetSelectionMark(e1, 1);
     QImage image(f.canvas.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     f.canvas.render(&image);
@@ -201,15 +201,15 @@ void TestScreenLayout::bandSelectsAndClickOnEmptyCanvasClears()
     QVERIFY(f.canvas.isBanding());
     QTest::mouseRelease(&f.canvas, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(!f.canvas.isBanding());
-    QCOMPARE(e->GetSelection(), 1);
-    QCOMPARE(far->GetSelection(), 0);
+    QCOMPARE(f.doc.SelectionMark(e), 1);
+    QCOMPARE(f.doc.SelectionMark(far), 0);
     QCOMPARE(selectedElements, QList<Kxelement *>{e});
     QCOMPARE(multi.count(), 1);
     QCOMPARE(e->GetPosi(), QPoint(10, 10));
 
     // A plain click on empty canvas clears the selection.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, empty);
-    QCOMPARE(e->GetSelection(), 0);
+    QCOMPARE(f.doc.SelectionMark(e), 0);
     QVERIFY(selectedElements.isEmpty());
     QCOMPARE(multi.count(), 2);
     QCOMPARE(multi.last().at(0).toInt(), 0);
@@ -307,21 +307,21 @@ void TestScreenLayout::shiftClickBuildsSelectionWithReference()
     // Shift-click adds; the press made the added element the whole list for a
     // moment, so it comes out as the reference.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::ShiftModifier, inside(b));
-    QCOMPARE(a->GetSelection(), 1);
-    QCOMPARE(b->GetSelection(), 2);
+    QCOMPARE(f.doc.SelectionMark(a), 1);
+    QCOMPARE(f.doc.SelectionMark(b), 2);
     QCOMPARE(selectedElements, (QList<Kxelement *>{a, b}));
     // Shift-click on a selected element of a multiple selection: the reference.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::ShiftModifier, inside(a));
-    QCOMPARE(a->GetSelection(), 2);
-    QCOMPARE(b->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(a), 2);
+    QCOMPARE(f.doc.SelectionMark(b), 1);
     // Again: an ordinary selected element.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::ShiftModifier, inside(a));
-    QCOMPARE(a->GetSelection(), 1);
-    QCOMPARE(b->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(a), 1);
+    QCOMPARE(f.doc.SelectionMark(b), 1);
     // A plain click starts afresh.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(b));
-    QCOMPARE(a->GetSelection(), 0);
-    QCOMPARE(b->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(a), 0);
+    QCOMPARE(f.doc.SelectionMark(b), 1);
     QCOMPARE(selectedElements, QList<Kxelement *>{b});
 
     QList<int> counts;
@@ -342,7 +342,7 @@ void TestScreenLayout::doubleClickAsksForProperties()
     QTest::mouseDClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(e));
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).value<Kxelement *>(), e);
-    QCOMPARE(e->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(e), 1);
     f.canvas.RequestProperties();
     QCOMPARE(asked.count(), 2);
 }
@@ -353,28 +353,28 @@ void TestScreenLayout::selectDroppedAndFindSelected()
     Kxelement *old = f.add(DataField, QPoint(10, 10));
     Kxelement *other = f.add(DataField, QPoint(10, 100), 2);
     Kxelement *dropped = f.add(Dial, QPoint(100, 100));
-    old->SetSelection(1);
-    other->SetSelection(1);
+    f.doc.SetSelectionMark(old, 1);
+    f.doc.SetSelectionMark(other, 1);
     selectedElements = {old, other};
     QSignalSpy multi(&f.canvas, &ScreenLayout::MultiSelect);
 
     f.canvas.SelectDropped(dropped);
     QCOMPARE(selectedElements, QList<Kxelement *>{dropped});
-    QCOMPARE(old->GetSelection(), 0);
-    QCOMPARE(other->GetSelection(), 0);
-    QCOMPARE(dropped->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(old), 0);
+    QCOMPARE(f.doc.SelectionMark(other), 0);
+    QCOMPARE(f.doc.SelectionMark(dropped), 1);
     QCOMPARE(multi.count(), 1);
     QCOMPARE(multi.at(0).at(0).toInt(), 1);
     QCOMPARE(f.canvas.FindSelectedOnPage(), 2);
 
     // Highest index of a selected element on this page; page 1's element does not count.
-    other->SetSelection(1);
-    old->SetSelection(1);
-    dropped->SetSelection(0);
+    f.doc.SetSelectionMark(other, 1);
+    f.doc.SetSelectionMark(old, 1);
+    f.doc.SetSelectionMark(dropped, 0);
     QCOMPARE(f.canvas.FindSelectedOnPage(), 0);
     f.canvas.ClearSelectionList();
     QVERIFY(selectedElements.isEmpty());
-    QCOMPARE(old->GetSelection(), 1);
+    QCOMPARE(f.doc.SelectionMark(old), 1);
 }
 
 void TestScreenLayout::updateLayoutOnlyForOwnPage()

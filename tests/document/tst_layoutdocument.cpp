@@ -211,13 +211,13 @@ void TestLayoutDocument::selectionOnPageSwitch()
     Kxelement *b = doc.elementList.at(1);
     a->SetScreens(aScreens);
     b->SetScreens(0xC);
-    a->SetSelection(1);
-    b->SetSelection(2);
+    doc.SetSelectionMark(a, 1);
+    doc.SetSelectionMark(b, 2);
     selectedElements << a << b;
 
     const unsigned repaint = doc.KeepSelectionShownOn(newPage);
-    QCOMPARE(a->GetSelection(), aAfter);
-    QCOMPARE(b->GetSelection(), bAfter);
+    QCOMPARE(doc.SelectionMark(a), aAfter);
+    QCOMPARE(doc.SelectionMark(b), bAfter);
     QList<Kxelement *> expected;
     if (aAfter)
         expected << a;

@@ -201,7 +201,7 @@ void TestEditing::bandSelects()
         QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, inside(b));
     QCOMPARE(selectedElements.size(), before.size());
     if (referenceB)
-        QCOMPARE(b->GetSelection(), 2);
+        QCOMPARE(window->document().SelectionMark(b), 2);
 
     QSignalSpy multi(canvas, &ScreenLayout::MultiSelect);
     // From empty canvas right of B to a point inside A: touches A and B.
@@ -214,10 +214,10 @@ void TestEditing::bandSelects()
             expected.append(e);
     QCOMPARE(selectedElements, expected);
     for (Kxelement *e : {a, b, c})
-        QCOMPARE(e->GetSelection() != 0, expected.contains(e));
-    QCOMPARE(other->GetSelection(), 0);
+        QCOMPARE(window->document().SelectionMark(e) != 0, expected.contains(e));
+    QCOMPARE(window->document().SelectionMark(other), 0);
     if (after.contains('B'))
-        QCOMPARE(b->GetSelection(), referenceState);
+        QCOMPARE(window->document().SelectionMark(b), referenceState);
     // Selecting is no edit.
     QCOMPARE(window->document().UndoCount(), 0);
     QVERIFY(!window->document().IsModified());
@@ -226,7 +226,7 @@ void TestEditing::bandSelects()
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(470, 600));
     QVERIFY(selectedElements.isEmpty());
     for (Kxelement *e : {a, b, c})
-        QCOMPARE(e->GetSelection(), 0);
+        QCOMPARE(window->document().SelectionMark(e), 0);
     QVERIFY(!window->alignTopAction->isEnabled());
 }
 
@@ -238,7 +238,7 @@ void TestEditing::ctrlClickToggles()
     QCOMPARE(selectedElements, (QList<Kxelement *>{a, c}));
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, inside(a));
     QCOMPARE(selectedElements, QList<Kxelement *>{c});
-    QCOMPARE(a->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(a), 0);
     // Nothing moved, nothing recorded.
     QCOMPARE(positionsOf({a, c}), (QList<QPoint>{QPoint(0, 0), QPoint(0, 200)}));
     QCOMPARE(window->document().UndoCount(), 0);
@@ -248,12 +248,12 @@ void TestEditing::selectAllAndEscape()
 {
     QTest::keySequence(window, QKeySequence::SelectAll);
     QCOMPARE(selectedElements, (QList<Kxelement *>{a, b, c}));
-    QCOMPARE(other->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(other), 0);
     QVERIFY(window->alignHeightAction->isEnabled());
     QVERIFY(window->copyAction->isEnabled());
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(selectedElements.isEmpty());
-    QCOMPARE(a->GetSelection() | b->GetSelection() | c->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(a) | window->document().SelectionMark(b) | window->document().SelectionMark(c), 0);
     QVERIFY(!window->alignTopAction->isEnabled());
     QVERIFY(!window->copyAction->isEnabled());
 
@@ -306,7 +306,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     QCOMPARE(copies.at(1)->GetSize(), c->GetSize());
     // The copies are the selection now, on the page they landed on.
     QCOMPARE(selectedElements, copies);
-    QCOMPARE(a->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(a), 0);
     // The originals stay.
     QCOMPARE(positionsOf({a, c}), (QList<QPoint>{QPoint(0, 0), QPoint(0, 200)}));
 

@@ -662,11 +662,11 @@ void TestMainWindow::switchingPageKeepsOrClearsSelection()
     QCOMPARE(window->pageCanvas(0)->SelectInRect(QRect(5, 5, 1, 1), nullptr), 1);
     QTest::mouseClick(window->thumbnail(1), Qt::RightButton);   // any button selects the page
     QCOMPARE(window->currentPage(), 1);
-    QCOMPARE(element->GetSelection(), 1);
+    QCOMPARE(window->document().SelectionMark(element), 1);
     QVERIFY(window->alignTopAction->isEnabled());
     QTest::mouseClick(window->thumbnail(2), Qt::LeftButton);
     QCOMPARE(window->currentPage(), 2);
-    QCOMPARE(element->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(element), 0);
     QVERIFY(selectedElements.isEmpty());
     QVERIFY(!window->alignTopAction->isEnabled());
     for (int i = 0; i < PageCount; ++i)
@@ -1058,7 +1058,7 @@ void TestMainWindow::commandsSkipElementsThePageDoesNotShow()
     QTest::mouseClick(window->thumbnail(1), Qt::LeftButton);
     QCOMPARE(window->currentPage(), 1);
     QCOMPARE(selectedElements, QList<Kxelement *>{e});
-    QCOMPARE(f->GetSelection(), 0);
+    QCOMPARE(window->document().SelectionMark(f), 0);
     QVERIFY(window->propertiesAction->isEnabled());   // one element selected now
 
     QApplication::setActiveWindow(window);

@@ -105,7 +105,7 @@ void TestScreenThumb::showsItsOwnPage()
     e->SetScreens(1u << 3);
     e->SetSizeUnchecked(200, 300);
     e->SetZoom(-1);
-    e->SetSelection(2);   // solid blue-grey: easy to see even scaled down
+    f.doc.SetSelectionMark(e, 2);   // solid blue-grey: easy to see even scaled down
 
     // The thumbnail of page 3 shows the element; the one of page 2 does not.
     f.doc.RefreshPages(1u << 3);
