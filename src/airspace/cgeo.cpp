@@ -32,6 +32,84 @@ void printLine(const char *text)
     qCDebug(lcGeodesy, "%s", text);
 }
 
+// Angle of (x, y) in [0, 2*pi). Inline here: the exported GeoAtan2 would be
+// called through the library's symbol table on every use.
+inline double atan2Positive(double y, double x)
+{
+    if (x < 0)
+        return std::atan(y / x) + kPi;
+    if (x > 0)
+        return y >= 0 ? std::atan(y / x) : std::atan(y / x) + kTwoPi;
+    if (y > 0)
+        return kPi / 2;
+    if (y < 0)
+        return 3 * kPi / 2;
+    if (x == 0 && y == 0)
+        printLine("atan2(0,0) undefined");
+    return 0.0;   // also NaN input
+}
+
+// The same for a point right of the y axis, the usual case, where the sign of
+// y is a coin toss: picked without a jump the processor would mispredict.
+inline double atan2PositiveRight(double y, double x)
+{
+    if (!(x > 0))
+        return atan2Positive(y, x);
+    const double a = std::atan(y / x);
+    const double turned = a + kTwoPi;
+    return y >= 0 ? a : turned;
+}
+
+// std::fmod(v, 2*pi), exactly: below two turns one subtraction is exact, so
+// the library call is needed only for wild input.
+inline double wrapTurn(double v)
+{
+    const double a = std::fabs(v);
+    if (!(a < 2 * kTwoPi))
+        return std::fmod(v, kTwoPi);
+    const double less = a - kTwoPi;
+    return std::copysign(a < kTwoPi ? a : less, v);
+}
+
+// Sine and cosine of angle + step, given those of angle, for the small steps
+// the series takes; larger ones (or NaN) go to the library.
+inline void rotate(double &sine, double &cosine, double angle, double step)
+{
+    const double q = step * step;
+    double sinStep = 0, versine = 0;   // versine: 1 - cos(step)
+    // Taylor series, cut where the next term is below a unit in the last place;
+    // the last passes of the series move by less than 2e-5.
+    if (std::fabs(step) < 2e-5) {
+        sinStep = step - step * q * (1.0 / 6.0);
+        versine = q * 0.5;
+    } else if (std::fabs(step) < 1e-2) {
+        sinStep = step - step * q * (1.0 / 6.0 - q * (1.0 / 120.0));
+        versine = q * (0.5 - q * (1.0 / 24.0 - q * (1.0 / 720.0)));
+    }
+    if (std::fabs(step) < 1e-2) {
+        const double s = sine - sine * versine + cosine * sinStep;
+        cosine = cosine - cosine * versine - sine * sinStep;
+        sine = s;
+    } else {
+        sine = std::sin(angle + step);
+        cosine = std::cos(angle + step);
+    }
+}
+
+// Sine and cosine of an angle in [0, 0.25], by their Taylor series up to the
+// first term below a unit in the last place; further out from the library.
+inline void sinCosShort(double angle, double &sine, double &cosine)
+{
+    if (!(angle >= 0 && angle <= 0.25)) {
+        sine = std::sin(angle);
+        cosine = std::cos(angle);
+        return;
+    }
+    const double q = angle * angle;
+    sine = angle - angle * q * (1.0 / 6 - q * (1.0 / 120 - q * (1.0 / 5040 - q * (1.0 / 362880 - q * (1.0 / 39916800 - q * (1.0 / 6227020800.0))))));
+    cosine = 1.0 - q * (0.5 - q * (1.0 / 24 - q * (1.0 / 720 - q * (1.0 / 40320 - q * (1.0 / 3628800 - q * (1.0 / 479001600 - q * (1.0 / 87178291200.0)))))));
+}
+
 } // namespace
 
 void CGeo::SetPoint1(const GeoPoint &position)
@@ -48,57 +126,79 @@ void CGeo::SetPoint2(const GeoPoint &position)
 
 double CGeo::GeoAtan2(double y, double x)
 {
-    if (x < 0)
-        return std::atan(y / x) + kPi;
-    if (x > 0)
-        return y >= 0 ? std::atan(y / x) : std::atan(y / x) + kTwoPi;
-    if (y > 0)
-        return kPi / 2;
-    if (y < 0)
-        return 3 * kPi / 2;
-    if (x == 0 && y == 0)
-        printLine("atan2(0,0) undefined");
-    return 0.0;   // also NaN input
+    return atan2Positive(y, x);
 }
 
 bool CGeo::Direct(double dAzimuth, double dDistance)
 {
     const double s = dDistance / kKmPerNm;
-    if (std::fabs(std::cos(lat1)) < kEps && !(std::fabs(std::sin(dAzimuth)) < kEps))
-        printLine("Only N-S courses are meaningful, starting at a pole!");
-
-    const double tu = kR * std::tan(lat1);
     const double sf = std::sin(dAzimuth);
     const double cf = std::cos(dAzimuth);
-    const double sigma1 = cf != 0 ? 2.0 * GeoAtan2(tu, cf) : 0.0;
-    const double cu = 1.0 / std::sqrt(tu * tu + 1.0);
+    // cos(lat1) only comes near zero close to a pole: spare the call elsewhere.
+    if (std::fabs(lat1) > 1.5 && std::fabs(std::cos(lat1)) < kEps && !(std::fabs(sf) < kEps))
+        printLine("Only N-S courses are meaningful, starting at a pole!");
+
+    // The series starts at s / (b c) with c just above 1. The sine and cosine
+    // of s / b need nothing else, so they are computed beside the tangent
+    // below and then turned by the small difference.
+    const double s0 = s / kB;
+    double sinS0 = 0, cosS0 = 1;
+    sinCosShort(s0, sinS0, cosS0);
+
+    const double tu = kR * std::tan(lat1);
+    // Twice the arc from the equator crossing to point 1, as cosine and sine
+    // straight from its tangent tu / cf, without the angle itself.
+    const double tu2 = tu * tu;
+    const double n = tu2 + cf * cf;
+    double c2s1 = 1.0, s2s1 = 0.0;
+    if (cf != 0) {
+        const double r = 1.0 / n;
+        c2s1 = (cf * cf - tu2) * r;
+        s2s1 = 2.0 * tu * cf * r;
+    }
+    const double cu = 1.0 / std::sqrt(tu2 + 1.0);
     const double su = tu * cu;
     const double sa = cu * sf;
-    const double c2a = 1.0 - sa * sa;
-    double x = std::sqrt(c2a * kE2 + 1.0) + 1.0;
-    x = (x - 2.0) / x;
-    const double c = (x * x / 4.0 + 1.0) / (1.0 - x);
+    // 1 - sa^2 = n / m, without waiting for the square root above.
+    const double m = tu2 + 1.0;
+    const double c2a = n / m;
+    // x = (sqrt(1 + u) - 1) / (sqrt(1 + u) + 1) with u = e'^2 c2a = (w - m) / m,
+    // written without the cancellation and with one division.
+    const double w = m + kE2 * n;
+    const double root = std::sqrt(w) + std::sqrt(m);
+    const double x = kE2 * n / (root * root);
     const double d = (0.375 * x * x - 1.0) * x;
+    const double d4 = d / 4.0;
+    const double d24 = d4 * d / 6.0;
 
-    const double t = s / (kB * c);
+    // s / (b c) with c = (x^2 / 4 + 1) / (1 - x), in one division.
+    const double t = s0 * (1.0 - x) / (x * x / 4.0 + 1.0);
     double y = t;
     double prev = y + 1.0;
     double sy = 0, cy = 0, cz = 0, e = 0;
+    // Each pass moves y by little, so its sine and cosine follow from the
+    // previous ones without another library call.
+    double at = s0, sinAt = sinS0, cosAt = cosS0;
     for (int pass = 0; std::fabs(y - prev) > kEps && pass < kDirectLimit; ++pass) {
-        sy = std::sin(y);
-        cy = std::cos(y);
-        cz = std::cos(sigma1 + y);
-        e = 2.0 * cz * cz - 1.0;
+        rotate(sinAt, cosAt, at, y - at);
+        at = y;
+        sy = sinAt;
+        cy = cosAt;
+        cz = c2s1 * cy - s2s1 * sy;
+        const double cz2 = cz * cz;
+        e = 2.0 * cz2 - 1.0;
         prev = y;
-        y = ((((4.0 * sy * sy - 3.0) * (2.0 * e - 1.0) * cz * d / 6.0 + e * cy) * d / 4.0 - cz) * sy * d) + t;
+        // The term in d^2 apart, so the larger ones need not wait for it.
+        const double small = (4.0 * sy * sy - 3.0) * (4.0 * cz2 - 3.0) * (cz * d24);
+        y = (e * (cy * d4) - cz + small) * (sy * d) + t;
     }
 
     const double bb = cu * cy * cf - su * sy;
-    lat2 = std::fmod(GeoAtan2(su * cy + cu * sy * cf, kR * std::sqrt(sa * sa + bb * bb)) + kPi / 2, kTwoPi) - kPi / 2;
-    const double xx = GeoAtan2(sy * sf, cu * cy - su * sy * cf);
+    lat2 = wrapTurn(atan2PositiveRight(su * cy + cu * sy * cf, kR * std::sqrt(sa * sa + bb * bb)) + kPi / 2) - kPi / 2;
+    const double xx = atan2PositiveRight(sy * sf, cu * cy - su * sy * cf);
     const double cc = ((4.0 - 3.0 * c2a) * kF + 4.0) * c2a * kF / 16.0;
     const double dd = ((e * cy * cc + cz) * sy * cc + y) * sa;
-    lon2 = std::fmod(lon1 + xx - (1.0 - cc) * dd * kF + kPi, kTwoPi) - kPi;
+    lon2 = wrapTurn(lon1 + xx - (1.0 - cc) * dd * kF + kPi) - kPi;
     return true;
 }
 
@@ -130,7 +230,7 @@ bool CGeo::Inverse()
         T2 = b1 - su1 * cu2 * cx;
         sy = std::sqrt(T1 * T1 + T2 * T2);
         cy = s1 * cx + f1;
-        y = GeoAtan2(sy, cy);
+        y = atan2Positive(sy, cy);
         const double sa = s1 * sx / sy;
         c2a = 1.0 - sa * sa;
         cz = 2.0 * f1;
@@ -142,7 +242,7 @@ bool CGeo::Inverse()
         x = (1.0 - c) * ((e * cy * c + cz) * sy * c + y) * sa * kF + lon2 - lon1;
     }
 
-    azimuth12 = std::fmod(GeoAtan2(T1, T2), kTwoPi);
+    azimuth12 = wrapTurn(atan2Positive(T1, T2));
 
     double xx = std::sqrt(c2a * kE2 + 1.0) + 1.0;
     xx = (xx - 2.0) / xx;
