@@ -71,29 +71,23 @@ inline double wrapTurn(double v)
     return std::copysign(a < kTwoPi ? a : less, v);
 }
 
-// Sine and cosine of angle + step, given those of angle, for the small steps
-// the series takes; larger ones (or NaN) go to the library.
-inline void rotate(double &sine, double &cosine, double angle, double step)
+// Turns the unit vectors (cosine, sine) and (cosine2, sine2) on by a small
+// step: false for a step too large for the short Taylor series used (cut
+// where the next term is below a unit in the last place), or NaN.
+inline bool rotate(double &sine, double &cosine, double &sine2, double &cosine2, double step)
 {
+    if (!(std::fabs(step) < 1e-3))
+        return false;
     const double q = step * step;
-    double sinStep = 0, versine = 0;   // versine: 1 - cos(step)
-    // Taylor series, cut where the next term is below a unit in the last place;
-    // the last passes of the series move by less than 2e-5.
-    if (std::fabs(step) < 2e-5) {
-        sinStep = step - step * q * (1.0 / 6.0);
-        versine = q * 0.5;
-    } else if (std::fabs(step) < 1e-2) {
-        sinStep = step - step * q * (1.0 / 6.0 - q * (1.0 / 120.0));
-        versine = q * (0.5 - q * (1.0 / 24.0 - q * (1.0 / 720.0)));
-    }
-    if (std::fabs(step) < 1e-2) {
-        const double s = sine - sine * versine + cosine * sinStep;
-        cosine = cosine - cosine * versine - sine * sinStep;
-        sine = s;
-    } else {
-        sine = std::sin(angle + step);
-        cosine = std::cos(angle + step);
-    }
+    const double sinStep = step - step * q * (1.0 / 6.0 - q * (1.0 / 120.0));
+    const double versine = q * (0.5 - q * (1.0 / 24.0));   // 1 - cos(step)
+    const double s = sine - sine * versine + cosine * sinStep;
+    cosine = cosine - cosine * versine - sine * sinStep;
+    sine = s;
+    const double s2 = sine2 - sine2 * versine + cosine2 * sinStep;
+    cosine2 = cosine2 - cosine2 * versine - sine2 * sinStep;
+    sine2 = s2;
+    return true;
 }
 
 // Sine and cosine of an angle in [0, 0.25], by their Taylor series up to the
@@ -176,21 +170,29 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     double y = t;
     double prev = y + 1.0;
     double sy = 0, cy = 0, cz = 0, e = 0;
-    // Each pass moves y by little, so its sine and cosine follow from the
-    // previous ones without another library call.
+    // Each pass moves y by little, so the sines and cosines of y and of
+    // 2 sigma1 + y follow from the previous ones without a library call.
     double at = s0, sinAt = sinS0, cosAt = cosS0;
+    double czAt = c2s1 * cosAt - s2s1 * sinAt, szAt = s2s1 * cosAt + c2s1 * sinAt;
     for (int pass = 0; std::fabs(y - prev) > kEps && pass < kDirectLimit; ++pass) {
-        rotate(sinAt, cosAt, at, y - at);
+        if (!rotate(sinAt, cosAt, szAt, czAt, y - at)) {
+            sinAt = std::sin(y);
+            cosAt = std::cos(y);
+            czAt = c2s1 * cosAt - s2s1 * sinAt;
+            szAt = s2s1 * cosAt + c2s1 * sinAt;
+        }
         at = y;
         sy = sinAt;
         cy = cosAt;
-        cz = c2s1 * cy - s2s1 * sy;
+        cz = czAt;
         const double cz2 = cz * cz;
         e = 2.0 * cz2 - 1.0;
         prev = y;
-        // The term in d^2 apart, so the larger ones need not wait for it.
-        const double small = (4.0 * sy * sy - 3.0) * (4.0 * cz2 - 3.0) * (cz * d24);
-        y = (e * (cy * d4) - cz + small) * (sy * d) + t;
+        // ((e cy d / 4 - cz) + the term in d^2) sy d + t, arranged so that
+        // few of the operations wait for each other.
+        const double cd4 = cy * d4;
+        const double small = (4.0 * cz2 - 3.0) * ((4.0 * sy * sy - 3.0) * (cz * d24));
+        y = (cz2 * (2.0 * cd4) - (cd4 + cz) + small) * (sy * d) + t;
     }
 
     const double bb = cu * cy * cf - su * sy;
