@@ -49,8 +49,7 @@ inline double atan2Positive(double y, double x)
     return 0.0;   // also NaN input
 }
 
-// The same for a point right of the y axis, the usual case, where the sign of
-// y is a coin toss: picked without a jump the processor would mispredict.
+// The same, tested first for the usual case of a point right of the y axis.
 inline double atan2PositiveRight(double y, double x)
 {
     if (!(x > 0))
@@ -90,18 +89,65 @@ inline bool rotate(double &sine, double &cosine, double &sine2, double &cosine2,
     return true;
 }
 
-// Sine and cosine of an angle in [0, 0.25], by their Taylor series up to the
-// first term below a unit in the last place; further out from the library.
-inline void sinCosShort(double angle, double &sine, double &cosine)
+// Sine and cosine of r in [-pi/4, pi/4] by their Taylor series up to the
+// terms in r^17 and r^16 (the next ones are below 1e-17 there), evaluated in
+// pairs so that few multiplications wait for each other.
+inline void sinCosKernel(double r, double &sine, double &cosine)
 {
-    if (!(angle >= 0 && angle <= 0.25)) {
+    const double q = r * r;
+    const double q2 = q * q;
+    const double q4 = q2 * q2;
+    const double ps = (-1.0 / 6 + q * (1.0 / 120)) + q2 * (-1.0 / 5040 + q * (1.0 / 362880))
+        + q4 * ((-1.0 / 39916800 + q * (1.0 / 6227020800.0)) + q2 * (-1.0 / 1307674368000.0 + q * (1.0 / 355687428096000.0)));
+    const double pc = (1.0 / 24 - q * (1.0 / 720)) + q2 * (1.0 / 40320 - q * (1.0 / 3628800))
+        + q4 * ((1.0 / 479001600 - q * (1.0 / 87178291200.0)) + q2 * (1.0 / 20922789888000.0));
+    sine = r + (r * q) * ps;
+    cosine = 1.0 - (0.5 * q - q2 * pc);
+}
+
+// The angle less its nearest multiple of pi/2 (quarter is that multiple), for
+// |angle| below 1e5. pi/2 in three parts, the first two with trailing zero
+// bits, so that their products with the multiple are exact.
+inline double reduceQuarter(double angle, long &quarter)
+{
+    constexpr double kTwoOverPi = 0.63661977236758134308;
+    constexpr double kPio2Hi = 1.57079632673412561417e+00;
+    constexpr double kPio2Mid = 6.07710050630396597660e-11;
+    constexpr double kPio2Lo = 2.02226624879595063154e-21;
+    constexpr double kRound = 6755399441055744.0;   // 1.5 * 2^52: adding it rounds to an integer
+    const double k = (angle * kTwoOverPi + kRound) - kRound;
+    quarter = long(k);
+    const double r = angle - k * kPio2Hi;
+    return (r - k * kPio2Mid) - k * kPio2Lo;
+}
+
+// sin and cos of any angle: inline for the usual range, else the library's.
+inline void sinCos(double angle, double &sine, double &cosine)
+{
+    if (angle == 0 || !(std::fabs(angle) < 1e5)) {   // also keeps the sign of a zero
         sine = std::sin(angle);
         cosine = std::cos(angle);
         return;
     }
-    const double q = angle * angle;
-    sine = angle - angle * q * (1.0 / 6 - q * (1.0 / 120 - q * (1.0 / 5040 - q * (1.0 / 362880 - q * (1.0 / 39916800 - q * (1.0 / 6227020800.0))))));
-    cosine = 1.0 - q * (0.5 - q * (1.0 / 24 - q * (1.0 / 720 - q * (1.0 / 40320 - q * (1.0 / 3628800 - q * (1.0 / 479001600 - q * (1.0 / 87178291200.0)))))));
+    long quarter = 0;
+    double s = 0, c = 0;
+    sinCosKernel(reduceQuarter(angle, quarter), s, c);
+    const bool swap = quarter & 1;
+    const double sw = swap ? c : s;
+    const double cw = swap ? s : c;
+    sine = (quarter & 2) ? -sw : sw;
+    cosine = ((quarter + 1) & 2) ? -cw : cw;
+}
+
+// tan of any angle: inline for the usual range, else the library's.
+inline double tangent(double angle)
+{
+    if (angle == 0 || !(std::fabs(angle) < 1e5))
+        return std::tan(angle);
+    long quarter = 0;
+    double s = 0, c = 0;
+    sinCosKernel(reduceQuarter(angle, quarter), s, c);
+    return (quarter & 1) ? -c / s : s / c;
 }
 
 } // namespace
@@ -126,8 +172,8 @@ double CGeo::GeoAtan2(double y, double x)
 bool CGeo::Direct(double dAzimuth, double dDistance)
 {
     const double s = dDistance / kKmPerNm;
-    const double sf = std::sin(dAzimuth);
-    const double cf = std::cos(dAzimuth);
+    double sf = 0, cf = 1;
+    sinCos(dAzimuth, sf, cf);
     // cos(lat1) only comes near zero close to a pole: spare the call elsewhere.
     if (std::fabs(lat1) > 1.5 && std::fabs(std::cos(lat1)) < kEps && !(std::fabs(sf) < kEps))
         printLine("Only N-S courses are meaningful, starting at a pole!");
@@ -137,9 +183,12 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     // below and then turned by the small difference.
     const double s0 = s / kB;
     double sinS0 = 0, cosS0 = 1;
-    sinCosShort(s0, sinS0, cosS0);
+    if (s0 >= 0 && s0 < 0.78)   // no reduction needed
+        sinCosKernel(s0, sinS0, cosS0);
+    else
+        sinCos(s0, sinS0, cosS0);
 
-    const double tu = kR * std::tan(lat1);
+    const double tu = kR * tangent(lat1);
     // Twice the arc from the equator crossing to point 1, as cosine and sine
     // straight from its tangent tu / cf, without the angle itself.
     const double tu2 = tu * tu;
@@ -174,13 +223,7 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     // 2 sigma1 + y follow from the previous ones without a library call.
     double at = s0, sinAt = sinS0, cosAt = cosS0;
     double czAt = c2s1 * cosAt - s2s1 * sinAt, szAt = s2s1 * cosAt + c2s1 * sinAt;
-    for (int pass = 0; std::fabs(y - prev) > kEps && pass < kDirectLimit; ++pass) {
-        if (!rotate(sinAt, cosAt, szAt, czAt, y - at)) {
-            sinAt = std::sin(y);
-            cosAt = std::cos(y);
-            czAt = c2s1 * cosAt - s2s1 * sinAt;
-            szAt = s2s1 * cosAt + c2s1 * sinAt;
-        }
+    const auto pass = [&] {
         at = y;
         sy = sinAt;
         cy = cosAt;
@@ -193,6 +236,22 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
         const double cd4 = cy * d4;
         const double small = (4.0 * cz2 - 3.0) * ((4.0 * sy * sy - 3.0) * (cz * d24));
         y = (cz2 * (2.0 * cd4) - (cd4 + cz) + small) * (sy * d) + t;
+    };
+    // No library call in this loop, so the compiler can keep its values in
+    // registers (a call would clobber them all).
+    int passes = 0;
+    for (; std::fabs(y - prev) > kEps && passes < kDirectLimit; ++passes) {
+        if (!rotate(sinAt, cosAt, szAt, czAt, y - at))
+            break;
+        pass();
+    }
+    // Steps too large for the short series (several thousand kilometres).
+    for (; std::fabs(y - prev) > kEps && passes < kDirectLimit; ++passes) {
+        sinAt = std::sin(y);
+        cosAt = std::cos(y);
+        czAt = c2s1 * cosAt - s2s1 * sinAt;
+        szAt = s2s1 * cosAt + c2s1 * sinAt;
+        pass();
     }
 
     const double bb = cu * cy * cf - su * sy;
