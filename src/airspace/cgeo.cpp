@@ -32,6 +32,124 @@ void printLine(const char *text)
     qCDebug(lcGeodesy, "%s", text);
 }
 
+// Angle of (x, y) in [0, 2*pi). Inline here: the exported GeoAtan2 would be
+// called through the library's symbol table on every use.
+inline double atan2Positive(double y, double x)
+{
+    if (x < 0)
+        return std::atan(y / x) + kPi;
+    if (x > 0)
+        return y >= 0 ? std::atan(y / x) : std::atan(y / x) + kTwoPi;
+    if (y > 0)
+        return kPi / 2;
+    if (y < 0)
+        return 3 * kPi / 2;
+    if (x == 0 && y == 0)
+        printLine("atan2(0,0) undefined");
+    return 0.0;   // also NaN input
+}
+
+// The same, tested first for the usual case of a point right of the y axis.
+inline double atan2PositiveRight(double y, double x)
+{
+    if (!(x > 0))
+        return atan2Positive(y, x);
+    const double a = std::atan(y / x);
+    const double turned = a + kTwoPi;
+    return y >= 0 ? a : turned;
+}
+
+// std::fmod(v, 2*pi), exactly: below two turns one subtraction is exact, so
+// the library call is needed only for wild input.
+inline double wrapTurn(double v)
+{
+    const double a = std::fabs(v);
+    if (!(a < 2 * kTwoPi))
+        return std::fmod(v, kTwoPi);
+    const double less = a - kTwoPi;
+    return std::copysign(a < kTwoPi ? a : less, v);
+}
+
+// Turns the unit vectors (cosine, sine) and (cosine2, sine2) on by a small
+// step: false for a step too large for the short Taylor series used (cut
+// where the next term is below a unit in the last place), or NaN.
+inline bool rotate(double &sine, double &cosine, double &sine2, double &cosine2, double step)
+{
+    if (!(std::fabs(step) < 1e-3))
+        return false;
+    const double q = step * step;
+    const double sinStep = step - step * q * (1.0 / 6.0 - q * (1.0 / 120.0));
+    const double versine = q * (0.5 - q * (1.0 / 24.0));   // 1 - cos(step)
+    const double s = sine - sine * versine + cosine * sinStep;
+    cosine = cosine - cosine * versine - sine * sinStep;
+    sine = s;
+    const double s2 = sine2 - sine2 * versine + cosine2 * sinStep;
+    cosine2 = cosine2 - cosine2 * versine - sine2 * sinStep;
+    sine2 = s2;
+    return true;
+}
+
+// Sine and cosine of r in [-pi/4, pi/4] by their Taylor series up to the
+// terms in r^17 and r^16 (the next ones are below 1e-17 there), evaluated in
+// pairs so that few multiplications wait for each other.
+inline void sinCosKernel(double r, double &sine, double &cosine)
+{
+    const double q = r * r;
+    const double q2 = q * q;
+    const double q4 = q2 * q2;
+    const double ps = (-1.0 / 6 + q * (1.0 / 120)) + q2 * (-1.0 / 5040 + q * (1.0 / 362880))
+        + q4 * ((-1.0 / 39916800 + q * (1.0 / 6227020800.0)) + q2 * (-1.0 / 1307674368000.0 + q * (1.0 / 355687428096000.0)));
+    const double pc = (1.0 / 24 - q * (1.0 / 720)) + q2 * (1.0 / 40320 - q * (1.0 / 3628800))
+        + q4 * ((1.0 / 479001600 - q * (1.0 / 87178291200.0)) + q2 * (1.0 / 20922789888000.0));
+    sine = r + (r * q) * ps;
+    cosine = 1.0 - (0.5 * q - q2 * pc);
+}
+
+// The angle less its nearest multiple of pi/2 (quarter is that multiple), for
+// |angle| below 1e5. pi/2 in three parts, the first two with trailing zero
+// bits, so that their products with the multiple are exact.
+inline double reduceQuarter(double angle, long &quarter)
+{
+    constexpr double kTwoOverPi = 0.63661977236758134308;
+    constexpr double kPio2Hi = 1.57079632673412561417e+00;
+    constexpr double kPio2Mid = 6.07710050630396597660e-11;
+    constexpr double kPio2Lo = 2.02226624879595063154e-21;
+    constexpr double kRound = 6755399441055744.0;   // 1.5 * 2^52: adding it rounds to an integer
+    const double k = (angle * kTwoOverPi + kRound) - kRound;
+    quarter = long(k);
+    const double r = angle - k * kPio2Hi;
+    return (r - k * kPio2Mid) - k * kPio2Lo;
+}
+
+// sin and cos of any angle: inline for the usual range, else the library's.
+inline void sinCos(double angle, double &sine, double &cosine)
+{
+    if (angle == 0 || !(std::fabs(angle) < 1e5)) {   // also keeps the sign of a zero
+        sine = std::sin(angle);
+        cosine = std::cos(angle);
+        return;
+    }
+    long quarter = 0;
+    double s = 0, c = 0;
+    sinCosKernel(reduceQuarter(angle, quarter), s, c);
+    const bool swap = quarter & 1;
+    const double sw = swap ? c : s;
+    const double cw = swap ? s : c;
+    sine = (quarter & 2) ? -sw : sw;
+    cosine = ((quarter + 1) & 2) ? -cw : cw;
+}
+
+// tan of any angle: inline for the usual range, else the library's.
+inline double tangent(double angle)
+{
+    if (angle == 0 || !(std::fabs(angle) < 1e5))
+        return std::tan(angle);
+    long quarter = 0;
+    double s = 0, c = 0;
+    sinCosKernel(reduceQuarter(angle, quarter), s, c);
+    return (quarter & 1) ? -c / s : s / c;
+}
+
 } // namespace
 
 void CGeo::SetPoint1(const GeoPoint &position)
@@ -48,57 +166,100 @@ void CGeo::SetPoint2(const GeoPoint &position)
 
 double CGeo::GeoAtan2(double y, double x)
 {
-    if (x < 0)
-        return std::atan(y / x) + kPi;
-    if (x > 0)
-        return y >= 0 ? std::atan(y / x) : std::atan(y / x) + kTwoPi;
-    if (y > 0)
-        return kPi / 2;
-    if (y < 0)
-        return 3 * kPi / 2;
-    if (x == 0 && y == 0)
-        printLine("atan2(0,0) undefined");
-    return 0.0;   // also NaN input
+    return atan2Positive(y, x);
 }
 
 bool CGeo::Direct(double dAzimuth, double dDistance)
 {
     const double s = dDistance / kKmPerNm;
-    if (std::fabs(std::cos(lat1)) < kEps && !(std::fabs(std::sin(dAzimuth)) < kEps))
+    double sf = 0, cf = 1;
+    sinCos(dAzimuth, sf, cf);
+    // cos(lat1) only comes near zero close to a pole: spare the call elsewhere.
+    if (std::fabs(lat1) > 1.5 && std::fabs(std::cos(lat1)) < kEps && !(std::fabs(sf) < kEps))
         printLine("Only N-S courses are meaningful, starting at a pole!");
 
-    const double tu = kR * std::tan(lat1);
-    const double sf = std::sin(dAzimuth);
-    const double cf = std::cos(dAzimuth);
-    const double sigma1 = cf != 0 ? 2.0 * GeoAtan2(tu, cf) : 0.0;
-    const double cu = 1.0 / std::sqrt(tu * tu + 1.0);
+    // The series starts at s / (b c) with c just above 1. The sine and cosine
+    // of s / b need nothing else, so they are computed beside the tangent
+    // below and then turned by the small difference.
+    const double s0 = s / kB;
+    double sinS0 = 0, cosS0 = 1;
+    if (s0 >= 0 && s0 < 0.78)   // no reduction needed
+        sinCosKernel(s0, sinS0, cosS0);
+    else
+        sinCos(s0, sinS0, cosS0);
+
+    const double tu = kR * tangent(lat1);
+    // Twice the arc from the equator crossing to point 1, as cosine and sine
+    // straight from its tangent tu / cf, without the angle itself.
+    const double tu2 = tu * tu;
+    const double n = tu2 + cf * cf;
+    double c2s1 = 1.0, s2s1 = 0.0;
+    if (cf != 0) {
+        const double r = 1.0 / n;
+        c2s1 = (cf * cf - tu2) * r;
+        s2s1 = 2.0 * tu * cf * r;
+    }
+    const double cu = 1.0 / std::sqrt(tu2 + 1.0);
     const double su = tu * cu;
     const double sa = cu * sf;
-    const double c2a = 1.0 - sa * sa;
-    double x = std::sqrt(c2a * kE2 + 1.0) + 1.0;
-    x = (x - 2.0) / x;
-    const double c = (x * x / 4.0 + 1.0) / (1.0 - x);
+    // 1 - sa^2 = n / m, without waiting for the square root above.
+    const double m = tu2 + 1.0;
+    const double c2a = n / m;
+    // x = (sqrt(1 + u) - 1) / (sqrt(1 + u) + 1) with u = e'^2 c2a = (w - m) / m,
+    // written without the cancellation and with one division.
+    const double w = m + kE2 * n;
+    const double root = std::sqrt(w) + std::sqrt(m);
+    const double x = kE2 * n / (root * root);
     const double d = (0.375 * x * x - 1.0) * x;
+    const double d4 = d / 4.0;
+    const double d24 = d4 * d / 6.0;
 
-    const double t = s / (kB * c);
+    // s / (b c) with c = (x^2 / 4 + 1) / (1 - x), in one division.
+    const double t = s0 * (1.0 - x) / (x * x / 4.0 + 1.0);
     double y = t;
     double prev = y + 1.0;
     double sy = 0, cy = 0, cz = 0, e = 0;
-    for (int pass = 0; std::fabs(y - prev) > kEps && pass < kDirectLimit; ++pass) {
-        sy = std::sin(y);
-        cy = std::cos(y);
-        cz = std::cos(sigma1 + y);
-        e = 2.0 * cz * cz - 1.0;
+    // Each pass moves y by little, so the sines and cosines of y and of
+    // 2 sigma1 + y follow from the previous ones without a library call.
+    double at = s0, sinAt = sinS0, cosAt = cosS0;
+    double czAt = c2s1 * cosAt - s2s1 * sinAt, szAt = s2s1 * cosAt + c2s1 * sinAt;
+    const auto pass = [&] {
+        at = y;
+        sy = sinAt;
+        cy = cosAt;
+        cz = czAt;
+        const double cz2 = cz * cz;
+        e = 2.0 * cz2 - 1.0;
         prev = y;
-        y = ((((4.0 * sy * sy - 3.0) * (2.0 * e - 1.0) * cz * d / 6.0 + e * cy) * d / 4.0 - cz) * sy * d) + t;
+        // ((e cy d / 4 - cz) + the term in d^2) sy d + t, arranged so that
+        // few of the operations wait for each other.
+        const double cd4 = cy * d4;
+        const double small = (4.0 * cz2 - 3.0) * ((4.0 * sy * sy - 3.0) * (cz * d24));
+        y = (cz2 * (2.0 * cd4) - (cd4 + cz) + small) * (sy * d) + t;
+    };
+    // No library call in this loop, so the compiler can keep its values in
+    // registers (a call would clobber them all).
+    int passes = 0;
+    for (; std::fabs(y - prev) > kEps && passes < kDirectLimit; ++passes) {
+        if (!rotate(sinAt, cosAt, szAt, czAt, y - at))
+            break;
+        pass();
+    }
+    // Steps too large for the short series (several thousand kilometres).
+    for (; std::fabs(y - prev) > kEps && passes < kDirectLimit; ++passes) {
+        sinAt = std::sin(y);
+        cosAt = std::cos(y);
+        czAt = c2s1 * cosAt - s2s1 * sinAt;
+        szAt = s2s1 * cosAt + c2s1 * sinAt;
+        pass();
     }
 
     const double bb = cu * cy * cf - su * sy;
-    lat2 = std::fmod(GeoAtan2(su * cy + cu * sy * cf, kR * std::sqrt(sa * sa + bb * bb)) + kPi / 2, kTwoPi) - kPi / 2;
-    const double xx = GeoAtan2(sy * sf, cu * cy - su * sy * cf);
+    lat2 = wrapTurn(atan2PositiveRight(su * cy + cu * sy * cf, kR * std::sqrt(sa * sa + bb * bb)) + kPi / 2) - kPi / 2;
+    const double xx = atan2PositiveRight(sy * sf, cu * cy - su * sy * cf);
     const double cc = ((4.0 - 3.0 * c2a) * kF + 4.0) * c2a * kF / 16.0;
     const double dd = ((e * cy * cc + cz) * sy * cc + y) * sa;
-    lon2 = std::fmod(lon1 + xx - (1.0 - cc) * dd * kF + kPi, kTwoPi) - kPi;
+    lon2 = wrapTurn(lon1 + xx - (1.0 - cc) * dd * kF + kPi) - kPi;
     return true;
 }
 
@@ -130,7 +291,7 @@ bool CGeo::Inverse()
         T2 = b1 - su1 * cu2 * cx;
         sy = std::sqrt(T1 * T1 + T2 * T2);
         cy = s1 * cx + f1;
-        y = GeoAtan2(sy, cy);
+        y = atan2Positive(sy, cy);
         const double sa = s1 * sx / sy;
         c2a = 1.0 - sa * sa;
         cz = 2.0 * f1;
@@ -142,7 +303,7 @@ bool CGeo::Inverse()
         x = (1.0 - c) * ((e * cy * c + cz) * sy * c + y) * sa * kF + lon2 - lon1;
     }
 
-    azimuth12 = std::fmod(GeoAtan2(T1, T2), kTwoPi);
+    azimuth12 = wrapTurn(atan2Positive(T1, T2));
 
     double xx = std::sqrt(c2a * kE2 + 1.0) + 1.0;
     xx = (xx - 2.0) / xx;

@@ -63,6 +63,8 @@ private slots:
     void inverseRefusesDegeneratePoints_data();
     void inverseRefusesDegeneratePoints();
     void directAlongEquator();
+    void directAgainstReference_data();
+    void directAgainstReference();
     void directFromPoleLogsWarning();
     void randomPairsAgainstReference();
 };
@@ -181,6 +183,50 @@ void TestGeodesy::directAlongEquator()
     // A few metres: 1e-6 rad is about 6 m on the equator.
     QVERIFY2(std::fabs(p.lon - 0.0174533) < 1e-6, qPrintable(QString::number(p.lon, 'g', 12)));
     QVERIFY2(std::fabs(p.lat) < 1e-9, qPrintable(QString::number(p.lat, 'g', 12)));
+}
+
+void TestGeodesy::directAgainstReference_data()
+{
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("lon1");
+    QTest::addColumn<double>("azimuth");   // degrees
+    QTest::addColumn<double>("distance");  // km
+    // Each row takes Direct down another of its ways: the short series start,
+    // the library one beyond it, the course over a pole (the longitude's arc
+    // tangent on its far side), several turns round the earth (steps of the
+    // series too large to follow) and a start given more than a turn east.
+    QTest::newRow("airspace arc") << 46.5 << 7.5 << 30.0 << 5.0;
+    QTest::newRow("1000 km") << 46.5 << 7.5 << 200.0 << 1000.0;
+    QTest::newRow("3000 km") << -33.0 << 151.0 << 250.0 << 3000.0;
+    QTest::newRow("over the pole") << 80.0 << 10.0 << 5.0 << 2500.0;
+    QTest::newRow("past half way round") << 10.0 << 20.0 << 80.0 << 25000.0;
+    QTest::newRow("one and a half turns") << -40.0 << -60.0 << 180.0 << 60000.0;
+    QTest::newRow("start beyond a turn") << 52.0 << 400.0 << 300.0 << 40.0;
+}
+
+void TestGeodesy::directAgainstReference()
+{
+#ifndef KX_HAVE_GEOGRAPHICLIB
+    QFAIL("built without GeographicLib (libgeographiclib-dev), the reference for this test");
+#else
+    QFETCH(double, lat1);
+    QFETCH(double, lon1);
+    QFETCH(double, azimuth);
+    QFETCH(double, distance);
+    CGeo geo;
+    geo.SetPoint1(deg(lat1, lon1));
+    QVERIFY(geo.Direct(azimuth / kDeg, distance));
+    const GeoPoint p = geo.Point2();
+    const GeographicLib::Geodesic &ref = GeographicLib::Geodesic::WGS84();
+    double latR = 0, lonR = 0, gap = 0;
+    ref.Direct(lat1, lon1, azimuth, distance * 1000.0, latR, lonR);
+    ref.Inverse(latR, lonR, p.lat * kDeg, p.lon * kDeg, gap);
+    QVERIFY2(gap < 5e-4, qPrintable(QStringLiteral("%1 m off, at %2 %3")
+                                        .arg(gap)
+                                        .arg(p.lat * kDeg, 0, 'f', 9)
+                                        .arg(p.lon * kDeg, 0, 'f', 9)));
+    QVERIFY(p.lon >= -kPi && p.lon <= kPi);
+#endif
 }
 
 void TestGeodesy::directFromPoleLogsWarning()
