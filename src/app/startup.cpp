@@ -193,15 +193,6 @@ bool prepareEditor()
     return true;
 }
 
-bool commandLineHasOptions(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] && argv[i][0] == '-')
-            return true;
-    }
-    return false;
-}
-
 // Prints the answer to --help, --version or a wrong command line; returns the exit code.
 static int answerCommandLine(const CommandLine &commandLine)
 {
@@ -226,10 +217,9 @@ int runEditor(int argc, char *argv[])
     // The toolkit scales the interface on high-resolution screens; set before any application object.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // --help and --version are answered without a display: on a terminal
-    // without one, the window system must not be touched. Only an option can ask
-    // for them; a plain start goes straight on, without a first application object.
-    if (commandLineHasOptions(argc, argv)) {
+    {
+        // --help and --version are answered without a display: on a terminal
+        // without one, the window system must not be touched.
         QCoreApplication core(argc, argv);
         setApplicationIdentity();
         const CommandLine early = parseCommandLine(core.arguments());

@@ -41,9 +41,6 @@ struct CommandLine {
 };
 // Reads the arguments (program name first). Needs the application object.
 CommandLine parseCommandLine(const QStringList &arguments);
-// Whether an argument after the program name is an option (begins with '-'):
-// without one, the command line cannot ask for --help or --version.
-bool commandLineHasOptions(int argc, char *argv[]);
 // The text that --help or --version prints.
 QString commandLineAnswer(const CommandLine &commandLine);
 

@@ -90,9 +90,7 @@ protected:
 private:
     std::function<void()> work;
 };
-}
 
-namespace {
 constexpr int MaxRecentFiles = 5;
 // Beyond this zoom a canvas would be larger than the area its drags work in.
 constexpr float LargestPageZoom = 2.0f;
