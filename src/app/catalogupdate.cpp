@@ -150,7 +150,7 @@ bool handleCatalogReply(QNetworkReply *reply)
     catalogPath = target;
     // An open properties dialog keeps what the pilot sees and may apply: its lists
     // follow the new catalog once it closes.
-    KxelementProp *dialog = theMainWindow ? theMainWindow->propertiesDialog() : nullptr;
+    KxelementProp *dialog = theMainWindow ? theMainWindow->builtPropertiesDialog() : nullptr;
     if (dialog && dialog->isVisible()) {
         qCDebug(lcCatalogDownload) << "catalog reload waits for the properties dialog";
         new ReloadWhenHidden(dialog);

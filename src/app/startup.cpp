@@ -18,10 +18,14 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QImageReader>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 
@@ -193,6 +197,48 @@ bool prepareEditor()
     return true;
 }
 
+namespace {
+class EditorStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const bool horizontal = pixmap == SP_ToolBarHorizontalExtensionButton;
+        if (!horizontal && pixmap != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(pixmap, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString name = horizontal ? (rightToLeft ? QStringLiteral("h-rtl") : QStringLiteral("h"))
+                                        : QStringLiteral("v");
+        QIcon icon;
+        static const int sizes[2][3] = {{8, 16, 32}, {5, 10, 20}};
+        for (int size : sizes[horizontal ? 0 : 1]) {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
+                                    .arg(name)
+                                    .arg(size),
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
+        // Another toolkit version may keep them elsewhere: then its own way.
+        return icon.isNull() ? QProxyStyle::standardIcon(pixmap, option, widget) : icon;
+    }
+};
+}
+
+QStyle *newEditorStyle(const QString &styleName)
+{
+    QStyle *base = QStyleFactory::create(styleName);
+    if (!base)
+        return nullptr;
+    auto *style = new EditorStyle(base);
+    style->setObjectName(base->objectName());
+    return style;
+}
+
 // Prints the answer to --help, --version or a wrong command line; returns the exit code.
 static int answerCommandLine(const CommandLine &commandLine)
 {
@@ -228,6 +274,8 @@ int runEditor(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     setApplicationIdentity();
+    if (QStyle *style = newEditorStyle(QApplication::style()->objectName()))
+        QApplication::setStyle(style);
     // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
     const CommandLine commandLine = parseCommandLine(app.arguments());
     if (commandLine.action != CommandLineAction::Run)

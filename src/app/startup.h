@@ -9,6 +9,7 @@
 
 class MainWindow;
 class QObject;
+class QStyle;
 
 struct TranslationFileNames {
     QString toolkit;   // the toolkit's own translation, empty when none
@@ -52,6 +53,12 @@ bool prepareEditor();
 // Shows in the window's status bar what prepareEditor() found worth telling
 // (a downloaded catalog that could not be used), once.
 void showStartupNotices(MainWindow *window);
+
+// The application's style: a new style of the given name that draws as that
+// style does, with the toolbar extension arrows read as the images they are
+// (the toolkit's own way asks every image plugin, loading them all at start-up).
+// Null when no style has the name.
+QStyle *newEditorStyle(const QString &styleName);
 
 // The whole start-up, event loop included; returns the process's exit code.
 int runEditor(int argc, char *argv[]);

@@ -65,6 +65,32 @@
 Q_LOGGING_CATEGORY(lcMainWindow, "kx.mainwindow", QtInfoMsg)
 
 namespace {
+// Runs some work once, from the event loop, after the widget's first paint.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *widget, std::function<void()> work)
+        : QObject(widget)
+        , work(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), work);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
 constexpr int MaxRecentFiles = 5;
 // Beyond this zoom a canvas would be larger than the area its drags work in.
 constexpr float LargestPageZoom = 2.0f;
@@ -148,8 +174,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
 
     // 6: the catalog download runs in the background; nothing waits for it. The
-    // network stack is set up once the window is on the screen, not before.
-    QTimer::singleShot(0, this, [this] {
+    // network stack (its plugins, the system bus) is set up once the window has
+    // been painted, so that the pilot sees the window first.
+    new AfterFirstPaint(this, [this] {
         pNetwork = new QNetworkAccessManager(this);
         connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
         startCatalogUpdate(pNetwork);
@@ -196,12 +223,7 @@ MainWindow::MainWindow(QWidget *parent)
     pages.at(0)->show();
     thumbs.at(0)->SetCurrent(true);
 
-    // 12: the one properties dialog, hidden until an element is edited.
-    pElementProp = new KxelementProp(this);
-    pElementProp->hide();
-    connect(pElementProp, &KxelementProp::ApplyProperties, this, &MainWindow::ApplyProperties);
-    connect(pElementProp, &KxelementProp::CancelProperties, this, &MainWindow::CancelProperties);
-    connect(&doc, &LayoutDocument::elementRemoved, pElementProp, &KxelementProp::ForgetElement);
+    // 12: the one properties dialog is built when an element is first edited (propertiesDialog()).
     connect(pWorkArea, &WorkArea::WorkAreaMoved, this, &MainWindow::AdjustGeometry);
     connect(pWorkArea, &WorkArea::WorkAreaResized, this, &MainWindow::AdjustGeometry);
 
@@ -244,6 +266,18 @@ MainWindow::MainWindow(QWidget *parent)
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
     AdjustGeometry();
+}
+
+KxelementProp *MainWindow::propertiesDialog()
+{
+    if (!pElementProp) {
+        pElementProp = new KxelementProp(this);
+        pElementProp->hide();
+        connect(pElementProp, &KxelementProp::ApplyProperties, this, &MainWindow::ApplyProperties);
+        connect(pElementProp, &KxelementProp::CancelProperties, this, &MainWindow::CancelProperties);
+        connect(&doc, &LayoutDocument::elementRemoved, pElementProp, &KxelementProp::ForgetElement);
+    }
+    return pElementProp;
 }
 
 MainWindow::~MainWindow()
@@ -753,7 +787,8 @@ void MainWindow::SelectPage(ScreenLayout *page)
 
 void MainWindow::MultiSelect(int iNumberOfSelections)
 {
-    pElementProp->hide();
+    if (pElementProp)
+        pElementProp->hide();
     const int n = iNumberOfSelections;
     for (QAction *action : {cutAction, copyAction, duplicateAction, showOnPagesAction})
         action->setEnabled(n > 0);
@@ -845,21 +880,22 @@ void MainWindow::EditElement(Kxelement *element)
 {
     if (!element)
         return;
-    pElementProp->SetElement(element);
+    KxelementProp *dialog = propertiesDialog();
+    dialog->SetElement(element);
     // Beside the element, not over it: right of it where the screen has room, else left.
     ScreenLayout *canvas = pages.value(iCurrentPage);
     if (!canvas)
         return;
     const QRect target(canvas->mapToGlobal(element->GetScreenPos()),
                        QSize(int(element->GetScaledWidth()), int(element->GetScaledHeight())));
-    const QSize frame = pElementProp->frameGeometry().size();
+    const QSize frame = dialog->frameGeometry().size();
     const QRect room = screen() ? screen()->availableGeometry() : QRect(target.topLeft(), frame * 3);
     constexpr int Gap = 16;
     int x = target.right() + Gap;
     if (x + frame.width() > room.right())
         x = target.left() - Gap - frame.width();
     const int y = qBound(room.top(), target.top() - frame.height() / 3, qMax(room.top(), room.bottom() - frame.height()));
-    pElementProp->move(qMax(room.left(), x), y);
+    dialog->move(qMax(room.left(), x), y);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -1291,7 +1327,8 @@ void MainWindow::PreferencesAction()
     if (languageId != iLanguageBefore)
         switchTranslations(languageId, QCoreApplication::applicationDirPath());
     loadFieldCatalog();
-    pElementProp->RebuildControls();
+    if (pElementProp)
+        pElementProp->RebuildControls();
 }
 
 void MainWindow::AboutAction()
@@ -1430,6 +1467,6 @@ CommandSenderHost *MainWindow::senderHost() const
 
 void MainWindow::downloadFinished(QNetworkReply *data)
 {
-    if (handleCatalogReply(data))
+    if (handleCatalogReply(data) && pElementProp)
         pElementProp->RebuildControls();
 }

@@ -72,7 +72,10 @@ public:
     QLabel *pageLabel() const { return pPageLabel; }
     HelpDialog *manualDialog() const { return pManual; }
     HelpDialog *shortcutsDialog() const { return pShortcuts; }
-    KxelementProp *propertiesDialog() const { return pElementProp; }
+    // The element properties dialog, built on first use.
+    KxelementProp *propertiesDialog();
+    // The dialog when it has been built, else null.
+    KxelementProp *builtPropertiesDialog() const { return pElementProp; }
     Progress *progressDialog() const { return pProgress; }
     CommandSenderHost *senderHost() const;
 

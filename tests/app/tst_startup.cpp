@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
+#include <memory>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -36,6 +41,9 @@ private slots:
     void windowOpensWithoutACatalog();
     void unusableHomeCatalogIsSaidInTheWindow_data();
     void unusableHomeCatalogIsSaidInTheWindow();
+    void editorStyleKeepsTheExtensionArrows_data();
+    void editorStyleKeepsTheExtensionArrows();
+    void startLoadsOnlyTheImagePluginsItReads();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -384,4 +392,70 @@ void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
 }
 
 QTEST_MAIN(TestStartup)
+Q_DECLARE_METATYPE(QStyle::StandardPixmap)
+
+void TestStartup::editorStyleKeepsTheExtensionArrows_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("pixmap");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("horizontal, right to left") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
+    QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight;
+}
+
+void TestStartup::editorStyleKeepsTheExtensionArrows()
+{
+    // The pilot sees the toolkit's own arrows in every size and state.
+    QFETCH(QStyle::StandardPixmap, pixmap);
+    QFETCH(Qt::LayoutDirection, direction);
+    std::unique_ptr<QStyle> toolkit(QStyleFactory::create("fusion"));
+    std::unique_ptr<QStyle> editor(newEditorStyle("fusion"));
+    QVERIFY(toolkit && editor);
+    QCOMPARE(editor->objectName(), toolkit->objectName());
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon expected = toolkit->standardIcon(pixmap, &option);
+    const QIcon icon = editor->standardIcon(pixmap, &option);
+    QVERIFY(!expected.availableSizes().isEmpty());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (const QSize &size : expected.availableSizes()) {
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            const QImage want = expected.pixmap(size, mode).toImage();
+            QCOMPARE(icon.pixmap(size, mode).toImage(), want);
+        }
+    }
+    // Everything else comes from the style named.
+    QCOMPARE(editor->pixelMetric(QStyle::PM_ToolBarExtensionExtent), toolkit->pixelMetric(QStyle::PM_ToolBarExtensionExtent));
+    QVERIFY(!newEditorStyle("no such style"));
+}
+
+void TestStartup::startLoadsOnlyTheImagePluginsItReads()
+{
+    // Each image plugin loaded costs start-up time: the editor's own images
+    // name their format, and the toolkit's arrows are read the same way.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("KXDESIGNER_EXIT_WHEN_SHOWN", "1");
+    env.insert("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    env.insert("QT_DEBUG_PLUGINS", "1");
+    env.remove("QT_LOGGING_RULES");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    QStringList loaded;
+    for (const QString &line : log.split('\n'))
+        if (line.contains("loaded library"))
+            loaded << line;
+    // The log tells what is loaded: the platform's plugin is always there.
+    QVERIFY2(loaded.join('\n').contains("platforms/libqoffscreen"), qPrintable(log.left(2000)));
+    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg"})
+        QVERIFY2(!loaded.join('\n').contains(QLatin1String(plugin)), qPrintable(loaded.join('\n')));
+}
+
 #include "tst_startup.moc"

@@ -94,6 +94,7 @@ private slots:
     void initTestCase();
     void downloadReplacesHomeCopy();
     void stallingServerDoesNotBlockWindow();
+    void downloadWaitsForTheWindowOnScreen();
     void openPropertiesDialogKeepsItsChoices();
     void accessMessageStandsInFrontOfTheWindow();
 
@@ -168,6 +169,22 @@ void TestCatalogUpdate::stallingServerDoesNotBlockWindow()
     window->alignBottomAction->trigger();
     QCOMPARE(window->document().elementList.first()->GetPosi().y(), 291);
     QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("Kxstrings.sqlite"))));
+}
+
+void TestCatalogUpdate::downloadWaitsForTheWindowOnScreen()
+{
+    // The pilot sees the window before the network is set up: a window built
+    // but not yet shown asks for nothing; once shown, it asks.
+    LoopbackServer server(QByteArray(), true);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+    MainWindow::setScreenHeightsSource([] { return QList<int>{1000}; });
+    auto window = std::make_unique<MainWindow>();
+    QTest::qWait(300);
+    QVERIFY(server.requests.isEmpty());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
 }
 
 void TestCatalogUpdate::openPropertiesDialogKeepsItsChoices()

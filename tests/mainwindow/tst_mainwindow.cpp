@@ -129,6 +129,7 @@ private slots:
     void applyingAfterDropKeepsElement();
     void applyingExistingElementRecordsTwoUndoSteps();
     void cancellingExistingElementChangesNothing();
+    void firstDoubleClickOpensPropertiesDialog();
 
     void selectionEnablesActions();
     void commandsActOnCurrentPage_data();
@@ -504,6 +505,34 @@ void TestMainWindow::cancellingExistingElementChangesNothing()
     QCOMPARE(doc.elementList.size(), 1);
     QCOMPARE(element->GetPosi(), QPoint(10, 10));
     QCOMPARE(doc.UndoCount(), 0);
+}
+
+void TestMainWindow::firstDoubleClickOpensPropertiesDialog()
+{
+    // Start-up does not build the dialog; the first double-click on an element
+    // brings it, showing the element and wired to the window.
+    QVERIFY(!window->findChild<KxelementProp *>());
+    LayoutDocument &doc = window->document();
+    Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
+    const FieldRecord field = fieldCatalog.records().at(2);
+    element->SetFieldId(field.Id);
+    element->SetAttrib(Attrib::FontTiny | Attrib::AlignRight | Attrib::Border);
+    QTest::mouseDClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, element->GetScreenPos() + QPoint(10, 10));
+    auto *dialog = window->findChild<KxelementProp *>();
+    QVERIFY(dialog);
+    QCOMPARE(window->propertiesDialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->Element(), element);
+    QCOMPARE(dialog->findChild<QComboBox *>("fieldList")->currentText(), field.FieldName);
+    QCOMPARE(dialog->findChild<QComboBox *>("fontList")->currentText(), KxelementProp::tr("Tiny"));
+    QCOMPARE(dialog->findChild<QComboBox *>("alignList")->currentText(), KxelementProp::tr("Right"));
+    QVERIFY(dialog->findChild<QCheckBox *>("borderCheck")->isChecked());
+    QCOMPARE(dialog->findChild<QLineEdit *>("xEdit")->text(), QStringLiteral("10"));
+
+    dialog->findChild<QLineEdit *>("xEdit")->setText("30");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(element->GetPosi(), QPoint(30, 10));
 }
 
 void TestMainWindow::selectionEnablesActions()
