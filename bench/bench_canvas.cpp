@@ -104,7 +104,7 @@ Kxelement *place(LayoutDocument &doc, int kind, int x, int y, unsigned uMask)
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
     e->SetPosi(QPoint(x, y));
-    e->SetZoom(-1);
+    e->Refit();
     return e;
 }
 
@@ -121,7 +121,7 @@ void writeSamplePages(const QString &strDir)
     e = place(doc, DataField, 158, 0, 1);
     e->SetAttrib(Attrib::Border | Attrib::AlignCenter | Attrib::FontLarge);
     e->SetSizeUnchecked(82, 45);
-    e->SetZoom(-1);
+    e->Refit();
     doc.SetSelectionMark(e, 1);
     place(doc, Dial, 0, 50, 1);
     place(doc, PointerGauge, 70, 60, 1);

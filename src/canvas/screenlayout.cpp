@@ -70,9 +70,13 @@ void ScreenLayout::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (pDocument)
-        paintPage(&painter, pDocument->elementList, iPage, zoom(), bWatermark, pDocument->SelectionMarks());
+        paintPage(&painter, pDocument->elementList, iPage, zoom(), PageView::Canvas, bWatermark,
+                  pDocument->SelectionMarks(), [this](const Kxelement *e) -> const CanvasItem * {
+                      const auto it = dragItems.constFind(e);
+                      return it != dragItems.constEnd() ? &*it : nullptr;
+                  });
     else
-        paintPage(&painter, QList<Kxelement *>(), iPage, zoom(), bWatermark);
+        paintPage(&painter, QList<Kxelement *>(), iPage, zoom(), PageView::Canvas, bWatermark);
 
     if (bandActive == 1) {
         painter.setPen(Qt::DotLine);
@@ -93,11 +97,13 @@ int ScreenLayout::HitTest(const QPoint &pos, unsigned *puEdges) const
         const Kxelement *e = elements.at(i);
         if (!IsOnThisPage(e))
             continue;
-        const QPointF p = QPointF(pos - e->GetScreenPos());
-        if (!e->GetShape().contains(p))
+        const CanvasItem item = ItemOf(e);
+        const QPainterPath shape = item.shape();
+        const QPointF p = QPointF(pos - item.screenPos());
+        if (!shape.contains(p))
             continue;
         if (puEdges) {
-            const QRectF b = e->GetShape().boundingRect();
+            const QRectF b = shape.boundingRect();
             const double x = p.x();
             const double y = p.y();
             unsigned uEdges = 0;
@@ -171,15 +177,17 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
         if (uEdges) {
             resizeIndex = iHit;
             resizeEdges = uEdges;
-            e->ResetScaledSize();
+            dragItems.insert(e, CanvasItem(*e, zoom()));
         } else {
             moveIndex = iHit;
             if (selectedElements.isEmpty())
                 selectedElements.append(e);
             pressPos = pos;
             dragOrigins.clear();
-            for (const Kxelement *selected : qAsConst(selectedElements))
+            for (const Kxelement *selected : qAsConst(selectedElements)) {
                 dragOrigins.append(selected->GetPosi());
+                dragItems.insert(selected, CanvasItem(*selected, zoom()));
+            }
         }
         lastPos = pos;
         update();
@@ -201,14 +209,15 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
             return;
         const int dx = pos.x() - lastPos.x();
         const int dy = pos.y() - lastPos.y();
-        const float z = e->GetZoom();
+        CanvasItem &item = DragItem(e);
+        const float z = item.zoom();
         const double minWidth = double(float(e->GetMinWidth()) * z);
         const double minHeight = double(float(e->GetMinHeight()) * z);
         const bool bProportional = e->GetResizeMode() & ResizeProportional;
-        double width = e->GetScaledWidth();
-        double height = e->GetScaledHeight();
+        double width = item.scaledWidth();
+        double height = item.scaledHeight();
         const float ratio = float(height) / float(width);
-        QPoint screenPos = e->GetScreenPos();
+        QPoint screenPos = item.screenPos();
         // The position follows the pointer even while the size is held at its minimum.
         if (resizeEdges & EdgeLeft) {
             screenPos.rx() += dx;
@@ -232,8 +241,8 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
             if (bProportional)
                 width = std::max(width - double(dy * ratio), minWidth);
         }
-        e->SetScreenPos(screenPos);
-        e->SetScaledSize(width, height);
+        item.setScreenPos(screenPos);
+        item.setScaledSize(width, height);
         lastPos = pos;
         update();
         return;
@@ -263,7 +272,7 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
         const int dx = pos.x() - lastPos.x();
         const int dy = pos.y() - lastPos.y();
         for (Kxelement *e : qAsConst(selectedElements))
-            e->MoveScreenPos(dx, dy);
+            DragItem(e).moveBy(dx, dy);
     }
     lastPos = pos;
     if (pos.x() < 0 || pos.y() < 0 || pos.x() > DragLimitX || pos.y() > DragLimitY)
@@ -340,7 +349,7 @@ void ScreenLayout::SnapMove(const QPoint &pos)
                        snapAxis(proposed.y(), lead->GetSize().height(), ys, iSnapGrid) - origin.y());
     for (int i = 0; i < selectedElements.size(); ++i) {
         const QPoint p = dragOrigins.at(i) + delta;
-        selectedElements.at(i)->SetScreenPos(QPoint(Kxelement::ToCanvas(p.x(), z), Kxelement::ToCanvas(p.y(), z)));
+        DragItem(selectedElements.at(i)).setScreenPos(QPoint(Kxelement::ToCanvas(p.x(), z), Kxelement::ToCanvas(p.y(), z)));
     }
 }
 
@@ -349,23 +358,34 @@ void ScreenLayout::EndDrag()
     // Size and position are two edits, each its own undo step, and the refit
     // of the kind a third when it changes anything.
     if (Kxelement *e = ElementAt(resizeIndex)) {
-        Change(e, [](Kxelement *x) { x->CommitCanvasSize(); });
-        Change(e, [](Kxelement *x) { x->CommitCanvasPosition(); });
+        const CanvasItem item = ItemOf(e);
+        const QSize size = item.committedSize();
+        const QPoint posi = item.committedPosition();
+        Change(e, [size](Kxelement *x) { x->SetSize(size.width(), size.height()); });
+        Change(e, [posi](Kxelement *x) { x->SetPosi(posi); });
         if (pDocument)
             pDocument->RefreshPages(e->GetScreens());
-        Change(e, [](Kxelement *x) { x->SetZoom(-1); });   // fixed-size kinds keep their size, a Dial stays square
+        Change(e, [](Kxelement *x) { x->Refit(); });   // fixed-size kinds keep their size, a Dial stays square
     }
     if (moveIndex >= 0) {
         // A copy: committing may repaint, and nothing here may change the list under us.
         const QList<Kxelement *> moved = selectedElements;
         unsigned uMask = 0;
         for (Kxelement *e : moved) {
-            Change(e, [](Kxelement *x) { x->CommitCanvasGeometry(); });
+            const CanvasItem item = ItemOf(e);
+            const QSize size = item.committedSize();
+            const QPoint posi = item.committedPosition();
+            Change(e, [size, posi](Kxelement *x) {
+                x->SetSize(size.width(), size.height());
+                x->SetPosi(posi);
+            });
             uMask |= e->GetScreens();
         }
         if (pDocument)
             pDocument->RefreshPages(uMask);
     }
+    // At rest again: every element is drawn from its own position and size.
+    dragItems.clear();
     resizeIndex = -1;
     moveIndex = -1;
 }
@@ -391,7 +411,7 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
     const QRectF area = QRectF(rect.normalized());
     for (Kxelement *e : elements) {
         if (IsOnThisPage(e)) {
-            if (e->GetShapeAtScreenPos().intersects(area))
+            if (ShapeOnCanvas(e).intersects(area))
                 uRepaint |= SetMark(e, e == pReference ? 2 : 1);
             else if (Mark(e) == 2)
                 uRepaint |= SetMark(e, 1);
@@ -427,7 +447,7 @@ int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
             uRepaint |= SetMark(e, 0);
             continue;
         }
-        const bool bTouched = e->GetShapeAtScreenPos().intersects(area);
+        const bool bTouched = ShapeOnCanvas(e).intersects(area);
         const int iState = Mark(e);
         int iNew = iState;
         if (mode == BandMode::Replace)
@@ -562,6 +582,26 @@ void centringBounds(const Kxelement *pReference, int (*lowOf)(const Kxelement *)
 
 } // namespace
 
+CanvasItem ScreenLayout::ItemOf(const Kxelement *e) const
+{
+    const auto it = dragItems.constFind(e);
+    return it != dragItems.constEnd() ? *it : CanvasItem(*e, zoom());
+}
+
+CanvasItem &ScreenLayout::DragItem(const Kxelement *e)
+{
+    auto it = dragItems.find(e);
+    if (it == dragItems.end())
+        it = dragItems.insert(e, CanvasItem(*e, zoom()));
+    return *it;
+}
+
+QPainterPath ScreenLayout::ShapeOnCanvas(const Kxelement *e) const
+{
+    const CanvasItem item = ItemOf(e);
+    return item.shape().translated(item.screenPos());
+}
+
 int ScreenLayout::Mark(const Kxelement *e) const
 {
     return pDocument ? pDocument->SelectionMark(e) : 0;
@@ -680,7 +720,7 @@ unsigned ScreenLayout::MatchWidths()
         Change(e, [iWidth](Kxelement *x) {
             x->SetWidth(iWidth);
             x->ClampToScreen();
-            x->SetZoom(-1);   // fixed-size kinds keep their size, a Dial stays square
+            x->Refit();   // fixed-size kinds keep their size, a Dial stays square
         });
         uMask |= e->GetScreens();
     }
@@ -697,7 +737,7 @@ unsigned ScreenLayout::MatchHeights()
         Change(e, [iHeight](Kxelement *x) {
             x->SetHeight(iHeight);
             x->ClampToScreen();
-            x->SetZoom(-1);
+            x->Refit();
         });
         uMask |= e->GetScreens();
     }

@@ -8,6 +8,10 @@
 #include <QRect>
 #include <QVector>
 #include <QWidget>
+#include <QHash>
+#include <QPainterPath>
+
+#include "render/canvasitem.h"
 
 #include <functional>
 
@@ -32,6 +36,9 @@ public:
     // point, or -1; the element drawn underneath wins. Edge bits: 1 left,
     // 2 right, 4 top, 8 bottom.
     int HitTest(const QPoint &pos, unsigned *puEdges = nullptr) const;
+    // How the canvas shows the element: from its position and size at the
+    // zoom, or where the mouse has taken it during a drag.
+    CanvasItem ItemOf(const Kxelement *e) const;
     int SelectInRect(const QRect &rect, Kxelement *pClicked);
     // How a rubber band meets the selection already made.
     enum class BandMode { Replace, Add, Toggle };
@@ -99,6 +106,8 @@ private:
     void SetCursorForEdges(int iHit, unsigned uEdges, bool bButtonHeld);
     void UpdateToolTip(int iHit);
     Kxelement *ElementAt(int iIndex) const;
+    CanvasItem &DragItem(const Kxelement *e);
+    QPainterPath ShapeOnCanvas(const Kxelement *e) const;
     // The element's selection mark (0, 1, or 2 for the reference), kept by the document.
     int Mark(const Kxelement *e) const;
     unsigned SetMark(const Kxelement *e, int iMark);
@@ -125,5 +134,7 @@ private:
     // Where a snapping move started: the pointer, and the selection's positions.
     QPoint pressPos;
     QVector<QPoint> dragOrigins;
+    // The items the mouse moves or stretches, until the drag ends.
+    QHash<const Kxelement *, CanvasItem> dragItems;
     void SnapMove(const QPoint &pos);
 };

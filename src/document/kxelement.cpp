@@ -129,7 +129,6 @@ Kxelement::Kxelement(int kind, bool onPage)
 {
     uCaps = CapsForKind(kind);
     size = QSize(80, 29);
-    RecomputeScaledSize();
     BuildShape();
     size = OutlineSize();
     if (bOnPage)
@@ -142,9 +141,7 @@ Kxelement::Kxelement(int kind, bool onPage)
     case PointerGauge: size = QSize(40, 40); break;
     default: break;
     }
-    RecomputeScaledSize();
     BuildShape();
-    RecomputeScreenPos();
 }
 
 QImage Kxelement::GetIcon() const
@@ -172,18 +169,10 @@ QImage Kxelement::GetIcon() const
 
 void Kxelement::BuildShape()
 {
-    bShapeStale = true;
     const KindInfo *info = findKind(iKind);
     iMinWidth = info ? info->iMinWidth : 0;
     iMinHeight = info ? info->iMinHeight : 0;
     iResizeMode = info ? info->iResizeMode : 0;
-}
-
-const QPainterPath &Kxelement::GetShape() const
-{
-    if (bShapeStale)
-        RebuildShape();
-    return shape;
 }
 
 QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaledHeight, float fZoom)
@@ -241,12 +230,6 @@ QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaled
     return path;
 }
 
-void Kxelement::RebuildShape() const
-{
-    bShapeStale = false;
-    shape = OutlineAt(iKind, fScaledWidth, fScaledHeight, fZoom).simplified();
-}
-
 QSize Kxelement::OutlineSize() const
 {
     // The instrument size whose canvas outline BuildShape draws; computed in
@@ -281,17 +264,6 @@ unsigned Kxelement::EffectiveCaps() const
     return caps;
 }
 
-void Kxelement::RecomputeScreenPos()
-{
-    screenPos = QPoint(ToCanvas(posi.x(), fZoom), ToCanvas(posi.y(), fZoom));
-}
-
-void Kxelement::RecomputeScaledSize()
-{
-    fScaledWidth = double(float(size.width()) * fZoom);
-    fScaledHeight = double(float(size.height()) * fZoom);
-}
-
 void Kxelement::ClampToScreen()
 {
     if (!bOnPage)
@@ -309,21 +281,16 @@ void Kxelement::ClampToScreen()
 void Kxelement::FitToScreen()
 {
     size = QSize(qMin(size.width(), InstrumentWidth), qMin(size.height(), InstrumentHeight));
-    RecomputeScaledSize();
     BuildShape();
     const QSize fitted = OutlineSize();
     size = QSize(qMax(fitted.width(), iMinWidth), qMax(fitted.height(), iMinHeight));
-    RecomputeScaledSize();
-    BuildShape();
     ClampToScreen();
-    RecomputeScreenPos();
 }
 
 void Kxelement::SetPosi(const QPoint &p)
 {
     posi = p;
     ClampToScreen();
-    RecomputeScreenPos();
 }
 
 void Kxelement::SetX(int x)
@@ -341,7 +308,6 @@ void Kxelement::SetSize(int w, int h)
     w = qMax(w, iMinWidth);
     h = qMax(h, iMinHeight);
     size = QSize(w, h);
-    RecomputeScaledSize();
     BuildShape();
 }
 
@@ -349,8 +315,6 @@ void Kxelement::SetWidth(int w)
 {
     w = qMax(w, iMinWidth);
     size.setWidth(w);
-    RecomputeScaledSize();
-    // Rebuilt too, so that hit testing covers the new width at once.
     BuildShape();
 }
 
@@ -358,7 +322,6 @@ void Kxelement::SetHeight(int h)
 {
     h = qMax(h, iMinHeight);
     size.setHeight(h);
-    RecomputeScaledSize();
     BuildShape();
 }
 
@@ -390,7 +353,6 @@ void Kxelement::SetTextAlignRight()
 void Kxelement::SetSizeUnchecked(int w, int h)
 {
     size = QSize(w, h);
-    RecomputeScaledSize();
     BuildShape();
 }
 
@@ -409,16 +371,6 @@ void Kxelement::SetRangeMax(float f)
     fRangeMax = f;
 }
 
-void Kxelement::SetHomePos(const QPoint &p)
-{
-    homePos = p;
-}
-
-void Kxelement::ReturnHome()
-{
-    screenPos = homePos;
-}
-
 void Kxelement::SetFieldId(int id)
 {
     iFieldId = id;
@@ -428,49 +380,9 @@ void Kxelement::SetFieldId(int id)
     }
 }
 
-void Kxelement::SetZoom(float z)
+void Kxelement::Refit()
 {
-    if (z > 0.0f && std::isfinite(z))
-        fZoom = z;
-    RecomputeScaledSize();
     BuildShape();
     const QSize fitted = OutlineSize();
     SetSize(fitted.width(), fitted.height());
-    RecomputeScreenPos();
-}
-
-void Kxelement::SetScaledSize(double w, double h)
-{
-    fScaledWidth = w;
-    fScaledHeight = h;
-    BuildShape();
-}
-
-void Kxelement::ResetScaledSize()
-{
-    RecomputeScaledSize();
-    BuildShape();
-}
-
-void Kxelement::ResetScreenPos()
-{
-    RecomputeScreenPos();
-}
-
-void Kxelement::CommitCanvasGeometry()
-{
-    CommitCanvasSize();
-    CommitCanvasPosition();
-}
-
-void Kxelement::CommitCanvasSize()
-{
-    SetSize(FromCanvasLength(fScaledWidth, fZoom), FromCanvasLength(fScaledHeight, fZoom));
-}
-
-void Kxelement::CommitCanvasPosition()
-{
-    posi = QPoint(FromCanvas(screenPos.x(), fZoom), FromCanvas(screenPos.y(), fZoom));
-    ClampToScreen();
-    RecomputeScreenPos();
 }

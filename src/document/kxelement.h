@@ -90,7 +90,7 @@ public:
     static int FromCanvasLength(double fCanvas, float fZoom);
 
     // The outline of a kind at a canvas size and zoom, before simplification
-    // (the canvas keeps the simplified one; a thumbnail draws this one).
+    // (a canvas item keeps the simplified one; a thumbnail draws this one).
     static QPainterPath OutlineAt(int iKind, double fScaledWidth, double fScaledHeight, float fZoom);
 
     // Kind table look-ups.
@@ -102,10 +102,7 @@ public:
     static bool IsIconKind(int kind);
     static QSize IconPictureSize(int kind);
 
-    // Takes the minimum size and the resize mode of the kind and marks the
-    // outline for rebuilding from kind, size and zoom. The outline itself is
-    // built when it is first drawn or hit-tested: loading a large layout draws
-    // none of them.
+    // Takes the minimum size and the resize mode of the kind.
     void BuildShape();
 
     unsigned EffectiveCaps() const;
@@ -129,15 +126,13 @@ public:
     void SetScreens(unsigned mask);
     void SetRangeMin(float f);
     void SetRangeMax(float f);
-    void SetHomePos(const QPoint &p);
-    void ReturnHome();
     void SetNew(bool b) { bNew = b; }
 
     // Copies name and data type from the field catalog when the id is known.
     void SetFieldId(int id);
-    // A zoom <= 0 keeps the current zoom. Rebuilds the outline and refits the
-    // size to it (fixed-size kinds, square Dial, NumberedScale 168 high).
-    void SetZoom(float z);
+    // The size rules of the kind: fixed-size kinds keep their size, a Dial is
+    // square, a NumberedScale 168 high; then at least the minimum size.
+    void Refit();
 
     void ClampToScreen();
     // The size rules of the kind, then the screen: the size is bounded to the
@@ -145,17 +140,6 @@ public:
     // the element moved inside it. Load, paste and properties apply use it.
     void FitToScreen();
 
-    // Canvas-side geometry while the mouse drags; CommitCanvasGeometry turns
-    // it back into instrument pixels.
-    void SetScreenPos(const QPoint &p) { screenPos = p; }
-    void MoveScreenPos(int dx, int dy) { screenPos += QPoint(dx, dy); }
-    void SetScaledSize(double w, double h);
-    void ResetScaledSize();          // from size at the current zoom
-    void ResetScreenPos();           // from posi at the current zoom
-    void CommitCanvasGeometry();
-    // The two halves of it: the size, then the position.
-    void CommitCanvasSize();
-    void CommitCanvasPosition();
 
     // Getters.
     QPoint GetPosi() const { return posi; }
@@ -174,33 +158,16 @@ public:
     int GetResizeMode() const { return iResizeMode; }
     int GetMinWidth() const { return iMinWidth; }
     int GetMinHeight() const { return iMinHeight; }
-    float GetZoom() const { return fZoom; }
-    QPoint GetScreenPos() const { return screenPos; }
-    QPoint GetHomePos() const { return homePos; }
-    double GetScaledWidth() const { return fScaledWidth; }
-    double GetScaledHeight() const { return fScaledHeight; }
-    const QPainterPath &GetShape() const;
-    QPainterPath GetShapeAtScreenPos() const { return GetShape().translated(screenPos); }
     // The picture of an icon kind, shared by every element of the kind; null for
     // the other kinds (and when the picture is missing).
     QImage GetIcon() const;
 
 private:
-    void RecomputeScreenPos();
-    void RecomputeScaledSize();
     // The outline's size in instrument pixels: what the refit of SetZoom sets.
     QSize OutlineSize() const;
 
-    float fZoom = 1.0f;
-    QPoint screenPos;
     int iResizeMode = 0;
-    void RebuildShape() const;
-    mutable QPainterPath shape;
-    mutable bool bShapeStale = true;
-    QPoint homePos;
     bool bOnPage = false;
-    double fScaledWidth = 0;
-    double fScaledHeight = 0;
     int iMinWidth = 0;
     int iMinHeight = 0;
     int iKind = 0;

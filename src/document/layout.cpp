@@ -15,7 +15,7 @@ Layout::~Layout()
 int Layout::NewElement(int kind)
 {
     auto *element = new Kxelement(kind, true);
-    element->SetZoom(fZoom);
+    element->Refit();
     elementList.append(element);
     return elementList.size() - 1;
 }
@@ -24,13 +24,4 @@ void Layout::ClearLayout()
 {
     while (!elementList.isEmpty())
         delete elementList.takeLast();
-}
-
-void Layout::SetZoom(float z)
-{
-    if (!(z > 0.0f))
-        return;
-    fZoom = z;
-    for (Kxelement *element : qAsConst(elementList))
-        element->SetZoom(z);
 }

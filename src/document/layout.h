@@ -29,7 +29,7 @@ public:
     Layout(const Layout &) = delete;
     Layout &operator=(const Layout &) = delete;
 
-    // Creates an element of the kind at the layout's zoom and appends it; returns its index.
+    // Creates an element of the kind and appends it; returns its index.
     virtual int NewElement(int kind);
     // Destroys every element, last first.
     virtual void ClearLayout();
@@ -37,14 +37,7 @@ public:
     PageAttributes &page(int iPage) { return pages[iPage]; }
     const PageAttributes &page(int iPage) const { return pages[iPage]; }
 
-    float Zoom() const { return fZoom; }
-    // Gives every element the zoom; elements made later get it too.
-    void SetZoom(float z);
-
     // Owned; element 0 is drawn on top.
     QList<Kxelement *> elementList;
     PageAttributes pages[PageCount];
-
-protected:
-    float fZoom = 2.0f;
 };

@@ -152,7 +152,7 @@ void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
     element->SetScreens(screens);
     element->SetRangeMin(rangeMin);
     element->SetRangeMax(rangeMax);
-    element->SetZoom(-1);
+    element->Refit();
     // The position is kept inside the screen with the size the rules gave, so
     // that what is drawn, saved and sent agree from the first save on.
     element->FitToScreen();

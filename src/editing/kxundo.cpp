@@ -32,7 +32,7 @@ unsigned ElementSnapshot::applyTo(Kxelement *element) const
     element->SetFieldId(iFieldId);
     element->SetRangeMin(fRangeMin);
     element->SetRangeMax(fRangeMax);
-    element->SetZoom(-1);
+    element->Refit();
     return old | element->GetScreens();
 }
 

@@ -118,6 +118,14 @@ public:
     QVector<PageSnapshot> PagesSnapshot() const;
     void NoteUndoMask(unsigned mask) { uUndoMask |= mask; }
 
+    // The zoom every page canvas of the editor shows the layout at.
+    float Zoom() const { return fZoom; }
+    void SetZoom(float z)
+    {
+        if (z > 0.0f)
+            fZoom = z;
+    }
+
     QString strDocPath;
     QString strCurFile;
 
@@ -139,6 +147,7 @@ private:
     unsigned uUndoMask = 0;
     bool bModified = false;
     bool bForcedModified = false;
+    float fZoom = 2.0f;
     // Elements taken out of the list, freed once control is back in the event
     // loop: the properties dialog may still hold the one its Cancel removed.
     QList<Kxelement *> retired;

@@ -42,8 +42,8 @@ const QList<QSizeF> &outlinesAtZoomOne()
         QList<QSizeF> list;
         for (const Template &t : templateTable) {
             Kxelement element(t.iKind, false);
-            element.SetZoom(1.0f);
-            list.append(element.GetShape().boundingRect().size());
+            element.Refit();
+            list.append(CanvasItem(element, 1.0f).shape().boundingRect().size());
         }
         return list;
     }();
@@ -56,11 +56,13 @@ ElementPalette::ElementPalette(float fZoom, const QPoint &topLeft)
     const float s = fZoom * 0.5f;
     for (const Template &t : templateTable) {
         auto *element = new Kxelement(t.iKind, false);
-        element->SetZoom(s * t.fShare);
-        element->SetHomePos(QPoint(topLeft.x() + t.iDx, topLeft.y() + int(s * float(t.iRow))));
-        element->ReturnHome();
+        element->Refit();
         element->SetScreens(0xFFFF);
         templateList.append(element);
+        CanvasItem item(*element, s * t.fShare);
+        homes.append(QPoint(topLeft.x() + t.iDx, topLeft.y() + int(s * float(t.iRow))));
+        item.setScreenPos(homes.last());
+        items.append(item);
     }
 }
 
@@ -82,8 +84,8 @@ QSize ElementPalette::extentAt(float fZoom)
 QRect ElementPalette::boundingRect() const
 {
     QRectF box;
-    for (const Kxelement *element : templateList)
-        box |= element->GetShape().boundingRect().translated(element->GetHomePos());
+    for (int i = 0; i < items.size(); ++i)
+        box |= items.at(i).shape().boundingRect().translated(homes.at(i));
     return box.toAlignedRect();
 }
 
@@ -94,9 +96,9 @@ ElementPalette::~ElementPalette()
 
 void ElementPalette::Paint(QPainter *painter) const
 {
-    for (Kxelement *element : templateList) {
+    for (int i = 0; i < templateList.size(); ++i) {
         painter->save();
-        paintElement(painter, *element, 0xFFFF);
+        paintElement(painter, *templateList.at(i), ElementView::onCanvas(items.at(i)), 0xFFFF);
         painter->restore();
     }
 }
@@ -104,8 +106,7 @@ void ElementPalette::Paint(QPainter *painter) const
 int ElementPalette::HitTest(const QPoint &pos) const
 {
     for (int i = templateList.size() - 1; i >= 0; --i) {
-        const Kxelement *element = templateList.at(i);
-        if (element->GetShape().contains(QPointF(pos - element->GetScreenPos())))
+        if (items.at(i).shape().contains(QPointF(pos - items.at(i).screenPos())))
             return i;
     }
     return -1;
@@ -118,30 +119,31 @@ bool ElementPalette::MousePress(QMouseEvent *event)
     const int hit = HitTest(event->pos());
     if (hit < 0)
         return false;
-    pDragged = templateList.at(hit);
+    iDragged = hit;
     lastDragPos = event->pos();
     return true;
 }
 
 bool ElementPalette::MouseMove(QMouseEvent *event)
 {
-    if (!pDragged || !(event->buttons() & Qt::LeftButton))
+    if (iDragged < 0 || !(event->buttons() & Qt::LeftButton))
         return false;
     const QPoint delta = event->pos() - lastDragPos;
-    pDragged->MoveScreenPos(delta.x(), delta.y());
+    items[iDragged].moveBy(delta.x(), delta.y());
     lastDragPos = event->pos();
     return true;
 }
 
 bool ElementPalette::MouseRelease(QMouseEvent *event, Drop *drop)
 {
-    if (event->button() != Qt::LeftButton || !pDragged)
+    if (event->button() != Qt::LeftButton || iDragged < 0)
         return false;
     if (drop) {
-        drop->iKind = pDragged->GetKind();
-        drop->dropPoint = pDragged->GetScreenPos();
+        drop->iKind = templateList.at(iDragged)->GetKind();
+        drop->dropPoint = items.at(iDragged).screenPos();
     }
-    pDragged->ReturnHome();
-    pDragged = nullptr;
+    // The template springs home.
+    items[iDragged].setScreenPos(homes.at(iDragged));
+    iDragged = -1;
     return true;
 }

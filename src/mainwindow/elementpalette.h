@@ -3,12 +3,13 @@
 // tells the window what to create and where; the template springs home.
 #pragma once
 
+#include "render/canvasitem.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-class Kxelement;
 class QMouseEvent;
 class QPainter;
 
@@ -45,10 +46,15 @@ public:
     int HitTest(const QPoint &pos) const;
 
     const QList<Kxelement *> &templates() const { return templateList; }
-    Kxelement *dragged() const { return pDragged; }
+    Kxelement *dragged() const { return iDragged >= 0 ? templateList.at(iDragged) : nullptr; }
+    // Where template i is drawn: at home, or where the mouse has taken it.
+    const CanvasItem &item(int i) const { return items.at(i); }
+    QPoint homePos(int i) const { return homes.at(i); }
 
 private:
     QList<Kxelement *> templateList;
-    Kxelement *pDragged = nullptr;
+    QList<CanvasItem> items;
+    QList<QPoint> homes;
+    int iDragged = -1;
     QPoint lastDragPos;
 };

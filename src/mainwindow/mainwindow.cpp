@@ -886,8 +886,8 @@ void MainWindow::EditElement(Kxelement *element)
     ScreenLayout *canvas = pages.value(iCurrentPage);
     if (!canvas)
         return;
-    const QRect target(canvas->mapToGlobal(element->GetScreenPos()),
-                       QSize(int(element->GetScaledWidth()), int(element->GetScaledHeight())));
+    const CanvasItem item(*element, doc.Zoom());
+    const QRect target(canvas->mapToGlobal(item.screenPos()), QSize(int(item.scaledWidth()), int(item.scaledHeight())));
     const QSize frame = dialog->frameGeometry().size();
     const QRect room = screen() ? screen()->availableGeometry() : QRect(target.topLeft(), frame * 3);
     constexpr int Gap = 16;

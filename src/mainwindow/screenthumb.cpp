@@ -61,7 +61,7 @@ void ScreenThumb::paintPicture(QPainter *painter, const QRect &target) const
     painter->setClipRect(target);
     painter->fillRect(target, PageBackground);
     painter->translate(target.topLeft());
-    paintPage(painter, pDocument->elementList, iPage, z, true, pDocument->SelectionMarks());
+    paintPage(painter, pDocument->elementList, iPage, z, PageView::Thumbnail, true, pDocument->SelectionMarks());
     painter->restore();
 }
 

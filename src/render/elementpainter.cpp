@@ -98,20 +98,16 @@ void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &t
 
 } // namespace
 
-void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask)
-{
-    paintElement(painter, element, ElementView::onCanvas(element), uMask);
-}
-
-ElementView ElementView::onCanvas(const Kxelement &element, int iSelection)
+ElementView ElementView::onCanvas(const CanvasItem &item, int iSelection)
 {
     ElementView view;
-    view.fZoom = element.GetZoom();
-    view.screenPos = element.GetScreenPos();
-    view.fScaledWidth = element.GetScaledWidth();
-    view.fScaledHeight = element.GetScaledHeight();
+    view.fZoom = item.zoom();
+    view.screenPos = item.screenPos();
+    view.fScaledWidth = item.scaledWidth();
+    view.fScaledHeight = item.scaledHeight();
     view.iSelection = iSelection;
     view.bCanvas = true;
+    view.outline = item.shape();
     return view;
 }
 
@@ -141,7 +137,7 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
         return;
     // The canvas keeps its outline; another zoom makes one for the occasion.
     const QPainterPath outline = view.bCanvas
-                                     ? element.GetShape()
+                                     ? view.outline
                                      : Kxelement::OutlineAt(iKind, view.fScaledWidth, view.fScaledHeight, view.fZoom);
     const QPainterPath &shape = outline;
     if (shape.isEmpty())
@@ -353,8 +349,8 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     painter->translate(-screenPos);
 }
 
-void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark,
-               const SelectionMarkOf &markOf)
+void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, PageView pageView,
+               bool bWatermark, const SelectionMarkOf &markOf, const CanvasItemOf &draggedItem)
 {
     const QRect screen(0, 0, int(fZoom * 240 + 1), int(fZoom * 320 + 1));
 
@@ -376,11 +372,16 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
     // element is drawn as the canvas holds it (also while it is dragged).
     for (int i = elements.size() - 1; i >= 0; --i) {
         const Kxelement &element = *elements.at(i);
+        if (!(element.GetScreens() & (1u << iPage)))
+            continue;
         const int iSelection = markOf ? markOf(&element) : 0;
+        if (pageView == PageView::Thumbnail) {
+            paintElement(painter, element, ElementView::atZoom(element, fZoom, iSelection), 1u << iPage);
+            continue;
+        }
+        const CanvasItem *dragged = draggedItem ? draggedItem(&element) : nullptr;
         paintElement(painter, element,
-                     element.GetZoom() == fZoom ? ElementView::onCanvas(element, iSelection)
-                                                : ElementView::atZoom(element, fZoom, iSelection),
-                     1u << iPage);
+                     ElementView::onCanvas(dragged ? *dragged : CanvasItem(element, fZoom), iSelection), 1u << iPage);
     }
 }
 
@@ -390,6 +391,6 @@ QImage renderPage(const QList<Kxelement *> &elements, int iPage, float fZoom, bo
     QImage image(int(fZoom * 240 + 2), int(fZoom * 320 + 2), QImage::Format_RGB32);
     image.fill(PageBackground);
     QPainter painter(&image);
-    paintPage(&painter, elements, iPage, fZoom, bWatermark);
+    paintPage(&painter, elements, iPage, fZoom, PageView::Canvas, bWatermark);
     return image;
 }

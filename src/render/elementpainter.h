@@ -3,14 +3,16 @@
 // so that all of them show the same thing. Needs no widget.
 #pragma once
 
+#include "render/canvasitem.h"
+
 #include <functional>
 
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPoint>
 
-class Kxelement;
 class QPainter;
 
 // The grey behind the screen frame, as the toolkit's standard palette paints
@@ -25,9 +27,11 @@ struct ElementView {
     double fScaledWidth = 0;
     double fScaledHeight = 0;
     int iSelection = 0;
-    bool bCanvas = false;   // the canvas's own outline can be used
+    bool bCanvas = false;   // drawn with the canvas item's outline, text always readable
+    QPainterPath outline;   // the canvas item's, when bCanvas
 
-    static ElementView onCanvas(const Kxelement &element, int iSelection = 0);
+    // As a canvas shows it, including a drag in progress.
+    static ElementView onCanvas(const CanvasItem &item, int iSelection = 0);
     // From the element's position and size alone, at any zoom (thumbnails).
     static ElementView atZoom(const Kxelement &element, float fZoom, int iSelection = 0);
 };
@@ -39,16 +43,17 @@ using SelectionMarkOf = std::function<int(const Kxelement *)>;
 // The element in the given view, when it is shown on a page of uMask.
 void paintElement(QPainter *painter, const Kxelement &element, const ElementView &view, unsigned uMask);
 
-// The element as the canvas shows it (its zoom, canvas position and size while
-// dragged), unselected, when it is shown on a page of uMask.
-void paintElement(QPainter *painter, const Kxelement &element, unsigned uMask);
 
 // Page iPage at fZoom: the page number as a watermark (when asked), the screen
-// frame, then the elements shown on the page, the first on top. At a zoom
-// other than the elements' own (a thumbnail) they are drawn from their
-// position and size, with text as marks when it would be too small to read.
-void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark,
-               const SelectionMarkOf &markOf = SelectionMarkOf());
+// frame, then the elements shown on the page, the first on top.
+// The canvas (and the command-line picture) draws each element as its canvas
+// item; a thumbnail draws it from position and size, text as marks when small.
+enum class PageView { Canvas, Thumbnail };
+// The canvas's item of an element while the mouse drags it; null at rest.
+using CanvasItemOf = std::function<const CanvasItem *(const Kxelement *)>;
+void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage, float fZoom, PageView pageView,
+               bool bWatermark, const SelectionMarkOf &markOf = SelectionMarkOf(),
+               const CanvasItemOf &draggedItem = CanvasItemOf());
 
 // The page as the canvas widget of the editor shows it, at its size.
 QImage renderPage(const QList<Kxelement *> &elements, int iPage, float fZoom, bool bWatermark);

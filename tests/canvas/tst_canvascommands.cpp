@@ -48,7 +48,7 @@ struct Fixture {
             e->SetScreens(1u << i);
             e->SetSizeUnchecked(geometry.at(i).width(), geometry.at(i).height());
             e->SetPosi(geometry.at(i).topLeft());
-            e->SetZoom(-1);
+            e->Refit();
             doc.SetSelectionMark(e, states.at(i));
             if (states.at(i) != 0)
                 selectedElements.append(e);
@@ -257,7 +257,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     // Still in the document and in the selection, just shown nowhere.
     QCOMPARE(doc.elementList.size(), 2);
     QCOMPARE(selectedElements, QList<Kxelement *>{gone});
-    QCOMPARE(page1.HitTest(gone->GetScreenPos() + QPoint(5, 5)), -1);
+    QCOMPARE(page1.HitTest(page1.ItemOf(gone).screenPos() + QPoint(5, 5)), -1);
 
     // One Undo brings it back on both its pages.
     repaint.clear();

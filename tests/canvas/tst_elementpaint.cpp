@@ -20,25 +20,33 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
     e->SetPosi(posi);
-    e->SetZoom(-1);
+    e->Refit();
     return e;
 }
 
 // Paints one element as the canvas does, with its selection mark: white page,
 // near-black pen first.
-QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300), int iSelection = 0)
+QImage renderAt(const LayoutDocument *doc, Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300),
+                int iSelection = 0)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    paintElement(&painter, *e, ElementView::onCanvas(*e, iSelection), uPageMask);
+    const float zoom = doc ? doc->Zoom() : 1.0f;
+    paintElement(&painter, *e, ElementView::onCanvas(CanvasItem(*e, zoom), iSelection), uPageMask);
     return image;
+}
+
+// At zoom 1.
+QImage render(Kxelement *e, unsigned uPageMask, QSize size = QSize(300, 300))
+{
+    return renderAt(nullptr, e, uPageMask, size);
 }
 
 QImage renderSelected(Kxelement *e, unsigned uPageMask, int iSelection)
 {
-    return render(e, uPageMask, QSize(300, 300), iSelection);
+    return renderAt(nullptr, e, uPageMask, QSize(300, 300), iSelection);
 }
 
 int inkedPixels(const QImage &image, const QRect &area)
@@ -148,7 +156,7 @@ void TestElementPaint::dataFieldTitleBand()
     doc.SetZoom(zoom);
     Kxelement *e = addElement(doc, DataField, 1);   // 80 x 29, title and border on by default
     QCOMPARE(e->GetAttrib(), Attrib::Default);
-    const QImage image = render(e, 1);
+    const QImage image = renderAt(&doc, e, 1);
     const int width = int(80 * zoom);
 
     // No title text (no field chosen): the band is plain grey from row 1 to its
@@ -199,7 +207,7 @@ void TestElementPaint::paletteTemplateHasTitleBand()
 {
     // A template shows the titled look whatever its attribute bits say.
     Kxelement templ(DataField, false);
-    templ.SetZoom(1.0f);
+    templ.Refit();
     templ.SetScreens(0xFFFF);
     templ.SetAttrib(0);
     const QImage image = render(&templ, 0xFFFF);
@@ -237,7 +245,7 @@ void TestElementPaint::dialTicksFollowDirection()
     doc.SetZoom(2.0f);
     Kxelement *e = addElement(doc, Dial, 1, QPoint(10, 10));   // 60 x 60: 120 canvas pixels
     e->SetAttrib(direction);
-    const QImage image = render(e, 1);
+    const QImage image = renderAt(&doc, e, 1);
 
     // Every tick covers the radius c - 5 (short ones run from c - 6 to c - 4).
     const double c = 60;
@@ -292,8 +300,8 @@ void TestElementPaint::traceStaysInsideFrame()
     doc.SetZoom(zoom);
     Kxelement *e = addElement(doc, TraceGraph, 1, QPoint(10, 10));
     e->SetSizeUnchecked(size.width(), size.height());
-    e->SetZoom(-1);
-    const QImage image = render(e, 1, QSize(500, 400));
+    e->Refit();
+    const QImage image = renderAt(&doc, e, 1, QSize(500, 400));
 
     const int left = int(10 * zoom);
     const int top = int(10 * zoom);

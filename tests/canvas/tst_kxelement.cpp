@@ -3,6 +3,7 @@
 // the zooms the window picks.
 #include "document/kxelement.h"
 #include "editing/layoutdocument.h"
+#include "render/canvasitem.h"
 
 #include "../document/catalogfixture.h"
 
@@ -15,11 +16,20 @@ namespace {
 const float zoomLaptop = 1.9f;         // 768-pixel screens
 const float zoomOffscreen = 1.3666667f; // the offscreen platform's 800 x 600
 
-std::unique_ptr<Kxelement> pageElement(int kind, float zoom = 1.0f)
+std::unique_ptr<Kxelement> pageElement(int kind)
 {
     auto e = std::make_unique<Kxelement>(kind, true);
-    e->SetZoom(zoom);
+    e->Refit();
     return e;
+}
+
+// What a canvas does with an element during a drag and at its end: its item,
+// changed, then turned back into the element's size and position.
+void commit(Kxelement *e, const CanvasItem &item)
+{
+    const QSize size = item.committedSize();
+    e->SetSize(size.width(), size.height());
+    e->SetPosi(item.committedPosition());
 }
 }
 
@@ -103,9 +113,9 @@ void TestKxelement::kindTable()
     QFETCH(int, resizeMode);
     QFETCH(uint, caps);
 
-    // As every caller does: construct, then give it the zoom.
+    // As every caller does: construct, then refit.
     Kxelement e(kind, true);
-    e.SetZoom(1.0f);
+    e.Refit();
     QCOMPARE(e.GetSize(), size);
     QCOMPARE(QSize(e.GetMinWidth(), e.GetMinHeight()), minimum);
     QCOMPARE(e.GetResizeMode(), resizeMode);
@@ -113,7 +123,7 @@ void TestKxelement::kindTable()
     QCOMPARE(e.GetAttrib(), 44u);
     QCOMPARE(e.GetScreens(), 0u);
     QCOMPARE(e.GetPosi(), QPoint(0, 0));
-    QCOMPARE(e.GetShape().isEmpty(), !Kxelement::IsKnownKind(kind));
+    QCOMPARE(CanvasItem(e, 1.0f).shape().isEmpty(), !Kxelement::IsKnownKind(kind));
 }
 
 void TestKxelement::unknownKindKeepsItsSize()
@@ -121,9 +131,9 @@ void TestKxelement::unknownKindKeepsItsSize()
     // A kind from a newer instrument must not lose its stored size on a refit.
     Kxelement e(0x7777, true);
     e.SetSizeUnchecked(50, 40);
-    e.SetZoom(2.0f);
+    e.Refit();
     QCOMPARE(e.GetSize(), QSize(50, 40));
-    QVERIFY(e.GetShape().isEmpty());
+    QVERIFY(CanvasItem(e, 2.0f).shape().isEmpty());
 }
 
 void TestKxelement::outlines_data()
@@ -163,12 +173,13 @@ void TestKxelement::outlines()
     QFETCH(QPointF, inside);
     QFETCH(QPointF, outside);
 
-    auto e = pageElement(kind, 2.0f);
+    auto e = pageElement(kind);
     e->SetSizeUnchecked(size.width(), size.height());
-    e->SetZoom(2.0f);
-    QCOMPARE(e->GetShape().boundingRect(), bounds);
-    QVERIFY(e->GetShape().contains(inside));
-    QVERIFY(!e->GetShape().contains(outside));
+    e->Refit();
+    const QPainterPath shape = CanvasItem(*e, 2.0f).shape();
+    QCOMPARE(shape.boundingRect(), bounds);
+    QVERIFY(shape.contains(inside));
+    QVERIFY(!shape.contains(outside));
 }
 
 void TestKxelement::sizeRaisedToMinimum_data()
@@ -192,30 +203,28 @@ void TestKxelement::sizeRaisedToMinimum()
     auto e = pageElement(kind);
     e->SetSize(requested.width(), requested.height());
     QCOMPARE(e->GetSize(), expected);
-    // The silent setter stores what it is given (a file's value).
+    // The unchecked setter stores what it is given (a file's value).
     e->SetSizeUnchecked(requested.width(), requested.height());
     QCOMPARE(e->GetSize(), requested);
 }
 
 void TestKxelement::refitDialSquareAndScaleHeight()
 {
-    for (float zoom : {2.0f, zoomLaptop, zoomOffscreen}) {
-        auto dial = pageElement(Dial, zoom);
-        dial->SetSize(70, 50);
-        dial->SetZoom(-1);
-        QCOMPARE(dial->GetSize(), QSize(70, 70));
-        QCOMPARE(dial->GetZoom(), zoom);
+    // The kind's rules, whatever zoom a canvas shows the element at.
+    auto dial = pageElement(Dial);
+    dial->SetSize(70, 50);
+    dial->Refit();
+    QCOMPARE(dial->GetSize(), QSize(70, 70));
 
-        auto scale = pageElement(NumberedScale, zoom);
-        scale->SetSizeUnchecked(60, 200);
-        scale->SetZoom(-1);
-        QCOMPARE(scale->GetSize(), QSize(60, 168));
+    auto scale = pageElement(NumberedScale);
+    scale->SetSizeUnchecked(60, 200);
+    scale->Refit();
+    QCOMPARE(scale->GetSize(), QSize(60, 168));
 
-        auto speaker = pageElement(SpeakerIcon, zoom);
-        speaker->SetSizeUnchecked(40, 40);
-        speaker->SetZoom(-1);
-        QCOMPARE(speaker->GetSize(), QSize(25, 16));
-    }
+    auto speaker = pageElement(SpeakerIcon);
+    speaker->SetSizeUnchecked(40, 40);
+    speaker->Refit();
+    QCOMPARE(speaker->GetSize(), QSize(25, 16));
 }
 
 void TestKxelement::clampToScreen_data()
@@ -244,11 +253,11 @@ void TestKxelement::clampToScreen()
     QFETCH(QPoint, expected);
 
     Kxelement e(DataField, onPage);
-    e.SetZoom(2.0f);
+    e.Refit();
     e.SetSizeUnchecked(size.width(), size.height());
     e.SetPosi(requested);
     QCOMPARE(e.GetPosi(), expected);
-    QCOMPARE(e.GetScreenPos(), QPoint(Kxelement::ToCanvas(expected.x(), 2.0f),
+    QCOMPARE(CanvasItem(e, 2.0f).screenPos(), QPoint(Kxelement::ToCanvas(expected.x(), 2.0f),
                                       Kxelement::ToCanvas(expected.y(), 2.0f)));
     e.SetPosi(requested);
     QCOMPARE(e.GetPosi(), expected);
@@ -339,7 +348,7 @@ void TestKxelement::undoSteps()
 void TestKxelement::noUndoOutsideDocument()
 {
     LayoutDocument doc;
-    auto e = pageElement(DataField, 2.0f);
+    auto e = pageElement(DataField);
     QVERIFY(doc.ChangeElement(e.get(), [](Kxelement *x) {
         x->SetPosi(QPoint(40, 40));
         x->SetSize(100, 50);
@@ -434,19 +443,18 @@ void TestKxelement::geometryStableAtZoom()
                          CapsuleBar, CompassRose, SpeakerIcon, CellInfoIcon};
     for (int kind : kinds) {
         for (int w = 10; w <= 240; w += 7) {
-            auto e = pageElement(kind, zoom);
+            auto e = pageElement(kind);
             e->SetSize(w, w / 2 + 20);
-            e->SetZoom(-1);
+            e->Refit();
             e->SetPosi(QPoint(w % 97, (w * 3) % 151));
             const QSize size = e->GetSize();
             const QPoint posi = e->GetPosi();
-            // Refit, a click that does not move and re-zooming change nothing,
-            // so they leave no undo step.
-            e->SetZoom(-1);
-            e->CommitCanvasGeometry();
-            e->SetZoom(zoom);
-            e->ResetScaledSize();
-            e->CommitCanvasGeometry();
+            // Refit and a click that does not move change nothing, so they
+            // leave no undo step.
+            e->Refit();
+            commit(e.get(), CanvasItem(*e, zoom));
+            e->Refit();
+            commit(e.get(), CanvasItem(*e, zoom));
             QCOMPARE(e->GetSize(), size);
             QCOMPARE(e->GetPosi(), posi);
         }
@@ -474,11 +482,12 @@ void TestKxelement::dragLandsUnderPointer()
     QFETCH(int, dx);
     QFETCH(int, dy);
 
-    auto e = pageElement(DataField, zoom);
+    auto e = pageElement(DataField);
     e->SetPosi(QPoint(50, 60));
-    const QPoint target = e->GetScreenPos() + QPoint(dx, dy);
-    e->MoveScreenPos(dx, dy);
-    e->CommitCanvasGeometry();
+    CanvasItem item(*e, zoom);
+    const QPoint target = item.screenPos() + QPoint(dx, dy);
+    item.moveBy(dx, dy);
+    commit(e.get(), item);
     QCOMPARE(e->GetSize(), QSize(80, 29));
     // The instrument pixel whose canvas span holds the dragged corner, kept on screen.
     const QPoint p = e->GetPosi();
@@ -494,7 +503,7 @@ void TestKxelement::dragLandsUnderPointer()
     }
     if (dx > 200)
         QCOMPARE(p, QPoint(160, 291));
-    QCOMPARE(e->GetScreenPos(), QPoint(Kxelement::ToCanvas(p.x(), zoom), Kxelement::ToCanvas(p.y(), zoom)));
+    QCOMPARE(CanvasItem(*e, zoom).screenPos(), QPoint(Kxelement::ToCanvas(p.x(), zoom), Kxelement::ToCanvas(p.y(), zoom)));
 }
 
 void TestKxelement::resizeCommitsToDraggedSize_data()
@@ -521,10 +530,11 @@ void TestKxelement::resizeCommitsToDraggedSize()
     // The canvas drags the edge by whole canvas pixels, to where the wanted
     // width's right edge is drawn.
     const int canvasDelta = Kxelement::ToCanvas(120 + widthDelta, zoom) - Kxelement::ToCanvas(120, zoom);
-    e->SetScaledSize(e->GetScaledWidth() + canvasDelta, e->GetScaledHeight());
-    doc.ChangeElement(e, [](Kxelement *x) {
-        x->CommitCanvasGeometry();
-        x->SetZoom(-1);
+    CanvasItem item(*e, zoom);
+    item.setScaledSize(item.scaledWidth() + canvasDelta, item.scaledHeight());
+    doc.ChangeElement(e, [&item](Kxelement *x) {
+        commit(x, item);
+        x->Refit();
     });
     QCOMPARE(e->GetSize(), QSize(120 + widthDelta, 120));
     QCOMPARE(e->GetPosi(), QPoint(20, 20));

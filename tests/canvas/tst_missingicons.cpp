@@ -18,7 +18,7 @@ Kxelement *addElement(LayoutDocument &doc, int kind, unsigned uMask, QPoint posi
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
     e->SetScreens(uMask);
     e->SetPosi(posi);
-    e->SetZoom(-1);
+    e->Refit();
     return e;
 }
 
@@ -28,7 +28,7 @@ QImage render(Kxelement *e, unsigned uPageMask, int iSelection = 0)
     image.fill(white);
     QPainter painter(&image);
     painter.setPen(QColor(10, 10, 10));
-    paintElement(&painter, *e, ElementView::onCanvas(*e, iSelection), uPageMask);
+    paintElement(&painter, *e, ElementView::onCanvas(CanvasItem(*e, 1.0f), iSelection), uPageMask);
     return image;
 }
 

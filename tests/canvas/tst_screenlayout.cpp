@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "document/kxelement.h"
 #include "canvas/screenlayout.h"
+#include "render/canvasitem.h"
 #include "catalog/fieldcatalog.h"
 #include "editing/layoutdocument.h"
 
@@ -34,15 +35,21 @@ struct CanvasFixture {
         Kxelement *e = doc.elementList.at(doc.NewElement(kind));
         e->SetScreens(uMask);
         e->SetPosi(posi);
-        e->SetZoom(-1);
+        e->Refit();
         return e;
     }
 };
 
+// Where the fixture's canvas (zoom 2) draws an element at rest.
+QPoint canvasPos(const Kxelement *e)
+{
+    return CanvasItem(*e, 2.0f).screenPos();
+}
+
 // Canvas point inside an element, offset from its top-left corner in canvas pixels.
 QPoint inside(const Kxelement *e, int dx = 20, int dy = 15)
 {
-    return e->GetScreenPos() + QPoint(dx, dy);
+    return canvasPos(e) + QPoint(dx, dy);
 }
 
 // QTest moves the cursor rather than sending a move; the canvas needs the
@@ -146,7 +153,7 @@ void TestScreenLayout::edgesAreGrabbedFromInsideOnly()
     CanvasFixture f;
     Kxelement *e = f.add(kind, QPoint(50, 50));
     unsigned uEdges = 99;
-    QCOMPARE(f.canvas.HitTest(e->GetScreenPos() + offset, &uEdges), hit);
+    QCOMPARE(f.canvas.HitTest(canvasPos(e) + offset, &uEdges), hit);
     QCOMPARE(uEdges, edges);
 }
 
@@ -257,9 +264,9 @@ void TestScreenLayout::resizeFromLeftStopsAtMinimum()
     moveTo(&f.canvas, leftEdge + QPoint(100, 0));
     moveTo(&f.canvas, leftEdge + QPoint(200, 0));
     // The width holds at 10 instrument pixels while the position still follows.
-    QCOMPARE(e->GetScaledWidth(), 20.0);
-    QCOMPARE(e->GetScreenPos().x(), 300);
-    QCOMPARE(e->GetScaledHeight(), 58.0);
+    QCOMPARE(f.canvas.ItemOf(e).scaledWidth(), 20.0);
+    QCOMPARE(f.canvas.ItemOf(e).screenPos().x(), 300);
+    QCOMPARE(f.canvas.ItemOf(e).scaledHeight(), 58.0);
     QTest::mouseRelease(&f.canvas, Qt::LeftButton, Qt::NoModifier, leftEdge + QPoint(200, 0));
     QVERIFY(!f.canvas.isResizing());
     QCOMPARE(e->GetSize(), QSize(10, 29));
@@ -286,11 +293,11 @@ void TestScreenLayout::resizeFromRightEdge()
     CanvasFixture f;
     Kxelement *e = f.add(kind, QPoint(20, 20));
     QCOMPARE(e->GetSize(), before);
-    const QPoint rightEdge = e->GetScreenPos() + QPoint(before.width() * 2 - 1, before.height());
+    const QPoint rightEdge = canvasPos(e) + QPoint(before.width() * 2 - 1, before.height());
     QTest::mousePress(&f.canvas, Qt::LeftButton, Qt::NoModifier, rightEdge);
     QCOMPARE(f.canvas.cursor().shape(), cursor);
     moveTo(&f.canvas, rightEdge + QPoint(20, 0));
-    QCOMPARE(e->GetScaledHeight(), double(after.height() * 2));
+    QCOMPARE(f.canvas.ItemOf(e).scaledHeight(), double(after.height() * 2));
     QTest::mouseRelease(&f.canvas, Qt::LeftButton, Qt::NoModifier, rightEdge + QPoint(20, 0));
     QCOMPARE(e->GetSize(), after);
     QCOMPARE(e->GetPosi(), QPoint(20, 20));

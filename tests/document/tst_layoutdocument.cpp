@@ -3,6 +3,7 @@
 // undo records that never reach a destroyed element.
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
+#include "render/canvasitem.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -81,7 +82,6 @@ void TestLayoutDocument::newElementJoinsDocument()
     QCOMPARE(doc.NewElement(DataField), 0);
     QCOMPARE(doc.NewElement(Dial), 1);
     Kxelement *dial = doc.elementList.at(1);
-    QCOMPARE(dial->GetZoom(), 1.9f);
     QVERIFY(dial->IsOnPage());
     QCOMPARE(dial->GetSize(), QSize(60, 60));
     QCOMPARE(update.count(), 0);  // no pages yet
@@ -235,10 +235,10 @@ void TestLayoutDocument::zoomGivenToEveryElement()
     doc.NewElement(DataField);
     moveTo(doc, doc.elementList.at(1), QPoint(33, 47));
     const int records = doc.UndoCount();
+    // A new zoom changes how the canvases show the elements, not the elements.
     doc.SetZoom(1.3666667f);
-    for (Kxelement *e : qAsConst(doc.elementList))
-        QCOMPARE(e->GetZoom(), 1.3666667f);
-    QCOMPARE(doc.elementList.at(1)->GetScreenPos(), QPoint(45, 64));
+    QCOMPARE(doc.elementList.at(1)->GetPosi(), QPoint(33, 47));
+    QCOMPARE(CanvasItem(*doc.elementList.at(1), doc.Zoom()).screenPos(), QPoint(45, 64));
     QCOMPARE(doc.elementList.at(0)->GetSize(), QSize(99, 168));
     QCOMPARE(doc.UndoCount(), records);
 }
@@ -265,8 +265,9 @@ void TestLayoutDocument::undoThreeMovesInReverse()
     }
     // Three moves by (13, 9) canvas pixels, committed one by one.
     for (Kxelement *e : qAsConst(doc.elementList)) {
-        e->MoveScreenPos(13, 9);
-        editElement(doc, e, [](Kxelement *x) { x->CommitCanvasGeometry(); });
+        CanvasItem item(*e, doc.Zoom());
+        item.moveBy(13, 9);
+        editElement(doc, e, [&item](Kxelement *x) { x->SetPosi(item.committedPosition()); });
     }
     QCOMPARE(doc.UndoCount(), 3);
     QList<QPoint> moved;

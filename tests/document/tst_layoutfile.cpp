@@ -67,7 +67,7 @@ Kxelement *place(LayoutDocument &doc, int kind, QPoint posi, QSize size, unsigne
     // Placed as the pilot would, so that the document counts as modified.
     doc.ChangeElement(e, [&](Kxelement *x) {
         x->SetSize(size.width(), size.height());
-        x->SetZoom(-1);
+        x->Refit();
         x->SetPosi(posi);
         x->SetScreens(screens);
     });

@@ -58,9 +58,12 @@ void band(QWidget *w, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 }
 
 // Canvas point inside an element.
+// The zoom of the window under test's canvases.
+float shownZoom = 1.0f;
+
 QPoint inside(const Kxelement *e)
 {
-    return e->GetScreenPos() + QPoint(10, 10);
+    return CanvasItem(*e, shownZoom).screenPos() + QPoint(10, 10);
 }
 
 QList<QPoint> positionsOf(const QList<Kxelement *> &elements)
@@ -72,12 +75,13 @@ QList<QPoint> positionsOf(const QList<Kxelement *> &elements)
 }
 
 // A point inside the template's outline (its centre is outside the notched tape).
-QPoint insidePoint(const Kxelement *element)
+QPoint insidePoint(const CanvasItem &item)
 {
-    const QRectF box = element->GetShape().boundingRect();
+    const QPainterPath shape = item.shape();
+    const QRectF box = shape.boundingRect();
     for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y)
         for (int x = int(box.left()) + 1; x < int(box.right()); ++x)
-            if (element->GetShape().contains(QPointF(x, y)))
+            if (shape.contains(QPointF(x, y)))
                 return QPoint(x, y);
     return QPoint();
 }
@@ -152,6 +156,7 @@ void TestEditing::init()
     env.resetSettings();
     messages = std::make_unique<MessageRecorder>();
     window = newShownWindow();
+    shownZoom = window->document().Zoom();
     QVERIFY(window);
     LayoutDocument &doc = window->document();
     a = addElement(doc, DataField, QPoint(0, 0), 0x1);
@@ -666,21 +671,22 @@ void TestEditing::paletteTemplatesHaveTips()
 {
     const QList<Kxelement *> &templates = window->palette()->templates();
     QVERIFY(templates.size() >= 10);
-    for (const Kxelement *templ : templates) {
-        const QPoint pos = templ->GetScreenPos() + insidePoint(templ);
+    for (int i = 0; i < templates.size(); ++i) {
+        const CanvasItem &item = window->palette()->item(i);
+        const QPoint pos = item.screenPos() + insidePoint(item);
         QHelpEvent help(QEvent::ToolTip, pos, window->mapToGlobal(pos));
         QCoreApplication::sendEvent(window, &help);
-        QCOMPARE(QToolTip::text(), elementKindName(templ->GetKind()));
+        QCOMPARE(QToolTip::text(), elementKindName(templates.at(i)->GetKind()));
     }
 }
 
 void TestEditing::newElementDialogBesideOnFieldTab()
 {
     // Drag the DataField template onto the canvas.
-    Kxelement *templ = window->palette()->templates().at(0);
-    const QPoint grab = templ->GetScreenPos() + insidePoint(templ);
+    const CanvasItem &templ = window->palette()->item(0);
+    const QPoint grab = templ.screenPos() + insidePoint(templ);
     const QPoint target = window->pageCanvas(0)->pos() + QPoint(200, 300);
-    const QPoint release = grab + (target - templ->GetScreenPos());
+    const QPoint release = grab + (target - templ.screenPos());
     sendMouse(window, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, (grab + release) / 2, Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
@@ -692,8 +698,9 @@ void TestEditing::newElementDialogBesideOnFieldTab()
     auto *tabs = dialog->findChild<QTabWidget *>("tabs");
     QCOMPARE(tabs->currentWidget(), dialog->findChild<QWidget *>("dataTab"));
     // Beside the element, not over it.
-    const QRect element(window->pageCanvas(0)->mapToGlobal(dropped->GetScreenPos()),
-                        QSize(int(dropped->GetScaledWidth()), int(dropped->GetScaledHeight())));
+    const CanvasItem where = window->pageCanvas(0)->ItemOf(dropped);
+    const QRect element(window->pageCanvas(0)->mapToGlobal(where.screenPos()),
+                        QSize(int(where.scaledWidth()), int(where.scaledHeight())));
     QVERIFY2(!dialog->frameGeometry().intersects(element), "the dialog covers the element");
 
     // The field list filters as the pilot types.

@@ -38,12 +38,13 @@
 
 namespace {
 // A point inside the template's outline (its centre is outside the notched tape).
-QPoint insidePoint(const Kxelement *element)
+QPoint insidePoint(const CanvasItem &item)
 {
-    const QRectF box = element->GetShape().boundingRect();
+    const QPainterPath shape = item.shape();
+    const QRectF box = shape.boundingRect();
     for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y)
         for (int x = int(box.left()) + 1; x < int(box.right()); ++x)
-            if (element->GetShape().contains(QPointF(x, y)))
+            if (shape.contains(QPointF(x, y)))
                 return QPoint(x, y);
     return QPoint();
 }
@@ -57,9 +58,9 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
 // Drags palette template number iTemplate so that its top-left corner ends at target (window coordinates).
 void dragTemplate(MainWindow *window, int iTemplate, const QPoint &target)
 {
-    Kxelement *templ = window->palette()->templates().at(iTemplate);
-    const QPoint grab = templ->GetScreenPos() + insidePoint(templ);
-    const QPoint release = grab + (target - templ->GetScreenPos());
+    const CanvasItem &templ = window->palette()->item(iTemplate);
+    const QPoint grab = templ.screenPos() + insidePoint(templ);
+    const QPoint release = grab + (target - templ.screenPos());
     sendMouse(window, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, (grab + release) / 2, Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
@@ -380,9 +381,8 @@ void TestMainWindow::paletteDrop()
     // Drop on page 3 so that the page mask is not the default one.
     window->thumbnail(3)->SelectPage(window->pageCanvas(3));
     QCOMPARE(window->currentPage(), 3);
-    Kxelement *templ = window->palette()->templates().at(iTemplate);
-    const QPoint home = templ->GetScreenPos();
-    QCOMPARE(home, templ->GetHomePos());
+    const QPoint home = window->palette()->item(iTemplate).screenPos();
+    QCOMPARE(home, window->palette()->homePos(iTemplate));
 
     dragTemplate(window, iTemplate, window->pageCanvas(3)->pos() + offset);
 
@@ -398,7 +398,7 @@ void TestMainWindow::paletteDrop()
     QCOMPARE(static_cast<const Kxundo *>(doc.undoStack()->command(0))->type(), int(Kxundo::Creation));
     QVERIFY(window->propertiesDialog()->isVisible());
     QCOMPARE(window->propertiesDialog()->Element(), element);
-    QCOMPARE(templ->GetScreenPos(), home);
+    QCOMPARE(window->palette()->item(iTemplate).screenPos(), home);
     QVERIFY(window->palette()->dragged() == nullptr);
 }
 
@@ -517,7 +517,7 @@ void TestMainWindow::firstDoubleClickOpensPropertiesDialog()
     const FieldRecord field = fieldCatalog.records().at(2);
     element->SetFieldId(field.Id);
     element->SetAttrib(Attrib::FontTiny | Attrib::AlignRight | Attrib::Border);
-    QTest::mouseDClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, element->GetScreenPos() + QPoint(10, 10));
+    QTest::mouseDClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, window->pageCanvas(0)->ItemOf(element).screenPos() + QPoint(10, 10));
     auto *dialog = window->findChild<KxelementProp *>();
     QVERIFY(dialog);
     QCOMPARE(window->propertiesDialog(), dialog);
@@ -1173,7 +1173,7 @@ void TestMainWindow::propertiesApplyFollowsSizeRules()
     QFETCH(QSize, appliedSize);
     LayoutDocument &doc = window->document();
     Kxelement *element = addElement(doc, kind, posi, 0x1);
-    element->SetZoom(-1);
+    element->Refit();
     if (element->EffectiveCaps() & CapFieldChoice)
         element->SetFieldId(kind == Dial ? [] {
             for (const FieldRecord &r : fieldCatalog.records())
@@ -1201,7 +1201,8 @@ void TestMainWindow::propertiesApplyFollowsSizeRules()
     // Canvas, file and sentence agree, and the element is inside the screen.
     QCOMPARE(element->GetPosi(), appliedPosi);
     QCOMPARE(element->GetSize(), appliedSize);
-    QCOMPARE(QSize(int(element->GetScaledWidth() / 2.0 + 0.5), int(element->GetScaledHeight() / 2.0 + 0.5)), appliedSize);
+    const CanvasItem shown = window->pageCanvas(window->currentPage())->ItemOf(element);
+    QCOMPARE(QSize(int(shown.scaledWidth() / 2.0 + 0.5), int(shown.scaledHeight() / 2.0 + 0.5)), appliedSize);
     const QString sentence = elementSentence(*element);
     QVERIFY2(sentence.contains(QStringLiteral(",%1,%2,%3,%4,").arg(appliedPosi.x()).arg(appliedPosi.y())
                                    .arg(appliedSize.width()).arg(appliedSize.height())),
@@ -1240,7 +1241,7 @@ void TestMainWindow::propertiesRefuseNumbersTheInstrumentCannotTake()
     QVERIFY(dialField);
     LayoutDocument &doc = window->document();
     Kxelement *dial = addElement(doc, Dial, QPoint(10, 10), 0x1);
-    dial->SetZoom(-1);
+    dial->Refit();
     dial->SetFieldId(dialField->Id);
     dial->SetRangeMin(-5);
     dial->SetRangeMax(5);

@@ -104,7 +104,7 @@ void TestScreenThumb::showsItsOwnPage()
     Kxelement *e = f.doc.elementList.at(f.doc.NewElement(MapView));
     e->SetScreens(1u << 3);
     e->SetSizeUnchecked(200, 300);
-    e->SetZoom(-1);
+    e->Refit();
     f.doc.SetSelectionMark(e, 2);   // solid blue-grey: easy to see even scaled down
 
     // The thumbnail of page 3 shows the element; the one of page 2 does not.

@@ -21,12 +21,13 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QPoint insidePoint(const Kxelement *element)
+QPoint insidePoint(const CanvasItem &item)
 {
-    const QRectF box = element->GetShape().boundingRect();
+    const QPainterPath shape = item.shape();
+    const QRectF box = shape.boundingRect();
     for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y)
         for (int x = int(box.left()) + 1; x < int(box.right()); ++x)
-            if (element->GetShape().contains(QPointF(x, y)))
+            if (shape.contains(QPointF(x, y)))
                 return QPoint(x, y);
     return QPoint();
 }
@@ -148,10 +149,10 @@ void TestWindowSize::dropLandsWhereReleasedAtNewZoom()
     const float z = window->zoom();
     QVERIFY(z < 2.0f);
     ScreenLayout *canvas = window->pageCanvas(0);
-    Kxelement *templ = window->palette()->templates().at(0);
-    const QPoint grab = templ->GetScreenPos() + insidePoint(templ);
+    const CanvasItem &templ = window->palette()->item(0);
+    const QPoint grab = templ.screenPos() + insidePoint(templ);
     const QPoint target = canvas->pos() + QPoint(int(std::ceil(60 * z)), int(std::ceil(90 * z)));
-    const QPoint release = grab + (target - templ->GetScreenPos());
+    const QPoint release = grab + (target - templ.screenPos());
     sendMouse(window, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
@@ -160,7 +161,7 @@ void TestWindowSize::dropLandsWhereReleasedAtNewZoom()
     QVERIFY2(qAbs(element->GetPosi().x() - 60) <= 1 && qAbs(element->GetPosi().y() - 90) <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(element->GetPosi().x()).arg(element->GetPosi().y())));
     // Drawn on the canvas at the window's zoom.
-    QCOMPARE(element->GetScreenPos(), QPoint(Kxelement::ToCanvas(element->GetPosi().x(), z),
+    QCOMPARE(window->pageCanvas(window->currentPage())->ItemOf(element).screenPos(), QPoint(Kxelement::ToCanvas(element->GetPosi().x(), z),
                                              Kxelement::ToCanvas(element->GetPosi().y(), z)));
 }
 

@@ -50,10 +50,10 @@ bool takeOneFile(CliContext &cli, const QStringList &args, QString *path)
     return true;
 }
 
-QImage drawPage(Layout &doc, int iPage, bool bWatermark)
+QImage drawPage(Layout &doc, int iPage, float fZoom, bool bWatermark)
 {
     // Drawn exactly as the editor's page canvas draws it.
-    return renderPage(doc.elementList, iPage, doc.Zoom(), bWatermark);
+    return renderPage(doc.elementList, iPage, fZoom, bWatermark);
 }
 
 } // namespace
@@ -122,16 +122,15 @@ int runRender(CliContext &cli, QStringList args)
         return ExitBadFile;
 
     Layout doc;
-    doc.SetZoom(fZoom);
     if (!loadLayoutFile(cli, doc, path))
         return ExitBadFile;
 
     QImage result;
     if (bPage) {
-        result = drawPage(doc, iPage, bWatermark);
+        result = drawPage(doc, iPage, fZoom, bWatermark);
     } else {
         // Four rows of four pages, each with its number and name below it.
-        const QImage first = drawPage(doc, 0, bWatermark);
+        const QImage first = drawPage(doc, 0, fZoom, bWatermark);
         const int gap = 12;
         const int caption = 22;
         const int cellW = first.width() + gap;
@@ -145,7 +144,7 @@ int runRender(CliContext &cli, QStringList args)
         for (int page = 0; page < PageCount; ++page) {
             const int x = gap + (page % 4) * cellW;
             const int y = gap + (page / 4) * cellH;
-            sheet.drawImage(x, y, page == 0 ? first : drawPage(doc, page, bWatermark));
+            sheet.drawImage(x, y, page == 0 ? first : drawPage(doc, page, fZoom, bWatermark));
             QString label = QStringLiteral("%1").arg(page);
             if (!doc.page(page).strPageName.isEmpty())
                 label += QStringLiteral("  ") + doc.page(page).strPageName;
