@@ -58,7 +58,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Russia.png")), tr("Russian"));
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Portugal.png")), tr("Portuguese"));
 
-    // Model names are product names: never translated. Index + 1 is the catalog model id.
+    // Model names are product names: never translated.
     targetDeviceComboBox->addItems(targetDeviceNames());
 
     LoadSettings();

@@ -20,7 +20,7 @@ const char *const acceptedBits[] = {
     "KwKEL",
 };
 
-// Preference list order: index + 1 is the catalog model id.
+// The target-device preference list, in its stored order; each is a model of the table.
 const char *const targetDevices[] = {"Orla", "Kel", "Bri", "Sorel"};
 }
 
@@ -108,5 +108,9 @@ int catalogModelIdForTargetDevice(int iTargetDevice)
     const int count = int(sizeof(targetDevices) / sizeof(targetDevices[0]));
     if (iTargetDevice < 0 || iTargetDevice >= count)
         return 1;
-    return iTargetDevice + 1;
+    // The model table says which catalog row a model has.
+    for (const InstrumentModel &m : modelTable)
+        if (qstrcmp(m.strName, targetDevices[iTargetDevice]) == 0)
+            return m.iCatalogModelId;
+    return 1;
 }

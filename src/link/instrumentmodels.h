@@ -59,6 +59,6 @@ inline int modelCode(int iFamilyBase, int iIndex) { return iFamilyBase + iIndex;
 QString modelNameForCode(int iModelCode);
 
 // Target-device preference: the four names of the list, and the catalog model id
-// of an index of that list ("TargetDevice" + 1); 1 for an index out of range.
+// of an index of that list (from the model table); 1 for an index out of range.
 QStringList targetDeviceNames();
 int catalogModelIdForTargetDevice(int iTargetDevice);
