@@ -175,9 +175,16 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
                               QColor(150, 150, 150));
             painter->drawRect(frameRect(w, h));
             painter->setPen(QPen(Qt::black));
-            painter->setFont(previewFont(8));
-            label(QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter,
-                              QStringLiteral("1234.56"));
+            // The sample value fits its box whatever the screen's scale: the
+            // font shrinks when the template is narrower than the text.
+            const QString sample = QStringLiteral("1234.56");
+            QFont font = previewFont(8);
+            const int room = int(w) - 3;
+            const int needed = QFontMetrics(font, painter->device()).horizontalAdvance(sample);
+            if (needed > room && room > 0)
+                font.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
+            painter->setFont(font);
+            label(QRect(QPoint(1, 1), QPoint(int(w), int(h))), Qt::AlignCenter, sample);
         } else {
             const bool bBorder = (uAttrib & 0x4) != 0;
             painter->setPen(bBorder ? Qt::SolidLine : Qt::NoPen);
