@@ -167,10 +167,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
-    // 4-5: progress dialog, then the layout sender on its own thread.
-    pProgress = new Progress(this);
+    // 4-5: the layout sender on its own thread; its progress dialog is built
+    // when a send first needs it (progressDialog()).
     pUpload = std::make_unique<UploadController>();
-    pProgress->follow(pUpload.get());
     connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
 
     // 6: the catalog download runs in the background; nothing waits for it. The
@@ -278,6 +277,15 @@ KxelementProp *MainWindow::propertiesDialog()
         connect(&doc, &LayoutDocument::elementRemoved, pElementProp, &KxelementProp::ForgetElement);
     }
     return pElementProp;
+}
+
+Progress *MainWindow::progressDialog()
+{
+    if (!pProgress) {
+        pProgress = new Progress(this);
+        pProgress->follow(pUpload.get());
+    }
+    return pProgress;
 }
 
 MainWindow::~MainWindow()
@@ -1416,6 +1424,8 @@ void MainWindow::SendToDevice()
     }
     if (!ConfirmLayoutCheck())
         return;
+    // The dialog follows the run from its start.
+    progressDialog();
     if (!pUpload->start(bodies, LayoutModelMask))
         return;
     sendAction->setEnabled(false);

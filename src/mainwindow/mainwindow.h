@@ -76,7 +76,10 @@ public:
     KxelementProp *propertiesDialog();
     // The dialog when it has been built, else null.
     KxelementProp *builtPropertiesDialog() const { return pElementProp; }
-    Progress *progressDialog() const { return pProgress; }
+    // The upload progress dialog, built on first use.
+    Progress *progressDialog();
+    // The dialog when it has been built, else null.
+    Progress *builtProgressDialog() const { return pProgress; }
     CommandSenderHost *senderHost() const;
 
     // The save prompt: true when the command asking may go on.

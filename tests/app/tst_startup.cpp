@@ -454,7 +454,9 @@ void TestStartup::startLoadsOnlyTheImagePluginsItReads()
             loaded << line;
     // The log tells what is loaded: the platform's plugin is always there.
     QVERIFY2(loaded.join('\n').contains("platforms/libqoffscreen"), qPrintable(log.left(2000)));
-    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg"})
+    // The window's own pictures are PNG files; the upload dialog's .ico icon
+    // waits until the dialog is first needed.
+    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg", "libqico"})
         QVERIFY2(!loaded.join('\n').contains(QLatin1String(plugin)), qPrintable(loaded.join('\n')));
 }
 
