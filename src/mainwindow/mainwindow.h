@@ -78,8 +78,6 @@ public:
     KxelementProp *builtPropertiesDialog() const { return pElementProp; }
     // The upload progress dialog, built on first use.
     Progress *progressDialog();
-    // The dialog when it has been built, else null.
-    Progress *builtProgressDialog() const { return pProgress; }
     CommandSenderHost *senderHost() const;
 
     // The save prompt: true when the command asking may go on.
