@@ -167,10 +167,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
-    // 4-5: the layout sender on its own thread; its progress dialog is built
-    // when a send first needs it (progressDialog()).
-    pUpload = std::make_unique<UploadController>();
-    connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
+    // 4-5: the layout sender on its own thread and its progress dialog are
+    // made when a send first needs them (uploadController(), progressDialog()):
+    // a second thread alive during start-up slows every mapping the start makes.
 
     // 6: the catalog download runs in the background; nothing waits for it. The
     // network stack (its plugins, the system bus) is set up once the window has
@@ -283,9 +282,18 @@ Progress *MainWindow::progressDialog()
 {
     if (!pProgress) {
         pProgress = new Progress(this);
-        pProgress->follow(pUpload.get());
+        pProgress->follow(uploadController());
     }
     return pProgress;
+}
+
+UploadController *MainWindow::uploadController()
+{
+    if (!pUpload) {
+        pUpload = std::make_unique<UploadController>();
+        connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
+    }
+    return pUpload.get();
 }
 
 MainWindow::~MainWindow()
@@ -1426,7 +1434,7 @@ void MainWindow::SendToDevice()
         return;
     // The dialog follows the run from its start.
     progressDialog();
-    if (!pUpload->start(bodies, LayoutModelMask))
+    if (!uploadController()->start(bodies, LayoutModelMask))
         return;
     sendAction->setEnabled(false);
     emit startSend();
@@ -1470,9 +1478,9 @@ void MainWindow::ShowPage(int iPage)
         SelectPage(pages.at(iPage));
 }
 
-CommandSenderHost *MainWindow::senderHost() const
+CommandSenderHost *MainWindow::senderHost()
 {
-    return pUpload->senderHost();
+    return uploadController()->senderHost();
 }
 
 void MainWindow::downloadFinished(QNetworkReply *data)
