@@ -167,11 +167,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
-    // 4-5: progress dialog, then the layout sender on its own thread.
-    pProgress = new Progress(this);
-    pUpload = std::make_unique<UploadController>();
-    pProgress->follow(pUpload.get());
-    connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
+    // 4-5: the layout sender on its own thread and its progress dialog are
+    // made when a send first needs them (uploadController(), progressDialog()):
+    // a second thread alive during start-up slows every mapping the start makes.
 
     // 6: the catalog download runs in the background; nothing waits for it. The
     // network stack (its plugins, the system bus) is set up once the window has
@@ -278,6 +276,24 @@ KxelementProp *MainWindow::propertiesDialog()
         connect(&doc, &LayoutDocument::elementRemoved, pElementProp, &KxelementProp::ForgetElement);
     }
     return pElementProp;
+}
+
+Progress *MainWindow::progressDialog()
+{
+    if (!pProgress) {
+        pProgress = new Progress(this);
+        pProgress->follow(uploadController());
+    }
+    return pProgress;
+}
+
+UploadController *MainWindow::uploadController()
+{
+    if (!pUpload) {
+        pUpload = std::make_unique<UploadController>();
+        connect(pUpload.get(), &UploadController::finished, this, [this] { sendAction->setEnabled(true); });
+    }
+    return pUpload.get();
 }
 
 MainWindow::~MainWindow()
@@ -1416,7 +1432,9 @@ void MainWindow::SendToDevice()
     }
     if (!ConfirmLayoutCheck())
         return;
-    if (!pUpload->start(bodies, LayoutModelMask))
+    // The dialog follows the run from its start.
+    progressDialog();
+    if (!uploadController()->start(bodies, LayoutModelMask))
         return;
     sendAction->setEnabled(false);
     emit startSend();
@@ -1460,9 +1478,9 @@ void MainWindow::ShowPage(int iPage)
         SelectPage(pages.at(iPage));
 }
 
-CommandSenderHost *MainWindow::senderHost() const
+CommandSenderHost *MainWindow::senderHost()
 {
-    return pUpload->senderHost();
+    return uploadController()->senderHost();
 }
 
 void MainWindow::downloadFinished(QNetworkReply *data)

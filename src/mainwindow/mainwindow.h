@@ -76,8 +76,10 @@ public:
     KxelementProp *propertiesDialog();
     // The dialog when it has been built, else null.
     KxelementProp *builtPropertiesDialog() const { return pElementProp; }
-    Progress *progressDialog() const { return pProgress; }
-    CommandSenderHost *senderHost() const;
+    // The upload progress dialog, built on first use.
+    Progress *progressDialog();
+    // The layout sender's thread, started on first use.
+    CommandSenderHost *senderHost();
 
     // The save prompt: true when the command asking may go on.
     bool MaybeSave();
@@ -246,6 +248,8 @@ private:
     bool ConfirmLayoutCheck();
     // Makes the page current, as a click on its thumbnail does.
     void ShowPage(int iPage);
+    // The layout upload, with its thread started, made on first use.
+    UploadController *uploadController();
     void DropTemplate(const ElementPalette::Drop &drop);
     QString ChooseFileName(const FileRequest &request);
     void ShowWarning(const QString &text);

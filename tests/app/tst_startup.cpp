@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/usermessage.h"
 #include "catalog/fieldcatalog.h"
+#include "link/commandsenderhost.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ private slots:
     void editorStyleKeepsTheExtensionArrows_data();
     void editorStyleKeepsTheExtensionArrows();
     void startLoadsOnlyTheImagePluginsItReads();
+    void buildingTheWindowStartsNoThread();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -454,8 +456,36 @@ void TestStartup::startLoadsOnlyTheImagePluginsItReads()
             loaded << line;
     // The log tells what is loaded: the platform's plugin is always there.
     QVERIFY2(loaded.join('\n').contains("platforms/libqoffscreen"), qPrintable(log.left(2000)));
-    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg"})
+    // The window's own pictures are PNG files; the upload dialog's .ico icon
+    // waits until the dialog is first needed.
+    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg", "libqico"})
         QVERIFY2(!loaded.join('\n').contains(QLatin1String(plugin)), qPrintable(loaded.join('\n')));
+}
+
+// The process's threads as the kernel lists them.
+static int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+void TestStartup::buildingTheWindowStartsNoThread()
+{
+    // A second thread alive while the window is built makes every mapping the
+    // start-up does (libraries, fonts, images) cost more: the layout sender's
+    // thread waits for the first send.
+    QTemporaryDir home;
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    const int before = threadCount();
+    QVERIFY(before > 0);
+    {
+        MainWindow window;
+        QCOMPARE(threadCount(), before);
+        // Asked for, it is there and running.
+        QVERIFY(window.senderHost()->thread()->isRunning());
+        QCOMPARE(threadCount(), before + 1);
+    }
+    appSettings = nullptr;
 }
 
 #include "tst_startup.moc"

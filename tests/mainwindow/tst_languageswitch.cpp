@@ -147,7 +147,7 @@ void TestLanguageSwitch::textsFollowTheChosenLanguage_data()
                           << ShownText([](MainWindow *w) { return w->redoAction->text(); });
     QTest::newRow("upload progress") << QByteArray("Progress") << QByteArray("Sending:") << QString() << true
                                      << ShownText([](MainWindow *w) {
-                                            return w->findChild<Progress *>()->findChild<QLabel *>("label")->text();
+                                            return w->progressDialog()->findChild<QLabel *>("label")->text();
                                         });
     // The list is written again from the commands as they read now.
     QTest::newRow("shortcut list") << QByteArray("MainWindow") << QByteArray("&New") << QString() << false
