@@ -173,18 +173,18 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
     if (e) {
         SetCursorForEdges(iHit, uEdges, true);
         if (Mark(e) == 0)
-            selectedElements = QList<Kxelement *>{e};
+            Selection() = QList<Kxelement *>{e};
         if (uEdges) {
             resizeIndex = iHit;
             resizeEdges = uEdges;
             dragItems.insert(e, CanvasItem(*e, zoom()));
         } else {
             moveIndex = iHit;
-            if (selectedElements.isEmpty())
-                selectedElements.append(e);
+            if (Selection().isEmpty())
+                Selection().append(e);
             pressPos = pos;
             dragOrigins.clear();
-            for (const Kxelement *selected : qAsConst(selectedElements)) {
+            for (const Kxelement *selected : qAsConst(Selection())) {
                 dragOrigins.append(selected->GetPosi());
                 dragItems.insert(selected, CanvasItem(*selected, zoom()));
             }
@@ -266,12 +266,12 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
 
     if (!bLeftHeld)
         return;
-    if (iSnapGrid > 0 && dragOrigins.size() == selectedElements.size()) {
+    if (iSnapGrid > 0 && dragOrigins.size() == Selection().size()) {
         SnapMove(pos);
     } else {
         const int dx = pos.x() - lastPos.x();
         const int dy = pos.y() - lastPos.y();
-        for (Kxelement *e : qAsConst(selectedElements))
+        for (Kxelement *e : qAsConst(Selection()))
             DragItem(e).moveBy(dx, dy);
     }
     lastPos = pos;
@@ -322,14 +322,14 @@ void ScreenLayout::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     SelectInRect(QRect(event->pos(), QSize(1, 1)), nullptr);
-    if (selectedElements.size() == 1)
-        emit RightClickElement(selectedElements.first());
+    if (Selection().size() == 1)
+        emit RightClickElement(Selection().first());
 }
 
 void ScreenLayout::SnapMove(const QPoint &pos)
 {
     Kxelement *lead = ElementAt(moveIndex);
-    const int iLead = selectedElements.indexOf(lead);
+    const int iLead = Selection().indexOf(lead);
     if (iLead < 0)
         return;
     const float z = zoom();
@@ -340,16 +340,16 @@ void ScreenLayout::SnapMove(const QPoint &pos)
     QVector<int> xs{0, InstrumentWidth};
     QVector<int> ys{0, InstrumentHeight};
     for (const Kxelement *e : qAsConst(pDocument->elementList)) {
-        if (!IsOnThisPage(e) || selectedElements.contains(const_cast<Kxelement *>(e)))
+        if (!IsOnThisPage(e) || Selection().contains(const_cast<Kxelement *>(e)))
             continue;
         xs << e->GetPosi().x() << e->GetPosi().x() + e->GetSize().width();
         ys << e->GetPosi().y() << e->GetPosi().y() + e->GetSize().height();
     }
     const QPoint delta(snapAxis(proposed.x(), lead->GetSize().width(), xs, iSnapGrid) - origin.x(),
                        snapAxis(proposed.y(), lead->GetSize().height(), ys, iSnapGrid) - origin.y());
-    for (int i = 0; i < selectedElements.size(); ++i) {
+    for (int i = 0; i < Selection().size(); ++i) {
         const QPoint p = dragOrigins.at(i) + delta;
-        DragItem(selectedElements.at(i)).setScreenPos(QPoint(Kxelement::ToCanvas(p.x(), z), Kxelement::ToCanvas(p.y(), z)));
+        DragItem(Selection().at(i)).setScreenPos(QPoint(Kxelement::ToCanvas(p.x(), z), Kxelement::ToCanvas(p.y(), z)));
     }
 }
 
@@ -369,7 +369,7 @@ void ScreenLayout::EndDrag()
     }
     if (moveIndex >= 0) {
         // A copy: committing may repaint, and nothing here may change the list under us.
-        const QList<Kxelement *> moved = selectedElements;
+        const QList<Kxelement *> moved = Selection();
         unsigned uMask = 0;
         for (Kxelement *e : moved) {
             const CanvasItem item = ItemOf(e);
@@ -394,8 +394,8 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
 {
     unsigned uRepaint = 0;
     Kxelement *pReference = nullptr;
-    if (selectedElements.size() == 1) {
-        pReference = selectedElements.first();
+    if (Selection().size() == 1) {
+        pReference = Selection().first();
     } else if (pClicked) {
         if (Mark(pClicked) == 1)
             pReference = pClicked;
@@ -420,14 +420,14 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
         }
     }
 
-    selectedElements.clear();
+    Selection().clear();
     for (Kxelement *e : elements)
         if (IsOnThisPage(e) && Mark(e) != 0)
-            selectedElements.append(e);
-    if (selectedElements.size() == 1)
-        uRepaint |= SetMark(selectedElements.first(), 1);
+            Selection().append(e);
+    if (Selection().size() == 1)
+        uRepaint |= SetMark(Selection().first(), 1);
 
-    const int iCount = selectedElements.size();
+    const int iCount = Selection().size();
     emit MultiSelect(iCount);
     if (pDocument)
         pDocument->RefreshPages(uRepaint);
@@ -458,14 +458,14 @@ int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
             iNew = iState == 0 ? 1 : 0;
         uRepaint |= SetMark(e, iNew);
     }
-    selectedElements.clear();
+    Selection().clear();
     for (Kxelement *e : elements)
         if (IsOnThisPage(e) && Mark(e) != 0)
-            selectedElements.append(e);
+            Selection().append(e);
     // A lone element is no reference for anything.
-    if (selectedElements.size() == 1)
-        uRepaint |= SetMark(selectedElements.first(), 1);
-    const int iCount = selectedElements.size();
+    if (Selection().size() == 1)
+        uRepaint |= SetMark(Selection().first(), 1);
+    const int iCount = Selection().size();
     emit MultiSelect(iCount);
     pDocument->RefreshPages(uRepaint);
     return iCount;
@@ -488,35 +488,35 @@ int ScreenLayout::SelectElements(const QList<Kxelement *> &chosen)
     unsigned uRepaint = 0;
     for (Kxelement *e : qAsConst(pDocument->elementList))
         uRepaint |= SetMark(e, chosen.contains(e) && IsOnThisPage(e) ? 1 : 0);
-    selectedElements.clear();
+    Selection().clear();
     for (Kxelement *e : qAsConst(pDocument->elementList))
         if (Mark(e) != 0)
-            selectedElements.append(e);
-    emit MultiSelect(selectedElements.size());
+            Selection().append(e);
+    emit MultiSelect(Selection().size());
     pDocument->RefreshPages(uRepaint);
-    return selectedElements.size();
+    return Selection().size();
 }
 
 void ScreenLayout::SelectDropped(Kxelement *pElement)
 {
     unsigned uRepaint = 0;
-    selectedElements.clear();
+    Selection().clear();
     if (!pDocument)
         return;
     for (Kxelement *e : qAsConst(pDocument->elementList))
         uRepaint |= SetMark(e, 0);
     if (pElement && pDocument->elementList.contains(pElement) && IsOnThisPage(pElement)) {
         uRepaint |= SetMark(pElement, 1);
-        selectedElements.append(pElement);
-        emit MultiSelect(selectedElements.size());
+        Selection().append(pElement);
+        emit MultiSelect(Selection().size());
     }
     pDocument->RefreshPages(uRepaint);
 }
 
 void ScreenLayout::RequestProperties()
 {
-    if (selectedElements.size() == 1)
-        emit RightClickElement(selectedElements.first());
+    if (Selection().size() == 1)
+        emit RightClickElement(Selection().first());
 }
 
 int ScreenLayout::FindSelectedOnPage() const
@@ -532,7 +532,7 @@ int ScreenLayout::FindSelectedOnPage() const
 
 void ScreenLayout::ClearSelectionList()
 {
-    selectedElements.clear();
+    Selection().clear();
 }
 
 // ---- Alignment and formatting commands -------------------------------------
@@ -542,7 +542,8 @@ namespace {
 // The value an edge alignment lines up to: the reference element's alone when
 // there is one, else the extreme over the selection.
 template <typename Extreme, typename Value>
-int alignmentTarget(const Kxelement *pReference, int iStart, Extreme better, Value valueOf)
+int alignmentTarget(const QList<Kxelement *> &selectedElements, const Kxelement *pReference, int iStart,
+                    Extreme better, Value valueOf)
 {
     int iTarget = iStart;
     for (const Kxelement *e : qAsConst(selectedElements)) {
@@ -562,8 +563,8 @@ int topOf(const Kxelement *e) { return e->GetPosi().y(); }
 int bottomOf(const Kxelement *e) { return e->GetPosi().y() + e->GetSize().height(); }
 
 // Where the two-sided extremes of the centring commands come from.
-void centringBounds(const Kxelement *pReference, int (*lowOf)(const Kxelement *), int (*highOf)(const Kxelement *),
-                    int *piLow, int *piHigh)
+void centringBounds(const QList<Kxelement *> &selectedElements, const Kxelement *pReference,
+                    int (*lowOf)(const Kxelement *), int (*highOf)(const Kxelement *), int *piLow, int *piHigh)
 {
     int iLow = 9999;
     int iHigh = 0;
@@ -581,6 +582,14 @@ void centringBounds(const Kxelement *pReference, int (*lowOf)(const Kxelement *)
 }
 
 } // namespace
+
+QList<Kxelement *> &ScreenLayout::Selection() const
+{
+    // A canvas without a document has nothing to select.
+    static QList<Kxelement *> none;
+    none.clear();
+    return pDocument ? pDocument->selectedElements : none;
+}
 
 CanvasItem ScreenLayout::ItemOf(const Kxelement *e) const
 {
@@ -614,7 +623,7 @@ unsigned ScreenLayout::SetMark(const Kxelement *e, int iMark)
 
 const Kxelement *ScreenLayout::Reference() const
 {
-    for (const Kxelement *e : qAsConst(selectedElements))
+    for (const Kxelement *e : qAsConst(Selection()))
         if (Mark(e) == 2)
             return e;
     return nullptr;
@@ -631,7 +640,7 @@ bool ScreenLayout::Change(Kxelement *e, const std::function<void(Kxelement *)> &
 unsigned ScreenLayout::SetXOfAll(const std::function<int(const Kxelement *)> &newX)
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         Change(e, [&newX](Kxelement *x) { x->SetX(newX(x)); });
         uMask |= e->GetScreens();
     }
@@ -641,7 +650,7 @@ unsigned ScreenLayout::SetXOfAll(const std::function<int(const Kxelement *)> &ne
 unsigned ScreenLayout::SetYOfAll(const std::function<int(const Kxelement *)> &newY)
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         Change(e, [&newY](Kxelement *x) { x->SetY(newY(x)); });
         uMask |= e->GetScreens();
     }
@@ -650,44 +659,44 @@ unsigned ScreenLayout::SetYOfAll(const std::function<int(const Kxelement *)> &ne
 
 unsigned ScreenLayout::AlignTopEdges()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iTop = selectedElements.size() == 1 ? 0 : alignmentTarget(Reference(), 99999, minOf, topOf);
+    const int iTop = Selection().size() == 1 ? 0 : alignmentTarget(Selection(), Reference(), 99999, minOf, topOf);
     return SetYOfAll([iTop](const Kxelement *) { return iTop; });
 }
 
 unsigned ScreenLayout::AlignBottomEdges()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iBottom = selectedElements.size() == 1 ? InstrumentHeight : alignmentTarget(Reference(), 0, maxOf, bottomOf);
+    const int iBottom = Selection().size() == 1 ? InstrumentHeight : alignmentTarget(Selection(), Reference(), 0, maxOf, bottomOf);
     return SetYOfAll([iBottom](const Kxelement *e) { return iBottom - e->GetSize().height(); });
 }
 
 unsigned ScreenLayout::AlignLeftEdges()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iLeft = selectedElements.size() == 1 ? 0 : alignmentTarget(Reference(), 9999, minOf, leftOf);
+    const int iLeft = Selection().size() == 1 ? 0 : alignmentTarget(Selection(), Reference(), 9999, minOf, leftOf);
     return SetXOfAll([iLeft](const Kxelement *) { return iLeft; });
 }
 
 unsigned ScreenLayout::AlignRightEdges()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iRight = selectedElements.size() == 1 ? InstrumentWidth : alignmentTarget(Reference(), 0, maxOf, rightOf);
+    const int iRight = Selection().size() == 1 ? InstrumentWidth : alignmentTarget(Selection(), Reference(), 0, maxOf, rightOf);
     return SetXOfAll([iRight](const Kxelement *e) { return iRight - e->GetSize().width(); });
 }
 
 unsigned ScreenLayout::CenterHorizontally()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
     int iLeft = 0;
     int iRight = InstrumentWidth;
-    if (selectedElements.size() > 1) {
-        centringBounds(Reference(), leftOf, rightOf, &iLeft, &iRight);
+    if (Selection().size() > 1) {
+        centringBounds(Selection(), Reference(), leftOf, rightOf, &iLeft, &iRight);
         if (iLeft == iRight)
             return 0;
     }
@@ -697,12 +706,12 @@ unsigned ScreenLayout::CenterHorizontally()
 
 unsigned ScreenLayout::CenterVertically()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
     int iTop = 0;
     int iBottom = InstrumentHeight;
-    if (selectedElements.size() > 1) {
-        centringBounds(Reference(), topOf, bottomOf, &iTop, &iBottom);
+    if (Selection().size() > 1) {
+        centringBounds(Selection(), Reference(), topOf, bottomOf, &iTop, &iBottom);
         if (iTop == iBottom)
             return 0;
     }
@@ -712,11 +721,11 @@ unsigned ScreenLayout::CenterVertically()
 
 unsigned ScreenLayout::MatchWidths()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iWidth = alignmentTarget(Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
+    const int iWidth = alignmentTarget(Selection(), Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().width(); });
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         Change(e, [iWidth](Kxelement *x) {
             x->SetWidth(iWidth);
             x->ClampToScreen();
@@ -729,11 +738,11 @@ unsigned ScreenLayout::MatchWidths()
 
 unsigned ScreenLayout::MatchHeights()
 {
-    if (selectedElements.isEmpty())
+    if (Selection().isEmpty())
         return 0;
-    const int iHeight = alignmentTarget(Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
+    const int iHeight = alignmentTarget(Selection(), Reference(), 0, maxOf, [](const Kxelement *e) { return e->GetSize().height(); });
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         Change(e, [iHeight](Kxelement *x) {
             x->SetHeight(iHeight);
             x->ClampToScreen();
@@ -746,10 +755,10 @@ unsigned ScreenLayout::MatchHeights()
 
 unsigned ScreenLayout::JoinHorizontally()
 {
-    if (selectedElements.size() != 2)
+    if (Selection().size() != 2)
         return 0;
-    Kxelement *a = selectedElements.at(0);
-    Kxelement *b = selectedElements.at(1);
+    Kxelement *a = Selection().at(0);
+    Kxelement *b = Selection().at(1);
     const int ax = a->GetPosi().x(), aw = a->GetSize().width();
     const int bx = b->GetPosi().x(), bw = b->GetSize().width();
     // The moved element shares one pixel column with the other: a border drawn once.
@@ -767,10 +776,10 @@ unsigned ScreenLayout::JoinHorizontally()
 
 unsigned ScreenLayout::JoinVertically()
 {
-    if (selectedElements.size() != 2)
+    if (Selection().size() != 2)
         return 0;
-    Kxelement *a = selectedElements.at(0);
-    Kxelement *b = selectedElements.at(1);
+    Kxelement *a = Selection().at(0);
+    Kxelement *b = Selection().at(1);
     if (a->GetPosi().y() >= b->GetPosi().y()) {
         const int y = b->GetPosi().y() + b->GetSize().height() - 1;
         Change(a, [y](Kxelement *e) { e->SetY(y); });
@@ -784,7 +793,7 @@ unsigned ScreenLayout::JoinVertically()
 unsigned ScreenLayout::SetTextAlignment(TextAlignment alignment)
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         if (e->GetKind() != DataField)
             continue;   // only data fields have text to align
         Change(e, [alignment](Kxelement *x) {
@@ -803,7 +812,7 @@ unsigned ScreenLayout::SetTextAlignment(TextAlignment alignment)
 unsigned ScreenLayout::RemoveFromPages()
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         uMask |= e->GetScreens();
         Change(e, [](Kxelement *x) { x->SetScreens(0); });
     }
@@ -813,7 +822,7 @@ unsigned ScreenLayout::RemoveFromPages()
 unsigned ScreenLayout::NudgeLeft()
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         const int x = e->GetPosi().x() - 1;
         if (x >= 0) {
             Change(e, [x](Kxelement *el) { el->SetX(x); });
@@ -826,7 +835,7 @@ unsigned ScreenLayout::NudgeLeft()
 unsigned ScreenLayout::NudgeUp()
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         const int y = e->GetPosi().y() - 1;
         if (y >= 0) {
             Change(e, [y](Kxelement *el) { el->SetY(y); });
@@ -839,7 +848,7 @@ unsigned ScreenLayout::NudgeUp()
 unsigned ScreenLayout::NudgeRight()
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         const int x = e->GetPosi().x() + 1;
         if (x + e->GetSize().width() <= InstrumentWidth) {
             Change(e, [x](Kxelement *el) { el->SetX(x); });
@@ -852,7 +861,7 @@ unsigned ScreenLayout::NudgeRight()
 unsigned ScreenLayout::NudgeDown()
 {
     unsigned uMask = 0;
-    for (Kxelement *e : qAsConst(selectedElements)) {
+    for (Kxelement *e : qAsConst(Selection())) {
         const int y = e->GetPosi().y() + 1;
         if (y + e->GetSize().height() <= InstrumentHeight) {
             Change(e, [y](Kxelement *el) { el->SetY(y); });

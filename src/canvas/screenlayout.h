@@ -108,6 +108,8 @@ private:
     Kxelement *ElementAt(int iIndex) const;
     CanvasItem &DragItem(const Kxelement *e);
     QPainterPath ShapeOnCanvas(const Kxelement *e) const;
+    // The document's selection (an empty one without a document).
+    QList<Kxelement *> &Selection() const;
     // The element's selection mark (0, 1, or 2 for the reference), kept by the document.
     int Mark(const Kxelement *e) const;
     unsigned SetMark(const Kxelement *e, int iMark);

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-QList<Kxelement *> selectedElements;
-
 LayoutDocument::LayoutDocument(QObject *parent) : QObject(parent), pUndoStack(new QUndoStack(this))
 {
     qRegisterMetaType<Kxelement *>();

@@ -17,9 +17,6 @@
 
 #include <QHash>
 
-// The one process-wide ordered selection, shared by every page canvas.
-extern QList<Kxelement *> selectedElements;
-
 class QUndoStack;
 
 class LayoutDocument : public QObject, public Layout
@@ -128,6 +125,8 @@ public:
 
     QString strDocPath;
     QString strCurFile;
+    // The ordered selection, shared by every page canvas of the document.
+    QList<Kxelement *> selectedElements;
 
 public slots:
     void VerifyTriggers(int iPage, int iTrigger);

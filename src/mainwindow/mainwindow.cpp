@@ -795,10 +795,10 @@ void MainWindow::SelectPage(ScreenLayout *page)
         thumbs.at(i)->SetCurrent(pages.at(i) == page);
     }
     UpdatePageLabel();
-    const int iBefore = selectedElements.size();
+    const int iBefore = doc.selectedElements.size();
     doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
-    if (selectedElements.size() != iBefore)
-        MultiSelect(selectedElements.size());
+    if (doc.selectedElements.size() != iBefore)
+        MultiSelect(doc.selectedElements.size());
 }
 
 void MainWindow::MultiSelect(int iNumberOfSelections)
@@ -870,20 +870,20 @@ void MainWindow::DeleteElement()
 
 void MainWindow::UnDo()
 {
-    const int iBefore = selectedElements.size();
+    const int iBefore = doc.selectedElements.size();
     doc.UnDo();
     update();
-    if (selectedElements.size() != iBefore)
-        MultiSelect(selectedElements.size());
+    if (doc.selectedElements.size() != iBefore)
+        MultiSelect(doc.selectedElements.size());
 }
 
 void MainWindow::ReDo()
 {
-    const int iBefore = selectedElements.size();
+    const int iBefore = doc.selectedElements.size();
     doc.ReDo();
     update();
-    if (selectedElements.size() != iBefore)
-        MultiSelect(selectedElements.size());
+    if (doc.selectedElements.size() != iBefore)
+        MultiSelect(doc.selectedElements.size());
 }
 
 void MainWindow::PropertiesAction()
@@ -973,11 +973,11 @@ void MainWindow::CancelProperties()
     Kxelement *element = pElementProp->Element();
     if (element && element->IsNew()) {
         // The drop leaves no trace: no element, no Redo, the modified state as it was.
-        const int iBefore = selectedElements.size();
+        const int iBefore = doc.selectedElements.size();
         doc.DiscardLastCreation();
         update();
-        if (selectedElements.size() != iBefore)
-            MultiSelect(selectedElements.size());
+        if (doc.selectedElements.size() != iBefore)
+            MultiSelect(doc.selectedElements.size());
     }
 }
 
@@ -995,14 +995,14 @@ void MainWindow::FileToolBarShow(bool show)
 
 void MainWindow::CopyElements()
 {
-    if (selectedElements.isEmpty() || iCurrentPage < 0)
+    if (doc.selectedElements.isEmpty() || iCurrentPage < 0)
         return;
-    QApplication::clipboard()->setMimeData(elementsMimeData(selectedElements, 1u << iCurrentPage));
+    QApplication::clipboard()->setMimeData(elementsMimeData(doc.selectedElements, 1u << iCurrentPage));
 }
 
 void MainWindow::CutElements()
 {
-    if (selectedElements.isEmpty())
+    if (doc.selectedElements.isEmpty())
         return;
     CopyElements();
     RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, tr("Cut"));
@@ -1016,7 +1016,7 @@ void MainWindow::PasteElements()
 void MainWindow::DuplicateElements()
 {
     QVector<ElementSnapshot> copies;
-    for (const Kxelement *element : qAsConst(selectedElements))
+    for (const Kxelement *element : qAsConst(doc.selectedElements))
         copies.append(ElementSnapshot::of(element, -1));
     PlaceCopies(copies, tr("Duplicate"));
 }
@@ -1040,11 +1040,11 @@ void MainWindow::SelectAllElements()
 
 void MainWindow::ShowOnPages()
 {
-    if (selectedElements.isEmpty() || iCurrentPage < 0)
+    if (doc.selectedElements.isEmpty() || iCurrentPage < 0)
         return;
     unsigned common = AllPagesMask;
     unsigned any = 0;
-    for (const Kxelement *element : qAsConst(selectedElements)) {
+    for (const Kxelement *element : qAsConst(doc.selectedElements)) {
         common &= element->GetScreens();
         any |= element->GetScreens();
     }
@@ -1053,15 +1053,15 @@ void MainWindow::ShowOnPages()
     if (!dialog)
         return;
     QList<unsigned> chosen;
-    for (const Kxelement *element : qAsConst(selectedElements))
+    for (const Kxelement *element : qAsConst(doc.selectedElements))
         chosen.append(dialog->PageMaskFor(element->GetScreens()));
     delete dialog;
     if (!bAccepted)
         return;
     unsigned mask = 0;
     doc.BeginGroup(tr("Show on Pages"));
-    for (int i = 0; i < selectedElements.size(); ++i) {
-        Kxelement *element = selectedElements.at(i);
+    for (int i = 0; i < doc.selectedElements.size(); ++i) {
+        Kxelement *element = doc.selectedElements.at(i);
         if (element->GetScreens() == chosen.at(i))
             continue;
         mask |= element->GetScreens() | chosen.at(i);
@@ -1070,10 +1070,10 @@ void MainWindow::ShowOnPages()
     doc.EndGroup();
     doc.RefreshPages(mask);
     // What the current page no longer shows leaves the selection.
-    const int iBefore = selectedElements.size();
+    const int iBefore = doc.selectedElements.size();
     doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
-    if (selectedElements.size() != iBefore)
-        MultiSelect(selectedElements.size());
+    if (doc.selectedElements.size() != iBefore)
+        MultiSelect(doc.selectedElements.size());
 }
 
 // ---- pages ----------------------------------------------------------------------

@@ -41,7 +41,7 @@ struct Fixture {
 
     Fixture(const QList<int> &kinds, const QList<QRect> &geometry, const QList<int> &states)
     {
-        selectedElements.clear();
+        doc.selectedElements.clear();
         doc.SetZoom(2.0f);
         for (int i = 0; i < geometry.size(); ++i) {
             Kxelement *e = doc.elementList.at(doc.NewElement(kinds.value(i, DataField)));
@@ -51,7 +51,7 @@ struct Fixture {
             e->Refit();
             doc.SetSelectionMark(e, states.at(i));
             if (states.at(i) != 0)
-                selectedElements.append(e);
+                doc.selectedElements.append(e);
         }
         doc.ClearUndo();   // set-up is not an edit
     }
@@ -242,7 +242,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     kept->SetScreens(1u << 1);
     kept->SetPosi(QPoint(100, 200));
     doc.ClearUndo();
-    selectedElements = {gone};
+    doc.selectedElements = {gone};
     doc.SetSelectionMark(gone, 1);
 
     QSignalSpy repaint(&doc, &LayoutDocument::UpdateLayout);
@@ -256,7 +256,7 @@ void TestCanvasCommands::deleteRemovesFromEveryPageAndUndoes()
     QCOMPARE(kept->GetScreens(), 1u << 1);
     // Still in the document and in the selection, just shown nowhere.
     QCOMPARE(doc.elementList.size(), 2);
-    QCOMPARE(selectedElements, QList<Kxelement *>{gone});
+    QCOMPARE(doc.selectedElements, QList<Kxelement *>{gone});
     QCOMPARE(page1.HitTest(page1.ItemOf(gone).screenPos() + QPoint(5, 5)), -1);
 
     // One Undo brings it back on both its pages.

@@ -25,7 +25,7 @@ struct CanvasFixture {
 
     CanvasFixture()
     {
-        selectedElements.clear();
+        doc.selectedElements.clear();
         doc.SetZoom(2.0f);
         canvas.resize(482, 642);
     }
@@ -197,7 +197,7 @@ void TestScreenLayout::bandSelectsAndClickOnEmptyCanvasClears()
     Kxelement *e = f.add(DataField, QPoint(10, 10));
     Kxelement *far = f.add(DataField, QPoint(10, 250));
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(far));
-    QCOMPARE(selectedElements, QList<Kxelement *>{far});
+    QCOMPARE(f.doc.selectedElements, QList<Kxelement *>{far});
 
     QSignalSpy multi(&f.canvas, &ScreenLayout::MultiSelect);
     // A band over the first element, drawn and then removed: it selects what it
@@ -210,14 +210,14 @@ void TestScreenLayout::bandSelectsAndClickOnEmptyCanvasClears()
     QVERIFY(!f.canvas.isBanding());
     QCOMPARE(f.doc.SelectionMark(e), 1);
     QCOMPARE(f.doc.SelectionMark(far), 0);
-    QCOMPARE(selectedElements, QList<Kxelement *>{e});
+    QCOMPARE(f.doc.selectedElements, QList<Kxelement *>{e});
     QCOMPARE(multi.count(), 1);
     QCOMPARE(e->GetPosi(), QPoint(10, 10));
 
     // A plain click on empty canvas clears the selection.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, empty);
     QCOMPARE(f.doc.SelectionMark(e), 0);
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(f.doc.selectedElements.isEmpty());
     QCOMPARE(multi.count(), 2);
     QCOMPARE(multi.last().at(0).toInt(), 0);
 }
@@ -316,7 +316,7 @@ void TestScreenLayout::shiftClickBuildsSelectionWithReference()
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::ShiftModifier, inside(b));
     QCOMPARE(f.doc.SelectionMark(a), 1);
     QCOMPARE(f.doc.SelectionMark(b), 2);
-    QCOMPARE(selectedElements, (QList<Kxelement *>{a, b}));
+    QCOMPARE(f.doc.selectedElements, (QList<Kxelement *>{a, b}));
     // Shift-click on a selected element of a multiple selection: the reference.
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::ShiftModifier, inside(a));
     QCOMPARE(f.doc.SelectionMark(a), 2);
@@ -329,7 +329,7 @@ void TestScreenLayout::shiftClickBuildsSelectionWithReference()
     QTest::mouseClick(&f.canvas, Qt::LeftButton, Qt::NoModifier, inside(b));
     QCOMPARE(f.doc.SelectionMark(a), 0);
     QCOMPARE(f.doc.SelectionMark(b), 1);
-    QCOMPARE(selectedElements, QList<Kxelement *>{b});
+    QCOMPARE(f.doc.selectedElements, QList<Kxelement *>{b});
 
     QList<int> counts;
     for (const QList<QVariant> &args : multi)
@@ -362,11 +362,11 @@ void TestScreenLayout::selectDroppedAndFindSelected()
     Kxelement *dropped = f.add(Dial, QPoint(100, 100));
     f.doc.SetSelectionMark(old, 1);
     f.doc.SetSelectionMark(other, 1);
-    selectedElements = {old, other};
+    f.doc.selectedElements = {old, other};
     QSignalSpy multi(&f.canvas, &ScreenLayout::MultiSelect);
 
     f.canvas.SelectDropped(dropped);
-    QCOMPARE(selectedElements, QList<Kxelement *>{dropped});
+    QCOMPARE(f.doc.selectedElements, QList<Kxelement *>{dropped});
     QCOMPARE(f.doc.SelectionMark(old), 0);
     QCOMPARE(f.doc.SelectionMark(other), 0);
     QCOMPARE(f.doc.SelectionMark(dropped), 1);
@@ -380,7 +380,7 @@ void TestScreenLayout::selectDroppedAndFindSelected()
     f.doc.SetSelectionMark(dropped, 0);
     QCOMPARE(f.canvas.FindSelectedOnPage(), 0);
     f.canvas.ClearSelectionList();
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(f.doc.selectedElements.isEmpty());
     QCOMPARE(f.doc.SelectionMark(old), 1);
 }
 

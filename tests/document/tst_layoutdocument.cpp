@@ -48,8 +48,6 @@ class TestLayoutDocument : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { selectedElements.clear(); }
-
     void newElementJoinsDocument();
     void refreshPagesByMask_data();
     void refreshPagesByMask();
@@ -131,7 +129,7 @@ void TestLayoutDocument::clearLayoutAndNew()
     for (int i = 0; i < 3; ++i)
         doc.NewElement(DataField);
     Kxelement *first = doc.elementList.first();
-    selectedElements << doc.elementList.at(1);
+    doc.selectedElements << doc.elementList.at(1);
     moveTo(doc, doc.elementList.at(2), QPoint(5, 5));
     QCOMPARE(doc.UndoCount(), 1);
 
@@ -141,7 +139,7 @@ void TestLayoutDocument::clearLayoutAndNew()
     QVERIFY(doc.elementList.isEmpty());
     QCOMPARE(removed.count(), 3);
     QCOMPARE(removed.last().at(0).value<Kxelement *>(), first);
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(doc.selectedElements.isEmpty());
     QCOMPARE(doc.UndoCount(), 0);
     QVERIFY(doc.strDocPath.isEmpty());
     QCOMPARE(update.count(), 16);
@@ -213,7 +211,7 @@ void TestLayoutDocument::selectionOnPageSwitch()
     b->SetScreens(0xC);
     doc.SetSelectionMark(a, 1);
     doc.SetSelectionMark(b, 2);
-    selectedElements << a << b;
+    doc.selectedElements << a << b;
 
     const unsigned repaint = doc.KeepSelectionShownOn(newPage);
     QCOMPARE(doc.SelectionMark(a), aAfter);
@@ -223,7 +221,7 @@ void TestLayoutDocument::selectionOnPageSwitch()
         expected << a;
     if (bAfter)
         expected << b;
-    QCOMPARE(selectedElements, expected);
+    QCOMPARE(doc.selectedElements, expected);
     const unsigned changed = (aAfter != 1 ? aScreens : 0u) | (bAfter != 2 ? 0xCu : 0u);
     QCOMPARE(repaint, changed);
 }
@@ -336,14 +334,14 @@ void TestLayoutDocument::undoCreationRemovesElement()
     const int index = doc.NewElement(SpeakerIcon);
     Kxelement *dropped = doc.elementList.at(index);
     dropped->SetScreens(0x10);
-    selectedElements << dropped;
+    doc.selectedElements << dropped;
     doc.RecordCreation(dropped);
 
     QSignalSpy removed(&doc, &LayoutDocument::elementRemoved);
     QCOMPARE(doc.UnDo(), 0x10u);
     QCOMPARE(doc.elementList.size(), 1);
     QCOMPARE(doc.UndoCount(), before);
-    QVERIFY(!selectedElements.contains(dropped));
+    QVERIFY(!doc.selectedElements.contains(dropped));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).value<Kxelement *>(), dropped);
     flushDeletes();

@@ -204,7 +204,7 @@ void TestEditing::bandSelects()
                           inside(named.value(before.at(i))));
     if (referenceB)
         QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, inside(b));
-    QCOMPARE(selectedElements.size(), before.size());
+    QCOMPARE(window->document().selectedElements.size(), before.size());
     if (referenceB)
         QCOMPARE(window->document().SelectionMark(b), 2);
 
@@ -217,7 +217,7 @@ void TestEditing::bandSelects()
     for (Kxelement *e : {a, b, c})
         if (after.contains(named.key(e)))
             expected.append(e);
-    QCOMPARE(selectedElements, expected);
+    QCOMPARE(window->document().selectedElements, expected);
     for (Kxelement *e : {a, b, c})
         QCOMPARE(window->document().SelectionMark(e) != 0, expected.contains(e));
     QCOMPARE(window->document().SelectionMark(other), 0);
@@ -229,7 +229,7 @@ void TestEditing::bandSelects()
 
     // A click on empty canvas clears it.
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(470, 600));
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(window->document().selectedElements.isEmpty());
     for (Kxelement *e : {a, b, c})
         QCOMPARE(window->document().SelectionMark(e), 0);
     QVERIFY(!window->alignTopAction->isEnabled());
@@ -240,9 +240,9 @@ void TestEditing::ctrlClickToggles()
     ScreenLayout *canvas = window->pageCanvas(0);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, inside(c));
-    QCOMPARE(selectedElements, (QList<Kxelement *>{a, c}));
+    QCOMPARE(window->document().selectedElements, (QList<Kxelement *>{a, c}));
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, inside(a));
-    QCOMPARE(selectedElements, QList<Kxelement *>{c});
+    QCOMPARE(window->document().selectedElements, QList<Kxelement *>{c});
     QCOMPARE(window->document().SelectionMark(a), 0);
     // Nothing moved, nothing recorded.
     QCOMPARE(positionsOf({a, c}), (QList<QPoint>{QPoint(0, 0), QPoint(0, 200)}));
@@ -252,12 +252,12 @@ void TestEditing::ctrlClickToggles()
 void TestEditing::selectAllAndEscape()
 {
     QTest::keySequence(window, QKeySequence::SelectAll);
-    QCOMPARE(selectedElements, (QList<Kxelement *>{a, b, c}));
+    QCOMPARE(window->document().selectedElements, (QList<Kxelement *>{a, b, c}));
     QCOMPARE(window->document().SelectionMark(other), 0);
     QVERIFY(window->alignHeightAction->isEnabled());
     QVERIFY(window->copyAction->isEnabled());
     QTest::keyClick(window, Qt::Key_Escape);
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(window->document().selectedElements.isEmpty());
     QCOMPARE(window->document().SelectionMark(a) | window->document().SelectionMark(b) | window->document().SelectionMark(c), 0);
     QVERIFY(!window->alignTopAction->isEnabled());
     QVERIFY(!window->copyAction->isEnabled());
@@ -265,7 +265,7 @@ void TestEditing::selectAllAndEscape()
     // On page 1 Select All takes page 1's element only.
     QTest::mouseClick(window->thumbnail(1), Qt::LeftButton);
     QTest::keySequence(window, QKeySequence::SelectAll);
-    QCOMPARE(selectedElements, QList<Kxelement *>{other});
+    QCOMPARE(window->document().selectedElements, QList<Kxelement *>{other});
 }
 
 void TestEditing::copiesLandOffsetOnCurrentPage_data()
@@ -288,7 +288,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     ScreenLayout *canvas = window->pageCanvas(0);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, inside(c));
-    QCOMPARE(selectedElements, (QList<Kxelement *>{a, c}));
+    QCOMPARE(window->document().selectedElements, (QList<Kxelement *>{a, c}));
 
     if (how == "paste") {
         QTest::keySequence(window, QKeySequence::Copy);
@@ -310,7 +310,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     QCOMPARE(copies.at(0)->GetAttrib(), a->GetAttrib());
     QCOMPARE(copies.at(1)->GetSize(), c->GetSize());
     // The copies are the selection now, on the page they landed on.
-    QCOMPARE(selectedElements, copies);
+    QCOMPARE(window->document().selectedElements, copies);
     QCOMPARE(window->document().SelectionMark(a), 0);
     // The originals stay.
     QCOMPARE(positionsOf({a, c}), (QList<QPoint>{QPoint(0, 0), QPoint(0, 200)}));
@@ -333,7 +333,7 @@ void TestEditing::pasteStaysInsideTheScreen()
     c->SetPosi(QPoint(InstrumentWidth - c->GetSize().width(), InstrumentHeight - c->GetSize().height()));
     doc.RefreshPages(1);
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(c));
-    QCOMPARE(selectedElements, QList<Kxelement *>{c});
+    QCOMPARE(window->document().selectedElements, QList<Kxelement *>{c});
     QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
     Kxelement *copy = doc.elementList.last();
     QVERIFY(copy != c);
@@ -402,7 +402,7 @@ void TestEditing::showOnPagesIsOneStep()
     c->SetScreens(0x5);
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::ShiftModifier, inside(c));
-    QCOMPARE(selectedElements.size(), 2);
+    QCOMPARE(window->document().selectedElements.size(), 2);
 
     QList<bool> offered;
     QTimer::singleShot(0, this, [&] {
@@ -426,7 +426,7 @@ void TestEditing::showOnPagesIsOneStep()
     QCOMPARE(c->GetScreens(), 0x84u);
     QCOMPARE(doc.UndoCount(), 1);
     // Page 0 shows neither any more: nothing is selected there.
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(window->document().selectedElements.isEmpty());
     window->undoAction->trigger();
     QCOMPARE(a->GetScreens(), 0x1u);
     QCOMPARE(c->GetScreens(), 0x5u);
@@ -440,7 +440,7 @@ void TestEditing::showOnPagesKeepsPagesLeftAlone()
     c->SetScreens(0x5);
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::ShiftModifier, inside(c));
-    QCOMPARE(selectedElements.size(), 2);
+    QCOMPARE(window->document().selectedElements.size(), 2);
 
     for (bool bTickPage7 : {false, true}) {
         Qt::CheckState page2 = Qt::Unchecked;
@@ -790,7 +790,7 @@ void TestEditing::checkBeforeSending()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(0)).center());
         iPageShown = window->currentPage();
-        selectedAfterClick = selectedElements;
+        selectedAfterClick = window->document().selectedElements;
         QTest::mouseClick(answer == "send" ? dialog->sendButton() : dialog->cancelButton(), Qt::LeftButton);
     });
     QTest::keySequence(window, QKeySequence::Refresh);   // Send to device

@@ -393,7 +393,7 @@ void TestMainWindow::paletteDrop()
     QCOMPARE(element->GetPosi(), posi);
     QCOMPARE(element->GetScreens(), 1u << 3);
     QVERIFY(element->IsNew());
-    QCOMPARE(selectedElements, QList<Kxelement *>{element});
+    QCOMPARE(window->document().selectedElements, QList<Kxelement *>{element});
     QCOMPARE(doc.UndoCount(), 1);
     QCOMPARE(static_cast<const Kxundo *>(doc.undoStack()->command(0))->type(), int(Kxundo::Creation));
     QVERIFY(window->propertiesDialog()->isVisible());
@@ -434,7 +434,7 @@ void TestMainWindow::closingPropertiesAfterDropRemovesElement()
     QCOMPARE(doc.elementList, QList<Kxelement *>{earlier});
     QCOMPARE(doc.UndoCount(), 1);
     QCOMPARE(earlier->GetPosi(), QPoint(30, 40));
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(window->document().selectedElements.isEmpty());
 }
 
 void TestMainWindow::applyingAfterDropKeepsElement()
@@ -696,7 +696,7 @@ void TestMainWindow::switchingPageKeepsOrClearsSelection()
     QTest::mouseClick(window->thumbnail(2), Qt::LeftButton);
     QCOMPARE(window->currentPage(), 2);
     QCOMPARE(window->document().SelectionMark(element), 0);
-    QVERIFY(selectedElements.isEmpty());
+    QVERIFY(window->document().selectedElements.isEmpty());
     QVERIFY(!window->alignTopAction->isEnabled());
     for (int i = 0; i < PageCount; ++i)
         QCOMPARE(window->pageCanvas(i)->isVisible(), i == 2);
@@ -1086,7 +1086,7 @@ void TestMainWindow::commandsSkipElementsThePageDoesNotShow()
 
     QTest::mouseClick(window->thumbnail(1), Qt::LeftButton);
     QCOMPARE(window->currentPage(), 1);
-    QCOMPARE(selectedElements, QList<Kxelement *>{e});
+    QCOMPARE(window->document().selectedElements, QList<Kxelement *>{e});
     QCOMPARE(window->document().SelectionMark(f), 0);
     QVERIFY(window->propertiesAction->isEnabled());   // one element selected now
 
@@ -1120,7 +1120,7 @@ void TestMainWindow::freshLayoutIsUnmodified()
     QVERIFY(!doc.IsModified());
     if (editedBefore) {
         QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-        QCOMPARE(selectedElements.size(), 1);
+        QCOMPARE(window->document().selectedElements.size(), 1);
         QTest::keyClick(window, Qt::Key_Down);
         QVERIFY(doc.IsModified());
     }
