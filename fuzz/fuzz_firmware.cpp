@@ -72,6 +72,15 @@ void serveUpload(const FirmwareFile &firmware, const QByteArray &fileBytes, cons
         }
         answer = reply.isEmpty() ? QByteArray() : loader.feed(reply);
     }
+    // A record that begins with the start packet of its own count reads, on the
+    // wire, exactly as the editor starting over: the boot loader takes it for a
+    // restart and reads what follows as the next block. Real records begin with
+    // a flash address, never with "!ZA!"; for such an image only what the
+    // editor served is checked (above), not what the boot loader made of it.
+    const QByteArray start = firmwareToDevice::startPacket(count);
+    for (quint32 index : served)
+        if (fileBytes.mid(Firmware::HeaderSize + int(index) * Firmware::BlockSize, start.size()) == start)
+            return;
     KX_FUZZ_CHECK(loader.isFinished(), "the boot loader ends once its order is asked for");
     KX_FUZZ_CHECK(loader.badCheckCount() == 0, "the boot loader accepts the check of every block served");
     KX_FUZZ_CHECK(loader.receivedBlocks() == served, "the boot loader got exactly the blocks served");
