@@ -139,24 +139,25 @@ unsigned LayoutDocument::SetSelectionMark(const Kxelement *element, int iMark)
     return element->GetScreens();
 }
 
+void LayoutDocument::PushRecord(int type, const ElementSnapshot &before)
+{
+    auto *record = new Kxundo(this, type, type == Kxundo::Creation ? tr("Add Element") : tr("Change Element"));
+    record->addElement(before);
+    pUndoStack->push(record);
+}
+
 void LayoutDocument::RecordCreation(Kxelement *element)
 {
     const int at = elementList.indexOf(element);
-    if (at < 0)
-        return;
-    auto *record = new Kxundo(this, Kxundo::Creation, tr("Add Element"));
-    record->addElement(ElementSnapshot::of(element, at));
-    pUndoStack->push(record);
+    if (at >= 0)
+        PushRecord(Kxundo::Creation, ElementSnapshot::of(element, at));
 }
 
 void LayoutDocument::RecordChange(Kxelement *element)
 {
     const int at = elementList.indexOf(element);
-    if (at < 0)
-        return;
-    auto *record = new Kxundo(this, Kxundo::Change, tr("Change Element"));
-    record->addElement(ElementSnapshot::of(element, at));
-    pUndoStack->push(record);
+    if (at >= 0)
+        PushRecord(Kxundo::Change, ElementSnapshot::of(element, at));
 }
 
 namespace {
@@ -179,14 +180,11 @@ bool LayoutDocument::ChangeElement(Kxelement *element, const std::function<void(
         return false;
     if (at < 0)
         return true;
-    if (pNudge) {
+    // The change is made: a record's first redo does nothing.
+    if (pNudge)
         pNudge->addElement(before);
-    } else {
-        // The change is made: the record's first redo does nothing.
-        auto *record = new Kxundo(this, Kxundo::Change, tr("Change Element"));
-        record->addElement(before);
-        pUndoStack->push(record);
-    }
+    else
+        PushRecord(Kxundo::Change, before);
     return true;
 }
 

@@ -152,4 +152,6 @@ private:
     QList<Kxelement *> retired;
     QHash<const Kxelement *, int> selectionMarks;
     void FreeRetired();
+    // One undo step holding the element's state before the change (or its creation).
+    void PushRecord(int type, const ElementSnapshot &before);
 };

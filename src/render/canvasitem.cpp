@@ -2,39 +2,33 @@
 
 #include <QHash>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
 
-// An outline depends only on the kind, the drawn size in whole canvas pixels
-// and the zoom: items that agree share one, built and simplified once.
+// An outline depends only on the kind, the drawn size and the zoom: items
+// that agree share one, built and simplified once.
 struct OutlineKey {
     int iKind;
-    int iWidth;
-    int iHeight;
-    quint32 uZoomBits;
+    double fWidth;
+    double fHeight;
+    float fZoom;
     bool operator==(const OutlineKey &o) const
     {
-        return iKind == o.iKind && iWidth == o.iWidth && iHeight == o.iHeight && uZoomBits == o.uZoomBits;
+        return iKind == o.iKind && std::memcmp(&fWidth, &o.fWidth, sizeof fWidth) == 0
+               && std::memcmp(&fHeight, &o.fHeight, sizeof fHeight) == 0
+               && std::memcmp(&fZoom, &o.fZoom, sizeof fZoom) == 0;
     }
 };
 
 uint qHash(const OutlineKey &key, uint seed = 0)
 {
-    return ::qHash(key.iKind, seed) ^ ::qHash(key.iWidth, seed * 31 + 1) ^ ::qHash(key.iHeight, seed * 17 + 3)
-           ^ ::qHash(key.uZoomBits, seed * 7 + 5);
-}
-
-int truncated(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
+    quint64 w, h;
+    quint32 z;
+    std::memcpy(&w, &key.fWidth, sizeof w);
+    std::memcpy(&h, &key.fHeight, sizeof h);
+    std::memcpy(&z, &key.fZoom, sizeof z);
+    return ::qHash(key.iKind, seed) ^ ::qHash(w, seed * 31 + 1) ^ ::qHash(h, seed * 17 + 3) ^ ::qHash(z, seed * 7 + 5);
 }
 
 QPainterPath sharedOutline(int iKind, double fScaledWidth, double fScaledHeight, float fZoom)
@@ -42,9 +36,7 @@ QPainterPath sharedOutline(int iKind, double fScaledWidth, double fScaledHeight,
     // Cleared when it grows large (a pilot resizing for a long time); the GUI
     // thread is the only one that draws canvases.
     static QHash<OutlineKey, QPainterPath> cache;
-    quint32 bits;
-    std::memcpy(&bits, &fZoom, sizeof bits);
-    const OutlineKey key{iKind, truncated(fScaledWidth), truncated(fScaledHeight), bits};
+    const OutlineKey key{iKind, fScaledWidth, fScaledHeight, fZoom};
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
