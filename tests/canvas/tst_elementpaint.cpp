@@ -94,6 +94,8 @@ private slots:
     void dataFieldWithoutTitleOrBorder_data();
     void dataFieldWithoutTitleOrBorder();
     void paletteTemplateHasTitleBand();
+    void paletteSampleStaysInItsTemplate_data();
+    void paletteSampleStaysInItsTemplate();
     void dialTicksFollowDirection_data();
     void dialTicksFollowDirection();
     void numberedScaleTickLengths();
@@ -214,6 +216,47 @@ void TestElementPaint::paletteTemplateHasTitleBand()
     QCOMPARE(image.pixel(3, 5), qRgb(150, 150, 150));
     QCOMPARE(image.pixel(76, 9), qRgb(150, 150, 150));
     QVERIFY(qGray(image.pixel(0, 20)) < 200);   // framed
+}
+
+void TestElementPaint::paletteSampleStaysInItsTemplate_data()
+{
+    QTest::addColumn<float>("zoom");
+    // The palette draws the template at a quarter of the page zoom: small
+    // windows and scaled screens give it less room than its sample needs.
+    QTest::newRow("1") << 1.0f;
+    QTest::newRow("0.5") << 0.5f;
+    QTest::newRow("0.35") << 0.35f;
+}
+
+void TestElementPaint::paletteSampleStaysInItsTemplate()
+{
+    QFETCH(float, zoom);
+    Kxelement templ(DataField, false);
+    templ.Refit();
+    templ.SetScreens(0xFFFF);
+    CanvasItem item(templ, zoom);
+    const QPoint at(60, 10);
+    item.setScreenPos(at);
+    QImage image(QSize(200, 60), QImage::Format_RGB32);
+    // A screen's 96 dots per inch, where 8 points are 10.7 pixels (an image's
+    // default of 72 would make the text smaller than the pilot sees it).
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(white);
+    {
+        QPainter painter(&image);
+        painter.setPen(QColor(10, 10, 10));
+        paintElement(&painter, templ, ElementView::onCanvas(item), 0xFFFF);
+    }
+    // The whole sample shows: below the title band no dark glyph pixel lies on
+    // the columns just inside the frame, where a cut-off sample would end.
+    const int w = int(item.scaledWidth());
+    const int h = int(item.scaledHeight());
+    const int bandBottom = at.y() + Kxelement::ToCanvas(9, zoom);
+    QVERIFY(inkedPixels(image, QRect(at.x() + 2, bandBottom + 1, w - 4, h - (bandBottom - at.y()) - 2)) > 0);
+    for (int y = bandBottom + 1; y < at.y() + h - 1; ++y)
+        for (int x : {at.x() + 1, at.x() + w - 2})
+            QVERIFY2(qGray(image.pixel(x, y)) >= 128, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
 }
 
 void TestElementPaint::dialTicksFollowDirection_data()
