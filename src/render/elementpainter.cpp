@@ -179,7 +179,7 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
             // font shrinks when the template is narrower than the text.
             const QString sample = QStringLiteral("1234.56");
             QFont font = previewFont(8);
-            const int room = int(w) - 3;
+            const int room = int(w) - 6;   // a clear pixel or two beside the frame
             const int needed = QFontMetrics(font, painter->device()).horizontalAdvance(sample);
             if (needed > room && room > 0)
                 font.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
