@@ -1,20 +1,14 @@
 # What `cmake --install` puts on a machine, in the GNU layout, and the Debian
-# package CPack makes of it: the two programs, their libraries, the catalog,
+# package CPack makes of it: the two programs, the catalog,
 # the desktop entry, the icons, the file types, the AppStream data and the
 # manual pages. Build-only programs (the stand-in, svgrender, tests) stay out.
 
 set(KX_APP_ID com.zephrotec.kxdesigner)
-set(KX_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/kxdesigner)
 set(KX_DESKTOP_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The libraries are the programs' own, kept in a folder of their own; the programs
-# find them relative to themselves, so a staged or relocated tree works too.
-set_target_properties(kxdesigner kxdesigner-cli PROPERTIES
-  INSTALL_RPATH "$ORIGIN/../${KX_PRIVATE_LIBDIR}")
+# The programs carry their own code (the libraries are static) and need only
+# the system's shared libraries.
 install(TARGETS kxdesigner kxdesigner-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Each library finds the ones below it beside itself.
-set_target_properties(kxprotocol kxmodel kxrender kxeditor PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS kxprotocol kxmodel kxrender kxeditor LIBRARY DESTINATION ${KX_PRIVATE_LIBDIR} NAMELINK_SKIP)
 
 if(KX_CATALOG_DB)
   install(FILES ${KX_CATALOG_DB} DESTINATION ${CMAKE_INSTALL_DATADIR}/kxdesigner)

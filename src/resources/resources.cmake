@@ -2,9 +2,10 @@
 # the field catalog as ":/Kxstrings.sqlite".
 #
 # The pictures are our own SVG drawings in src/resources/images/, rendered by
-# svgrender into ${CMAKE_BINARY_DIR}/images/ and compiled with rcc into the
-# library kxmodel. It is a shared library, so the resource's static initialiser
-# registers the tree when the library is loaded; nobody calls Q_INIT_RESOURCE.
+# svgrender into ${CMAKE_BINARY_DIR}/images/ and compiled with rcc into an
+# object that every program linking kxmodel carries (src/CMakeLists.txt), so
+# the resource's static initialiser registers the tree at start; nobody calls
+# Q_INIT_RESOURCE.
 
 set(KX_IMAGE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/images)
 set(KX_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)
