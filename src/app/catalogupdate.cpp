@@ -39,6 +39,13 @@ void keepInFrontOfMainWindow(const QString &text)
 
 CatalogLoad loadFieldCatalog()
 {
+    // The connection is made when the catalog is first read: start-up leaves
+    // that (and the driver plugin it loads) until the window is on screen.
+    if (!catalogDatabase.isValid()) {
+        catalogDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        catalogDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        catalogDatabase.setDatabaseName(catalogPath);
+    }
     const CatalogLoad result = fieldCatalog.LoadCatalog(&catalogDatabase);
     if (result != CatalogLoad::CannotOpen)
         return result;

@@ -182,9 +182,9 @@ bool prepareEditor()
 
     switchTranslations(languageId, appDir);
 
-    catalogDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    catalogDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!catalogDatabase.isValid()) {
+    // The driver is only looked up here (its plugin is not loaded yet), so that a
+    // machine without it is told before any window opens.
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         UserMessage message;
         message.icon = QMessageBox::Critical;
         message.title = QStringLiteral("Kxdesigner");
@@ -192,8 +192,11 @@ bool prepareEditor()
         showUserMessage(nullptr, message);
         return false;
     }
-    catalogDatabase.setDatabaseName(catalogPath);
-    loadFieldCatalog();
+    // Opening and reading the database waits until the fields are first wanted:
+    // after the window's first paint, or sooner when a layout is opened.
+    if (catalogDatabase.isValid())
+        catalogDatabase.setDatabaseName(catalogPath);
+    fieldCatalog.DeferLoad([] { loadFieldCatalog(); });
     return true;
 }
 
@@ -263,9 +266,14 @@ int runEditor(int argc, char *argv[])
     // The toolkit scales the interface on high-resolution screens; set before any application object.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    {
-        // --help and --version are answered without a display: on a terminal
-        // without one, the window system must not be touched.
+    // --help and --version are answered without a display: on a terminal
+    // without one, the window system must not be touched. Only a command line
+    // with an option can ask for them; the usual start (nothing, or a layout)
+    // skips the extra application object.
+    bool bHasOption = false;
+    for (int i = 1; i < argc; ++i)
+        bHasOption = bHasOption || (argv[i][0] == '-' && argv[i][1] != '\0');
+    if (bHasOption) {
         QCoreApplication core(argc, argv);
         setApplicationIdentity();
         const CommandLine early = parseCommandLine(core.arguments());

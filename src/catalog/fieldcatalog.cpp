@@ -49,6 +49,8 @@ CatalogLoad FieldCatalog::LoadCatalog(QSqlDatabase *db)
 
 CatalogLoad FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLanguageId)
 {
+    // A load asked for now supersedes one put off.
+    deferredLoad = nullptr;
     if (!db)
         return CatalogLoad::CannotOpen;
     if (!db->open()) {
@@ -65,6 +67,7 @@ CatalogLoad FieldCatalog::LoadCatalog(QSqlDatabase *db, int iModelId, int iLangu
 
 bool FieldCatalog::Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure)
 {
+    deferredLoad = nullptr;
     fields.clear();
     bool ok = false;
     {
@@ -93,8 +96,19 @@ bool FieldCatalog::Query(QSqlDatabase *db, int iModelId, int iLanguageId, QStrin
     return ok;
 }
 
+void FieldCatalog::RunDeferredLoad() const
+{
+    if (!deferredLoad)
+        return;
+    // Taken out first: the load itself reads the catalog.
+    const std::function<void()> load = std::move(deferredLoad);
+    deferredLoad = nullptr;
+    load();
+}
+
 const FieldRecord *FieldCatalog::FindById(int id) const
 {
+    RunDeferredLoad();
     for (const FieldRecord &record : fields)
         if (record.Id == id)
             return &record;
@@ -103,6 +117,7 @@ const FieldRecord *FieldCatalog::FindById(int id) const
 
 int FieldCatalog::IdForSequence(int sequence) const
 {
+    RunDeferredLoad();
     for (const FieldRecord &record : fields)
         if (record.Sequence == sequence)
             return record.Id;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 class QVariant;
 
@@ -39,17 +41,25 @@ public:
     // it fails, and then failure says why). Leaves the database open.
     bool Query(QSqlDatabase *db, int iModelId, int iLanguageId, QString *failure = nullptr);
 
+    // A load put off until the fields are first wanted: the editor shows its
+    // window before it opens the database. Every read below runs it first, once;
+    // a load or clear() before then makes it moot.
+    void DeferLoad(std::function<void()> load) { deferredLoad = std::move(load); }
+    bool HasDeferredLoad() const { return bool(deferredLoad); }
+    void RunDeferredLoad() const;
+
     const FieldRecord *FindById(int id) const;
     int IdForSequence(int sequence) const;
 
-    const QList<FieldRecord> &records() const { return fields; }
-    int count() const { return fields.size(); }
-    bool isEmpty() const { return fields.isEmpty(); }
-    void clear() { fields.clear(); }
+    const QList<FieldRecord> &records() const { RunDeferredLoad(); return fields; }
+    int count() const { RunDeferredLoad(); return fields.size(); }
+    bool isEmpty() const { RunDeferredLoad(); return fields.isEmpty(); }
+    void clear() { deferredLoad = nullptr; fields.clear(); }
 
     // The catalog's boolean columns: false for NULL, 0, and the texts "", "0", "false".
     static bool toCatalogBool(const QVariant &value);
 
 private:
     QList<FieldRecord> fields;
+    mutable std::function<void()> deferredLoad;
 };

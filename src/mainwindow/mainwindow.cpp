@@ -175,6 +175,8 @@ MainWindow::MainWindow(QWidget *parent)
     // network stack (its plugins, the system bus) is set up once the window has
     // been painted, so that the pilot sees the window first.
     new AfterFirstPaint(this, [this] {
+        // The field catalog, if start-up left it for now.
+        fieldCatalog.RunDeferredLoad();
         pNetwork = new QNetworkAccessManager(this);
         connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
         startCatalogUpdate(pNetwork);

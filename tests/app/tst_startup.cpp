@@ -40,6 +40,8 @@ private slots:
     void settingsChooseModelAndLanguage_data();
     void settingsChooseModelAndLanguage();
     void windowOpensWithoutACatalog();
+    void windowShowsBeforeTheCatalogIsRead();
+    void layoutOpenedAtStartFindsItsFields();
     void unusableHomeCatalogIsSaidInTheWindow_data();
     void unusableHomeCatalogIsSaidInTheWindow();
     void editorStyleKeepsTheExtensionArrows_data();
@@ -310,6 +312,10 @@ void TestStartup::settingsChooseModelAndLanguage()
     QVERIFY(prepared);
     QCOMPARE(targetModelId, model);
     QCOMPARE(languageId, language);
+    // The database is read when the fields are first wanted, and then holds them.
+    QVERIFY(fieldCatalog.HasDeferredLoad());
+    QVERIFY(!fieldCatalog.isEmpty());
+    QVERIFY(!fieldCatalog.HasDeferredLoad());
     // No home copy: the catalog beside the program is the one opened.
     QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
     QCOMPARE(catalogDatabase.databaseName(), catalogPath);
@@ -342,6 +348,64 @@ void TestStartup::windowOpensWithoutACatalog()
     }
     appSettings = nullptr;
     setUserMessageObserver({});
+}
+
+void TestStartup::windowShowsBeforeTheCatalogIsRead()
+{
+    // Opening the database (its driver plugin, the query) waits for the first
+    // paint: the pilot sees the window sooner, and the fields are there after.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    QVERIFY(prepareEditor());
+    qputenv("HOME", savedHome);
+    QVERIFY(fieldCatalog.HasDeferredLoad());
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(fieldCatalog.HasDeferredLoad());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!fieldCatalog.HasDeferredLoad());
+        QVERIFY(!fieldCatalog.isEmpty());
+        QCOMPARE(catalogDatabase.databaseName(), QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
+    }
+    appSettings = nullptr;
+}
+
+void TestStartup::layoutOpenedAtStartFindsItsFields()
+{
+    // A layout named on the command line is opened before the first paint; its
+    // elements name their fields by number, which only the catalog turns into ids.
+    QTemporaryDir home;
+    const QString path = home.path() + "/start.ztl";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ZephrotecLayout>\n"
+                   "    <Object ID=\"1\" X=\"0\" Y=\"20\" W=\"120\" H=\"50\" Screens=\"1\" Field=\"10\""
+                   " Attrib=\"44\" RangeMin=\"0\" RangeMax=\"0\"/>\n"
+                   "</ZephrotecLayout>\n");
+    }
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    QVERIFY(prepareEditor());
+    qputenv("HOME", savedHome);
+    QVERIFY(fieldCatalog.HasDeferredLoad());
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(window.Load(path));
+        QCOMPARE(window.document().elementList.size(), 1);
+        const int id = window.document().elementList.first()->GetFieldId();
+        QVERIFY2(id > 0, qPrintable(QString::number(id)));
+        QCOMPARE(id, fieldCatalog.IdForSequence(10));
+    }
+    appSettings = nullptr;
 }
 
 void TestStartup::unusableHomeCatalogIsSaidInTheWindow_data()

@@ -59,6 +59,8 @@ private slots:
     void processWideModelAndLanguage();
     void reloadReplacesRecords();
     void lookups();
+    void deferredLoadRunsOnFirstRead_data();
+    void deferredLoadRunsOnFirstRead();
 
     void conversions_data();
     void conversions();
@@ -348,6 +350,56 @@ void TestFieldCatalog::lookups()
     FieldCatalog empty;
     QCOMPARE(empty.IdForSequence(10), -1);
     QVERIFY(!empty.FindById(1));
+}
+
+void TestFieldCatalog::deferredLoadRunsOnFirstRead_data()
+{
+    // What is done with the catalog after the load was put off; whether the put-off load runs.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("FindById") << "FindById" << true;
+    QTest::newRow("IdForSequence (a layout opened early)") << "IdForSequence" << true;
+    QTest::newRow("records") << "records" << true;
+    QTest::newRow("count") << "count" << true;
+    QTest::newRow("isEmpty") << "isEmpty" << true;
+    QTest::newRow("a load asked for at once") << "LoadCatalog" << false;
+    QTest::newRow("clear") << "clear" << false;
+}
+
+void TestFieldCatalog::deferredLoadRunsOnFirstRead()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, runs);
+    QSqlDatabase db = connect(shippedPath);
+    FieldCatalog catalog;
+    int loads = 0;
+    // The load reads the catalog itself, as the editor's does (through its messages).
+    catalog.DeferLoad([&] {
+        ++loads;
+        QCOMPARE(catalog.LoadCatalog(&db, 1, 1), CatalogLoad::Loaded);
+        QCOMPARE(catalog.count(), 85);
+    });
+    QCOMPARE(loads, 0);
+    if (first == "FindById")
+        QVERIFY(catalog.FindById(catalog.records().first().Id));
+    else if (first == "IdForSequence")
+        QVERIFY(catalog.IdForSequence(10) > 0);
+    else if (first == "records")
+        QCOMPARE(namesOf(catalog), model1Names);
+    else if (first == "count")
+        QCOMPARE(catalog.count(), 85);
+    else if (first == "isEmpty")
+        QVERIFY(!catalog.isEmpty());
+    else if (first == "LoadCatalog")
+        QCOMPARE(catalog.LoadCatalog(&db, 4, 1), CatalogLoad::Loaded);
+    else if (first == "clear")
+        catalog.clear();
+    QCOMPARE(loads, runs ? 1 : 0);
+    QVERIFY(!catalog.HasDeferredLoad());
+    // Once only, and what the first step left stays.
+    const int count = first == "clear" ? 0 : first == "LoadCatalog" ? 29 : 85;
+    QCOMPARE(catalog.count(), count);
+    QCOMPARE(loads, runs ? 1 : 0);
 }
 
 void TestFieldCatalog::conversions_data()

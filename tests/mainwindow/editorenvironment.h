@@ -39,7 +39,12 @@ public:
         qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Portals/0/Downloads/Kxstrings.sqlite");
         setApplicationIdentity();
         appSettings = new QSettings(home.path() + "/settings.ini", QSettings::IniFormat);
-        return prepareEditor();
+        if (!prepareEditor())
+            return false;
+        // The tests work on the catalog connection directly: it is made now,
+        // not at the first paint as in the program.
+        fieldCatalog.RunDeferredLoad();
+        return catalogDatabase.isValid();
     }
 
     void resetSettings()
