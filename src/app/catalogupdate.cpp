@@ -155,6 +155,10 @@ bool handleCatalogReply(QNetworkReply *reply)
         return false;
     }
     catalogPath = target;
+    // From now on the home copy is the one read, also on the first start, when
+    // the connection still names the program's own catalog.
+    if (catalogDatabase.isValid())
+        catalogDatabase.setDatabaseName(catalogPath);
     // An open properties dialog keeps what the pilot sees and may apply: its lists
     // follow the new catalog once it closes.
     KxelementProp *dialog = theMainWindow ? theMainWindow->builtPropertiesDialog() : nullptr;

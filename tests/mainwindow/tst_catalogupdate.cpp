@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -93,6 +94,7 @@ class TestCatalogUpdate : public QObject
 private slots:
     void initTestCase();
     void downloadReplacesHomeCopy();
+    void firstDownloadIsReadAtOnce();
     void stallingServerDoesNotBlockWindow();
     void downloadWaitsForTheWindowOnScreen();
     void openPropertiesDialogKeepsItsChoices();
@@ -149,6 +151,49 @@ void TestCatalogUpdate::downloadReplacesHomeCopy()
     catalogDatabase.setDatabaseName(startupCatalog);
     fieldCatalog.LoadCatalog(&catalogDatabase);
     QFile::remove(home);
+}
+
+void TestCatalogUpdate::firstDownloadIsReadAtOnce()
+{
+    // The first start on a machine: no home copy, the program's own catalog is
+    // open. The downloaded catalog lands in the home folder and is the one read
+    // from then on, without a restart.
+    const QString appCopy = QCoreApplication::applicationDirPath() + QStringLiteral("/Kxstrings.sqlite");
+    const QString home = env.path(QStringLiteral("Kxstrings.sqlite"));
+    QVERIFY(!QFileInfo::exists(home));
+    QCOMPARE(catalogDatabase.databaseName(), appCopy);
+    QCOMPARE(fieldCatalog.count(), 85);
+    // What the server has: the catalog with model 1 cut to ten fields.
+    QTemporaryDir scratch;
+    const QString served = scratch.path() + QStringLiteral("/Kxstrings.sqlite");
+    QVERIFY(QFile::copy(appCopy, served));
+    QFile::setPermissions(served, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cut");
+        db.setDatabaseName(served);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("cut");
+    LoopbackServer server(readAll(served), false);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+
+    // Back to the program's catalog however this ends, for the tests after.
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(home);
+        catalogPath = appCopy;
+        catalogDatabase.setDatabaseName(appCopy);
+        fieldCatalog.LoadCatalog(&catalogDatabase);
+    });
+
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldCatalog.count(), 10, 5000);
+    QCOMPARE(catalogDatabase.databaseName(), home);
 }
 
 void TestCatalogUpdate::stallingServerDoesNotBlockWindow()
