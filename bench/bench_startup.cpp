@@ -3,7 +3,10 @@
 // started the same way in the same run. Prints the medians and their ratio.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -17,6 +20,22 @@ int runBare(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    window.resize(830, 720);
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+// For reference only: the bare window draws no text at all, so it never loads a
+// font. The same window with a menu bar and a status bar shows what the first
+// text on screen costs any program.
+int runBareWithText(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const char *title : {"&File", "&Edit", "&View", "&Page", "F&ormat", "&Tools", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title));
+    window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Page 0")));
     window.resize(830, 720);
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -50,6 +69,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
         return runBare(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--bare-with-text") == 0)
+        return runBareWithText(argc, argv);
 
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
@@ -71,24 +92,30 @@ int main(int argc, char *argv[])
         out << "could not run " << editor << " or the bare program\n";
         return 1;
     }
-    QList<double> editorTimes, bareTimes;
+    QList<double> editorTimes, bareTimes, textTimes;
     for (int i = 0; i < runs; ++i) {
         const double bare = timeRun(self, {QStringLiteral("--bare")}, environment);
         const double ours = timeRun(editor, {}, environment);
-        if (bare < 0 || ours < 0) {
+        const double text = timeRun(self, {QStringLiteral("--bare-with-text")}, environment);
+        if (bare < 0 || ours < 0 || text < 0) {
             out << "a run failed\n";
             return 1;
         }
         bareTimes.append(bare);
         editorTimes.append(ours);
+        textTimes.append(text);
     }
     const double bareMedian = median(bareTimes);
     const double editorMedian = median(editorTimes);
+    const double textMedian = median(textTimes);
     out << "runs: " << runs << "\n"
-        << "bare QMainWindow shown: " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
-        << "kxdesigner shown:       " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
+        << "bare QMainWindow shown:            " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
+        << "the same with menu and status bar: " << QString::number(textMedian, 'f', 1) << " ms (median)\n"
+        << "kxdesigner shown:                  " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
         << "start-up to window shown, against a bare QMainWindow: "
         << QString::number(editorMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
-        << (editorMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n";
+        << (editorMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n"
+        << "for reference, against a QMainWindow with a menu and a status bar: "
+        << QString::number(editorMedian / textMedian, 'f', 2) << " times, no goal\n";
     return 0;
 }
