@@ -162,14 +162,10 @@ bool prepareEditor()
     const QString home = QDir::homePath();
     qCDebug(lcApp) << QStringLiteral("home:%1").arg(home);
     const QString appDir = QCoreApplication::applicationDirPath();
-    QString notice;
-    catalogPath = chooseUsableCatalogPath(home, appDir, &notice);
+    // Which file, without opening it: whether a downloaded home copy is usable is
+    // found out when the catalog is first read (see below).
+    catalogPath = withInstalledCatalog(chooseCatalogPath(home, appDir), installedCatalogDirs(appDir));
     startupNotice.clear();
-    if (!notice.isEmpty()) {
-        qCWarning(lcStartupCatalog).noquote() << notice;
-        startupNotice = QCoreApplication::translate(
-            "Startup", "The downloaded field catalog cannot be used; the program's own catalog is used instead.");
-    }
     qCDebug(lcApp) << QStringLiteral("catalog:%1").arg(catalogPath);
 
     // The process-wide translators live as long as the application object.
@@ -192,11 +188,22 @@ bool prepareEditor()
         showUserMessage(nullptr, message);
         return false;
     }
-    // Opening and reading the database waits until the fields are first wanted:
-    // after the window's first paint, or sooner when a layout is opened.
-    if (catalogDatabase.isValid())
-        catalogDatabase.setDatabaseName(catalogPath);
-    fieldCatalog.DeferLoad([] { loadFieldCatalog(); });
+    // Checking a home copy, opening and reading the database (the driver plugin,
+    // a query per model) wait until the fields are first wanted: after the
+    // window's first paint, or sooner when a layout is opened.
+    fieldCatalog.DeferLoad([home, appDir] {
+        QString notice;
+        catalogPath = chooseUsableCatalogPath(home, appDir, &notice);
+        if (!notice.isEmpty()) {
+            qCWarning(lcStartupCatalog).noquote() << notice;
+            startupNotice = QCoreApplication::translate(
+                "Startup", "The downloaded field catalog cannot be used; the program's own catalog is used instead.");
+            showStartupNotices(theMainWindow);
+        }
+        if (catalogDatabase.isValid())
+            catalogDatabase.setDatabaseName(catalogPath);
+        loadFieldCatalog();
+    });
     return true;
 }
 

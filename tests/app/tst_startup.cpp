@@ -40,6 +40,7 @@ private slots:
     void settingsChooseModelAndLanguage_data();
     void settingsChooseModelAndLanguage();
     void windowOpensWithoutACatalog();
+    void windowShowsBeforeTheCatalogIsRead_data();
     void windowShowsBeforeTheCatalogIsRead();
     void layoutOpenedAtStartFindsItsFields();
     void unusableHomeCatalogIsSaidInTheWindow_data();
@@ -350,11 +351,34 @@ void TestStartup::windowOpensWithoutACatalog()
     setUserMessageObserver({});
 }
 
+void TestStartup::windowShowsBeforeTheCatalogIsRead_data()
+{
+    QTest::addColumn<QByteArray>("homeCopy");   // null: none; empty: the built catalog
+    QTest::addColumn<bool>("said");
+    QTest::newRow("no home copy") << QByteArray() << false;
+    QTest::newRow("a downloaded home copy") << QByteArray("") << false;
+    QTest::newRow("a home copy that is not a database") << QByteArray("<html>not found</html>") << true;
+}
+
 void TestStartup::windowShowsBeforeTheCatalogIsRead()
 {
-    // Opening the database (its driver plugin, the query) waits for the first
-    // paint: the pilot sees the window sooner, and the fields are there after.
+    // Checking a home copy and opening the database (its driver plugin, the
+    // queries) wait for the first paint: the pilot sees the window sooner, and
+    // the fields, or word of an unusable copy, come right after.
+    QFETCH(QByteArray, homeCopy);
+    QFETCH(bool, said);
     QTemporaryDir home;
+    const QString homePath = home.path() + "/Kxstrings.sqlite";
+    const QString appPath = QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite";
+    if (!homeCopy.isNull()) {
+        if (homeCopy.isEmpty()) {
+            QVERIFY(QFile::copy(appPath, homePath));
+        } else {
+            QFile file(homePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(homeCopy);
+        }
+    }
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
@@ -367,10 +391,12 @@ void TestStartup::windowShowsBeforeTheCatalogIsRead()
         MainWindow window;
         window.show();
         QVERIFY(fieldCatalog.HasDeferredLoad());
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!fieldCatalog.HasDeferredLoad());
         QVERIFY(!fieldCatalog.isEmpty());
-        QCOMPARE(catalogDatabase.databaseName(), QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
+        QCOMPARE(catalogDatabase.databaseName(), homeCopy.isNull() || said ? appPath : homePath);
+        QCOMPARE(window.statusBar()->currentMessage().contains("catalog cannot be used"), said);
     }
     appSettings = nullptr;
 }
@@ -438,10 +464,14 @@ void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
     QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
     appSettings = &settings;
     QVERIFY(prepareEditor());
-    qputenv("HOME", savedHome);
+    // Whether the home copy is usable is found out when the catalog is first
+    // read, not before the window shows.
+    QCOMPARE(catalogPath, homeCopy.isNull() ? QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite"
+                                            : home.path() + "/Kxstrings.sqlite");
     // The pilot keeps a field list either way.
-    QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
     QVERIFY(!fieldCatalog.isEmpty());
+    qputenv("HOME", savedHome);
+    QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
     {
         MainWindow window;
         window.show();
