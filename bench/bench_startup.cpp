@@ -3,6 +3,7 @@
 // started the same way in the same run. Prints the medians and their ratio.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -85,6 +86,16 @@ int main(int argc, char *argv[])
     // The start-up download must not depend on a network: a refused loopback port.
     environment.insert(QStringLiteral("KXDESIGNER_CATALOG_URL"), QStringLiteral("http://127.0.0.1:9/Kxstrings.sqlite"));
 
+    // Every start after the first download finds the catalog in the home folder.
+    QTemporaryDir downloadedHome;
+    QProcessEnvironment withDownload = environment;
+    withDownload.insert(QStringLiteral("HOME"), downloadedHome.path());
+    withDownload.insert(QStringLiteral("XDG_CONFIG_HOME"), downloadedHome.path() + QStringLiteral("/config"));
+    if (!QFile::copy(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"), downloadedHome.path() + QStringLiteral("/Kxstrings.sqlite"))) {
+        out << "could not copy the catalog into the home folder\n";
+        return 1;
+    }
+
     const QString editor = QStringLiteral(KX_BUILD_DIR "/kxdesigner");
     const QString self = QCoreApplication::applicationFilePath();
     // One warm-up of each, then alternate so that both see the same machine load.
@@ -92,29 +103,36 @@ int main(int argc, char *argv[])
         out << "could not run " << editor << " or the bare program\n";
         return 1;
     }
-    QList<double> editorTimes, bareTimes, textTimes;
+    QList<double> editorTimes, bareTimes, textTimes, downloadTimes;
     for (int i = 0; i < runs; ++i) {
         const double bare = timeRun(self, {QStringLiteral("--bare")}, environment);
         const double ours = timeRun(editor, {}, environment);
         const double text = timeRun(self, {QStringLiteral("--bare-with-text")}, environment);
-        if (bare < 0 || ours < 0 || text < 0) {
+        const double downloaded = timeRun(editor, {}, withDownload);
+        if (bare < 0 || ours < 0 || text < 0 || downloaded < 0) {
             out << "a run failed\n";
             return 1;
         }
         bareTimes.append(bare);
         editorTimes.append(ours);
         textTimes.append(text);
+        downloadTimes.append(downloaded);
     }
     const double bareMedian = median(bareTimes);
     const double editorMedian = median(editorTimes);
     const double textMedian = median(textTimes);
+    const double downloadMedian = median(downloadTimes);
     out << "runs: " << runs << "\n"
-        << "bare QMainWindow shown:            " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
-        << "the same with menu and status bar: " << QString::number(textMedian, 'f', 1) << " ms (median)\n"
-        << "kxdesigner shown:                  " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
+        << "bare QMainWindow shown:             " << QString::number(bareMedian, 'f', 1) << " ms (median)\n"
+        << "the same with menu and status bar:  " << QString::number(textMedian, 'f', 1) << " ms (median)\n"
+        << "kxdesigner shown:                   " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
+        << "the same with a downloaded catalog: " << QString::number(downloadMedian, 'f', 1) << " ms (median)\n"
         << "start-up to window shown, against a bare QMainWindow: "
         << QString::number(editorMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
         << (editorMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n"
+        << "the same with a downloaded catalog in the home folder: "
+        << QString::number(downloadMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
+        << (downloadMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n"
         << "for reference, against a QMainWindow with a menu and a status bar: "
         << QString::number(editorMedian / textMedian, 'f', 2) << " times, no goal\n";
     return 0;
