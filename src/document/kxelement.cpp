@@ -1,10 +1,11 @@
 #include "document/kxelement.h"
 
+#include "document/resourceimage.h"
+
 #include "catalog/catalogstate.h"
 #include "catalog/fieldcatalog.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QtMath>
 
 #include <climits>
@@ -155,10 +156,7 @@ QImage Kxelement::GetIcon() const
     static QHash<int, QImage> icons;
     auto it = icons.find(iKind);
     if (it == icons.end()) {
-        // Read as the PNG it is: probing the contents would load every image plugin.
-        QImageReader reader(QString::fromLatin1(path), "PNG");
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        QImage image = readResourceImage(QString::fromLatin1(path), "PNG");
         if (!image.isNull())
             image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                   : QImage::Format_RGB32);

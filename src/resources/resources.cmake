@@ -13,7 +13,9 @@ file(MAKE_DIRECTORY ${KX_IMAGE_DIR})
 
 # The tool sits in tools/ so that it stays out of the libraries, and
 # has no CMakeLists.txt there so that the tools loop does not add it twice.
-add_executable(svgrender ${CMAKE_SOURCE_DIR}/tools/svgrender/svgrender.cpp)
+add_executable(svgrender ${CMAKE_SOURCE_DIR}/tools/svgrender/svgrender.cpp
+                         ${CMAKE_SOURCE_DIR}/src/document/resourceimage.cpp)
+target_include_directories(svgrender PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(svgrender PRIVATE Qt5::Gui Qt5::Svg)
 
 # A sanitized build also sanitizes the tool; the toolkit's own small leaks at
@@ -21,13 +23,24 @@ target_link_libraries(svgrender PRIVATE Qt5::Gui Qt5::Svg)
 set(KX_SVGRENDER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:svgrender>)
 
 set(KX_IMAGE_FILES)
+set(KX_PREDECODED_FILES)
+file(MAKE_DIRECTORY ${KX_IMAGE_DIR}/predecoded)
 
 # kx_image(<resource name> <drawing> [svgrender options...])
+# A PNG picture also gets its decoded copy (document/resourceimage.h).
 function(kx_image name source)
   set(out ${KX_IMAGE_DIR}/${name})
+  set(outputs ${out})
+  set(predecode)
+  if(name MATCHES "\\.png$")
+    set(decoded ${KX_IMAGE_DIR}/predecoded/${name})
+    list(APPEND outputs ${decoded})
+    set(predecode --predecoded ${decoded})
+    set(KX_PREDECODED_FILES ${KX_PREDECODED_FILES} ${decoded} PARENT_SCOPE)
+  endif()
   add_custom_command(
-    OUTPUT ${out}
-    COMMAND ${KX_SVGRENDER} ${ARGN} ${KX_IMAGE_SOURCE_DIR}/${source} ${out}
+    OUTPUT ${outputs}
+    COMMAND ${KX_SVGRENDER} ${ARGN} ${predecode} ${KX_IMAGE_SOURCE_DIR}/${source} ${out}
     DEPENDS svgrender ${KX_IMAGE_SOURCE_DIR}/${source}
     COMMENT "Rendering images/${name}"
     VERBATIM)
@@ -81,7 +94,12 @@ foreach(file ${KX_IMAGE_FILES})
   kx_xml_text(path "${file}")
   string(APPEND KX_QRC_ENTRIES "    <file alias=\"images/${name}\">${path}</file>\n")
 endforeach()
-set(KX_QRC_DEPENDS ${KX_IMAGE_FILES})
+foreach(file ${KX_PREDECODED_FILES})
+  get_filename_component(name ${file} NAME)
+  kx_xml_text(path "${file}")
+  string(APPEND KX_QRC_ENTRIES "    <file alias=\"predecoded/${name}\">${path}</file>\n")
+endforeach()
+set(KX_QRC_DEPENDS ${KX_IMAGE_FILES} ${KX_PREDECODED_FILES})
 if(KX_CATALOG_DB)
   kx_xml_text(path "${KX_CATALOG_DB}")
   string(APPEND KX_QRC_ENTRIES "    <file alias=\"Kxstrings.sqlite\">${path}</file>\n")

@@ -2,10 +2,15 @@
 // readable, the instrument icons have the sizes the preview draws them at,
 // and the catalog copy is carried along.
 
+#include "document/resourceimage.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
+
+#include <cstring>
 
 class TestResources : public QObject
 {
@@ -18,6 +23,10 @@ private slots:
     void instrumentIcons();
     void applicationIcon();
     void catalogCopy();
+    void packedImagesComeBackWhole_data();
+    void packedImagesComeBackWhole();
+    void damagedPackIsRefused_data();
+    void damagedPackIsRefused();
 };
 
 void TestResources::initTestCase()
@@ -64,6 +73,25 @@ void TestResources::imageLoads()
         for (int x = 0; x < argb.width() && !anyInk; ++x)
             anyInk = qAlpha(argb.pixel(x, y)) > 0;
     QVERIFY2(anyInk, qPrintable(path + " is fully transparent"));
+
+    // A PNG picture is read from its copy decoded by the build: it must be the
+    // very image the PNG reader makes, down to the colour table and resolution.
+    if (!name.endsWith(".png"))
+        return;
+    QVERIFY2(QFile::exists(":/predecoded/" + name), qPrintable(name + " has no decoded copy"));
+    QImageReader reader(path, "PNG");
+    const QImage decodedNow = reader.read();
+    const QImage fromCopy = readResourceImage(path, "PNG");
+    QCOMPARE(fromCopy.format(), decodedNow.format());
+    QCOMPARE(fromCopy.size(), decodedNow.size());
+    QCOMPARE(fromCopy.colorTable(), decodedNow.colorTable());
+    QCOMPARE(fromCopy.dotsPerMeterX(), decodedNow.dotsPerMeterX());
+    QCOMPARE(fromCopy.dotsPerMeterY(), decodedNow.dotsPerMeterY());
+    QCOMPARE(fromCopy.devicePixelRatio(), decodedNow.devicePixelRatio());
+    for (int y = 0; y < decodedNow.height(); ++y)
+        QVERIFY2(std::memcmp(fromCopy.constScanLine(y), decodedNow.constScanLine(y),
+                             size_t(decodedNow.bytesPerLine())) == 0,
+                 qPrintable(QStringLiteral("%1 differs in line %2").arg(name).arg(y)));
 }
 
 void TestResources::instrumentIcons_data()
@@ -126,6 +154,66 @@ void TestResources::catalogCopy()
     // The copy is the catalog this build made, byte for byte.
     QCOMPARE(bytes.size(), int(original.size()));
     QVERIFY(bytes == original.readAll());
+}
+
+void TestResources::packedImagesComeBackWhole_data()
+{
+    // The formats a PNG decodes to, with odd widths (padded lines) and a colour table.
+    QTest::addColumn<QImage>("image");
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    argb.fill(qRgba(10, 20, 30, 40));
+    argb.setPixel(4, 2, qRgba(255, 0, 0, 128));
+    QTest::newRow("ARGB32") << argb;
+    QImage rgb(3, 2, QImage::Format_RGB32);
+    rgb.fill(Qt::blue);
+    QTest::newRow("RGB32") << rgb;
+    QImage indexed(7, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgba(255, 255, 255, 0), qRgb(1, 2, 3)});
+    indexed.fill(2);
+    indexed.setPixel(6, 0, 1);
+    indexed.setDotsPerMeterX(2835);
+    indexed.setDotsPerMeterY(1417);
+    QTest::newRow("Indexed8 with resolution") << indexed;
+    QImage mono(9, 2, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mono.fill(1);
+    QTest::newRow("Mono (9 pixels in 4 bytes)") << mono;
+}
+
+void TestResources::packedImagesComeBackWhole()
+{
+    QFETCH(QImage, image);
+    const QImage back = unpackImage(packImage(image));
+    QCOMPARE(back.format(), image.format());
+    QCOMPARE(back, image);
+    QCOMPARE(back.colorTable(), image.colorTable());
+    QCOMPARE(back.dotsPerMeterX(), image.dotsPerMeterX());
+    QCOMPARE(back.dotsPerMeterY(), image.dotsPerMeterY());
+}
+
+void TestResources::damagedPackIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QByteArray whole = packImage(image);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a PNG file") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0');
+    QTest::newRow("cut short") << whole.left(whole.size() - 1);
+    QTest::newRow("one byte too many") << whole + 'x';
+    QByteArray huge = whole;
+    huge[8] = '\xff';
+    huge[9] = '\xff';   // a width of 65535
+    QTest::newRow("width beyond reason") << huge;
+    QByteArray badFormat = whole;
+    badFormat[16] = '\x7f';
+    QTest::newRow("no such format") << badFormat;
+}
+
+void TestResources::damagedPackIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(unpackImage(bytes).isNull());
 }
 
 QTEST_MAIN(TestResources)

@@ -1,19 +1,24 @@
 // svgrender: turns one of our SVG drawings into the PNG or ICO picture that
 // the editor loads from its resources. Run by the build, once per picture.
 //
-//   svgrender [--size WxH] [--mono] input.svg output.png|output.ico
+//   svgrender [--size WxH] [--mono] [--predecoded FILE] input.svg output.png|output.ico
 //
 // The picture takes the drawing's own width and height unless --size is
 // given. --mono makes a two-level picture for the instrument preview: each
 // pixel becomes transparent, black or white, so shapes drawn on the pixel
 // grid stay crisp on the instrument's monochrome screen. Any warning of the
-// SVG reader (an unresolved reference, a broken link) fails the run. The
+// SVG reader (an unresolved reference, a broken link) fails the run.
+// --predecoded also writes the picture as the editor's reader decodes it from
+// the file just written, for the editor to read without decoding. The
 // reader ignores some SVG without a word (clip paths, filters, masks): the
 // drawings keep to SVG Tiny 1.2, which it draws in full.
+
+#include "document/resourceimage.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
@@ -82,10 +87,13 @@ int main(int argc, char *argv[])
     QStringList rest = app.arguments().mid(1);
     QSize size;
     bool mono = false;
+    QString predecoded;
     while (!rest.isEmpty() && rest.first().startsWith("--")) {
         const QString option = rest.takeFirst();
         if (option == "--mono") {
             mono = true;
+        } else if (option == "--predecoded" && !rest.isEmpty()) {
+            predecoded = rest.takeFirst();
         } else if (option == "--size" && !rest.isEmpty()) {
             const auto match = QRegularExpression("^(\\d{1,4})x(\\d{1,4})$").match(rest.takeFirst());
             if (!match.hasMatch())
@@ -96,7 +104,7 @@ int main(int argc, char *argv[])
         }
     }
     if (rest.size() != 2)
-        return fail("usage: svgrender [--size WxH] [--mono] input.svg output.png|output.ico");
+        return fail("usage: svgrender [--size WxH] [--mono] [--predecoded FILE] input.svg output.png|output.ico");
     const QString input = rest.at(0);
     const QString output = rest.at(1);
 
@@ -133,5 +141,16 @@ int main(int argc, char *argv[])
         return fail("cannot write " + output + ": " + writer.errorString());
     if (!file.commit())
         return fail("cannot write " + output + ": " + file.errorString());
+    if (!predecoded.isEmpty()) {
+        // Read back the way the editor reads it, so that both copies give the same image.
+        QImageReader reader(output, QFileInfo(output).suffix().toLower().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        const QImage decoded = reader.read();
+        if (decoded.isNull())
+            return fail("cannot read back " + output + ": " + reader.errorString());
+        QSaveFile raw(predecoded);
+        if (!raw.open(QIODevice::WriteOnly) || raw.write(packImage(decoded)) < 0 || !raw.commit())
+            return fail("cannot write " + predecoded + ": " + raw.errorString());
+    }
     return 0;
 }
