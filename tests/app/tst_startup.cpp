@@ -351,6 +351,30 @@ void TestStartup::windowOpensWithoutACatalog()
     setUserMessageObserver({});
 }
 
+// A home copy of the catalog as a data row names it: none (null), the built
+// catalog (empty), or these bytes.
+static bool writeHomeCopy(const QString &homeDir, const QByteArray &homeCopy)
+{
+    const QString path = homeDir + "/Kxstrings.sqlite";
+    if (homeCopy.isNull())
+        return true;
+    if (homeCopy.isEmpty())
+        return QFile::copy(QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite", path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(homeCopy) == homeCopy.size();
+}
+
+// Start-up's preparation with homeDir as the home folder and settings as the stored settings.
+static bool prepareEditorWithHome(const QString &homeDir, QSettings &settings)
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", homeDir.toUtf8());
+    appSettings = &settings;
+    const bool prepared = prepareEditor();
+    qputenv("HOME", savedHome);
+    return prepared;
+}
+
 void TestStartup::windowShowsBeforeTheCatalogIsRead_data()
 {
     QTest::addColumn<QByteArray>("homeCopy");   // null: none; empty: the built catalog
@@ -370,22 +394,10 @@ void TestStartup::windowShowsBeforeTheCatalogIsRead()
     QTemporaryDir home;
     const QString homePath = home.path() + "/Kxstrings.sqlite";
     const QString appPath = QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite";
-    if (!homeCopy.isNull()) {
-        if (homeCopy.isEmpty()) {
-            QVERIFY(QFile::copy(appPath, homePath));
-        } else {
-            QFile file(homePath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(homeCopy);
-        }
-    }
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
+    QVERIFY(writeHomeCopy(home.path(), homeCopy));
     qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
     QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
-    appSettings = &settings;
-    QVERIFY(prepareEditor());
-    qputenv("HOME", savedHome);
+    QVERIFY(prepareEditorWithHome(home.path(), settings));
     QVERIFY(fieldCatalog.HasDeferredLoad());
     {
         MainWindow window;
@@ -415,12 +427,8 @@ void TestStartup::layoutOpenedAtStartFindsItsFields()
                    " Attrib=\"44\" RangeMin=\"0\" RangeMax=\"0\"/>\n"
                    "</ZephrotecLayout>\n");
     }
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
     QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
-    appSettings = &settings;
-    QVERIFY(prepareEditor());
-    qputenv("HOME", savedHome);
+    QVERIFY(prepareEditorWithHome(home.path(), settings));
     QVERIFY(fieldCatalog.HasDeferredLoad());
     {
         MainWindow window;
@@ -448,13 +456,12 @@ void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
     QFETCH(QByteArray, homeCopy);
     QFETCH(bool, said);
     QTemporaryDir home;
+    // An empty row here means a file of 0 bytes, not the built catalog.
     if (!homeCopy.isNull()) {
         QFile file(home.path() + "/Kxstrings.sqlite");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(homeCopy);
     }
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
     qputenv("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
     QStringList messages;
     setUserMessageObserver([&messages](const UserMessage &m) {
@@ -462,15 +469,13 @@ void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
         return QMessageBox::Ok;
     });
     QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
-    appSettings = &settings;
-    QVERIFY(prepareEditor());
+    QVERIFY(prepareEditorWithHome(home.path(), settings));
     // Whether the home copy is usable is found out when the catalog is first
     // read, not before the window shows.
     QCOMPARE(catalogPath, homeCopy.isNull() ? QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite"
                                             : home.path() + "/Kxstrings.sqlite");
     // The pilot keeps a field list either way.
     QVERIFY(!fieldCatalog.isEmpty());
-    qputenv("HOME", savedHome);
     QCOMPARE(catalogPath, QCoreApplication::applicationDirPath() + "/Kxstrings.sqlite");
     {
         MainWindow window;

@@ -65,23 +65,32 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The built catalog written to path with model 1 cut to its first ten fields.
+bool writeShrunkCatalog(const QString &path)
+{
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"), path))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool cut = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            cut = query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100");
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("shrink");
+    return cut;
+}
+
 // The built catalog as the home copy, cut to the first ten fields of model 1, in use.
 bool useShrunkHomeCopy(const QString &home)
 {
-    QFile::remove(home);
-    if (!QFile::copy(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"), home))
+    if (!writeShrunkCatalog(home))
         return false;
-    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
-        db.setDatabaseName(home);
-        if (!db.open())
-            return false;
-        QSqlQuery query(db);
-        query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("shrink");
     catalogDatabase.setDatabaseName(home);
     fieldCatalog.LoadCatalog(&catalogDatabase);
     return fieldCatalog.count() == 10;
@@ -120,16 +129,7 @@ void TestCatalogUpdate::downloadReplacesHomeCopy()
 
     // An older home copy with only the first ten fields of model 1 is the one in use.
     const QString home = env.path(QStringLiteral("Kxstrings.sqlite"));
-    QVERIFY(QFile::copy(built.fileName(), home));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
-        db.setDatabaseName(home);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("shrink");
+    QVERIFY(writeShrunkCatalog(home));
     const QString startupCatalog = catalogDatabase.databaseName();
     catalogDatabase.setDatabaseName(home);
     fieldCatalog.LoadCatalog(&catalogDatabase);
@@ -166,17 +166,7 @@ void TestCatalogUpdate::firstDownloadIsReadAtOnce()
     // What the server has: the catalog with model 1 cut to ten fields.
     QTemporaryDir scratch;
     const QString served = scratch.path() + QStringLiteral("/Kxstrings.sqlite");
-    QVERIFY(QFile::copy(appCopy, served));
-    QFile::setPermissions(served, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cut");
-        db.setDatabaseName(served);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("cut");
+    QVERIFY(writeShrunkCatalog(served));
     LoopbackServer server(readAll(served), false);
     QVERIFY(server.listen());
     qputenv("KXDESIGNER_CATALOG_URL", server.url());
