@@ -72,10 +72,26 @@ inline double wrapTurn(double v)
 
 // Turns the unit vectors (cosine, sine) and (cosine2, sine2) on by a small
 // step: false for a step too large for the short Taylor series used (cut
-// where the next term is below a unit in the last place), or NaN.
+// where the next term is below a unit in the last place), or NaN. The sums
+// are ordered so that little waits for the step: the products with it first.
 inline bool rotate(double &sine, double &cosine, double &sine2, double &cosine2, double step)
 {
-    if (!(std::fabs(step) < 1e-3))
+    const double a = std::fabs(step);
+    if (a < 1e-4) {
+        // step^5 / 120 and step^4 / 24 are below 1e-21 here.
+        const double half = 0.5 * step;
+        const double sixth = step * step * (1.0 / 6.0);
+        const double cs = cosine * step, ss = sine * step;
+        const double cs2 = cosine2 * step, ss2 = sine2 * step;
+        const double s = (sine + cs) - (ss * half + cs * sixth);
+        cosine = (cosine - ss) - (cs * half - ss * sixth);
+        sine = s;
+        const double s2 = (sine2 + cs2) - (ss2 * half + cs2 * sixth);
+        cosine2 = (cosine2 - ss2) - (cs2 * half - ss2 * sixth);
+        sine2 = s2;
+        return true;
+    }
+    if (!(a < 1e-3))
         return false;
     const double q = step * step;
     const double sinStep = step - step * q * (1.0 / 6.0 - q * (1.0 / 120.0));
@@ -122,7 +138,9 @@ inline double reduceQuarter(double angle, long &quarter)
 }
 
 // sin and cos of any angle: inline for the usual range, else the library's.
-inline void sinCos(double angle, double &sine, double &cosine)
+// Always inline: as a call its results would go through memory, and three of
+// them stand at the start of the direct problem.
+[[gnu::always_inline]] inline void sinCos(double angle, double &sine, double &cosine)
 {
     if (angle == 0 || !(std::fabs(angle) < 1e5)) {   // also keeps the sign of a zero
         sine = std::sin(angle);
@@ -137,17 +155,6 @@ inline void sinCos(double angle, double &sine, double &cosine)
     const double cw = swap ? s : c;
     sine = (quarter & 2) ? -sw : sw;
     cosine = ((quarter + 1) & 2) ? -cw : cw;
-}
-
-// tan of any angle: inline for the usual range, else the library's.
-inline double tangent(double angle)
-{
-    if (angle == 0 || !(std::fabs(angle) < 1e5))
-        return std::tan(angle);
-    long quarter = 0;
-    double s = 0, c = 0;
-    sinCosKernel(reduceQuarter(angle, quarter), s, c);
-    return (quarter & 1) ? -c / s : s / c;
 }
 
 } // namespace
@@ -174,13 +181,9 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     const double s = dDistance / kKmPerNm;
     double sf = 0, cf = 1;
     sinCos(dAzimuth, sf, cf);
-    // cos(lat1) only comes near zero close to a pole: spare the call elsewhere.
-    if (std::fabs(lat1) > 1.5 && std::fabs(std::cos(lat1)) < kEps && !(std::fabs(sf) < kEps))
-        printLine("Only N-S courses are meaningful, starting at a pole!");
-
     // The series starts at s / (b c) with c just above 1. The sine and cosine
-    // of s / b need nothing else, so they are computed beside the tangent
-    // below and then turned by the small difference.
+    // of s / b need nothing else, so they are computed beside those of the
+    // latitude below and then turned by the small difference.
     const double s0 = s / kB;
     double sinS0 = 0, cosS0 = 1;
     if (s0 >= 0 && s0 < 0.78)   // no reduction needed
@@ -188,34 +191,48 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     else
         sinCos(s0, sinS0, cosS0);
 
-    const double tu = kR * tangent(lat1);
+    // The reduced latitude through its tangent tu = (1 - f) tan(lat1), with
+    // every quantity below multiplied by cos(lat1)^2 (the ratios keep), so
+    // that no division by the cosine stands before the series.
+    double sl = 0, cl = 1;
+    sinCos(lat1, sl, cl);
+    const double rs = kR * sl;         // tu cos(lat1)
+    const double p = rs * rs;          // tu^2 cos(lat1)^2
+    const double q = cl * cl;
+    const double cf2q = cf * cf * q;
+    const double n = p + cf2q;         // (tu^2 + cf^2) cos(lat1)^2
+    const double m = p + q;            // (tu^2 + 1) cos(lat1)^2
     // Twice the arc from the equator crossing to point 1, as cosine and sine
     // straight from its tangent tu / cf, without the angle itself.
-    const double tu2 = tu * tu;
-    const double n = tu2 + cf * cf;
     double c2s1 = 1.0, s2s1 = 0.0;
     if (cf != 0) {
         const double r = 1.0 / n;
-        c2s1 = (cf * cf - tu2) * r;
-        s2s1 = 2.0 * tu * cf * r;
+        c2s1 = (cf2q - p) * r;
+        s2s1 = 2.0 * rs * cl * cf * r;
     }
-    const double cu = 1.0 / std::sqrt(tu2 + 1.0);
-    const double su = tu * cu;
-    const double sa = cu * sf;
-    // 1 - sa^2 = n / m, without waiting for the square root above.
-    const double m = tu2 + 1.0;
-    const double c2a = n / m;
-    // x = (sqrt(1 + u) - 1) / (sqrt(1 + u) + 1) with u = e'^2 c2a = (w - m) / m,
-    // written without the cancellation and with one division.
-    const double w = m + kE2 * n;
-    const double root = std::sqrt(w) + std::sqrt(m);
-    const double x = kE2 * n / (root * root);
-    const double d = (0.375 * x * x - 1.0) * x;
+    const double c2a = n / m;   // 1 - sa^2
+    // With u = e'^2 c2a (at most e'^2, below 0.007) and
+    // x = (sqrt(1 + u) - 1) / (sqrt(1 + u) + 1), the series needs
+    // d = (3/8 x^2 - 1) x and s / (b c) with c = (x^2 / 4 + 1) / (1 - x).
+    // Both are power series in u, here to the last term above 1e-19; they
+    // spare a square root and two divisions before the first pass.
+    const double u = kE2 * c2a;
+    const double u2 = u * u;
+    const double u4 = u2 * u2;
+    const double d = u * (((-1.0 / 4 + u * (1.0 / 8)) + u2 * (-37.0 / 512 + u * (47.0 / 1024)))
+                          + u4 * ((-255.0 / 8192 + u * (363.0 / 16384)) + u2 * (-2145.0 / 131072 + u * (3263.0 / 262144))));
     const double d4 = d / 4.0;
     const double d24 = d4 * d / 6.0;
+    const double t = s0 * (((1.0 + u * (-1.0 / 4)) + u2 * (7.0 / 64 + u * (-15.0 / 256)))
+                           + u4 * ((145.0 / 4096 + u * (-381.0 / 16384)) + u2 * (4263.0 / 262144 + u * (-12519.0 / 1048576))));
 
-    // s / (b c) with c = (x^2 / 4 + 1) / (1 - x), in one division.
-    const double t = s0 * (1.0 - x) / (x * x / 4.0 + 1.0);
+    const double inv = 1.0 / std::sqrt(m);
+    const double cu = cl * inv;
+    const double su = rs * inv;
+    const double sa = cu * sf;
+
+    if (std::fabs(cl) < kEps && !(std::fabs(sf) < kEps))
+        printLine("Only N-S courses are meaningful, starting at a pole!");
     double y = t;
     double prev = y + 1.0;
     double sy = 0, cy = 0, cz = 0, e = 0;
@@ -234,8 +251,9 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
         // ((e cy d / 4 - cz) + the term in d^2) sy d + t, arranged so that
         // few of the operations wait for each other.
         const double cd4 = cy * d4;
-        const double small = (4.0 * cz2 - 3.0) * ((4.0 * sy * sy - 3.0) * (cz * d24));
-        y = (cz2 * (2.0 * cd4) - (cd4 + cz) + small) * (sy * d) + t;
+        const double syd = sy * d;
+        const double small = (syd * (4.0 * cz2 - 3.0)) * ((4.0 * sy * sy - 3.0) * (cz * d24));
+        y = (t + syd * (cz2 * (2.0 * cd4) - (cd4 + cz))) + small;
     };
     // No library call in this loop, so the compiler can keep its values in
     // registers (a call would clobber them all).
@@ -255,7 +273,11 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     }
 
     const double bb = cu * cy * cf - su * sy;
-    lat2 = wrapTurn(atan2PositiveRight(su * cy + cu * sy * cf, kR * std::sqrt(sa * sa + bb * bb)) + kPi / 2) - kPi / 2;
+    // Right of the axis the arc tangent is the latitude itself; only at a
+    // pole does the angle need turning into [-pi/2, pi/2].
+    const double ny = su * cy + cu * sy * cf;
+    const double nx = kR * std::sqrt(sa * sa + bb * bb);
+    lat2 = nx > 0 ? std::atan(ny / nx) : wrapTurn(atan2Positive(ny, nx) + kPi / 2) - kPi / 2;
     const double xx = atan2PositiveRight(sy * sf, cu * cy - su * sy * cf);
     const double cc = ((4.0 - 3.0 * c2a) * kF + 4.0) * c2a * kF / 16.0;
     const double dd = ((e * cy * cc + cz) * sy * cc + y) * sa;

@@ -50,6 +50,45 @@ QByteArray captureStdout(const std::function<void()> &fn)
     return file.readAll();
 }
 
+// The direct solution as the classic formulas write it (tangents, arc
+// tangents, square roots, a fresh sine and cosine in every pass) in long
+// double, with the same ellipsoid and the same stopping rule. Radians, km.
+GeoPoint plainDirect(double lat1, double lon1, double azimuth, double distanceKm)
+{
+    using L = long double;
+    const L f = 0.0033528106647474805L;
+    const L r = 1 - f;
+    const L b = 3432.3716599596L;   // nautical miles, as the code under test
+    const L eps = 5e-11L;
+    const L tu0 = r * std::tan(L(lat1));
+    const L sf = std::sin(L(azimuth)), cf = std::cos(L(azimuth));
+    const L baz = cf != 0 ? 2 * std::atan2(tu0, cf) : 0;
+    const L cu = 1 / std::sqrt(tu0 * tu0 + 1);
+    const L su = tu0 * cu;
+    const L sa = cu * sf;
+    const L c2a = 1 - sa * sa;
+    L x = std::sqrt((1 / r / r - 1) * c2a + 1) + 1;
+    x = (x - 2) / x;
+    const L c = (x * x / 4 + 1) / (1 - x);
+    const L d = (0.375L * x * x - 1) * x;
+    const L tu = L(distanceKm) / 1.852L / b / c;
+    L y = tu, prev = 0, sy = 0, cy = 0, cz = 0, e = 0;
+    do {
+        sy = std::sin(y);
+        cy = std::cos(y);
+        cz = std::cos(baz + y);
+        e = 2 * cz * cz - 1;
+        prev = y;
+        y = (((4 * sy * sy - 3) * (2 * e - 1) * cz * d / 6 + e * cy) * d / 4 - cz) * sy * d + tu;
+    } while (std::fabs(y - prev) > eps);
+    const L bb = cu * cy * cf - su * sy;
+    const L lat2 = std::atan2(su * cy + cu * sy * cf, r * std::sqrt(sa * sa + bb * bb));
+    const L xx = std::atan2(sy * sf, cu * cy - su * sy * cf);
+    const L cc = ((4 - 3 * c2a) * f + 4) * c2a * f / 16;
+    const L dd = ((e * cy * cc + cz) * sy * cc + y) * sa;
+    return GeoPoint::fromRadians(double(lat2), double(lon1 + xx - (1 - cc) * dd * f));
+}
+
 } // namespace
 
 class TestGeodesy : public QObject
@@ -67,6 +106,8 @@ private slots:
     void directAgainstReference();
     void directFromPoleLogsWarning();
     void randomPairsAgainstReference();
+    void directMatchesPlainFormulas_data();
+    void directMatchesPlainFormulas();
 };
 
 void TestGeodesy::geoAtan2_data()
@@ -300,6 +341,50 @@ void TestGeodesy::randomPairsAgainstReference()
     QVERIFY2(maxInvAzDeg < 5e-8, qPrintable(QString::number(maxInvAzDeg)));
     QVERIFY2(maxDirM < 5e-4, qPrintable(QString::number(maxDirM)));
 #endif
+}
+
+// The direct solution takes shortcuts for speed (sines and cosines turned on
+// from the previous pass, power series instead of square roots). They must
+// change nothing above the last bits: the upload sentences round these
+// positions to single precision and have to stay as they are.
+void TestGeodesy::directMatchesPlainFormulas_data()
+{
+    QTest::addColumn<double>("shortestKm");
+    QTest::addColumn<double>("longestKm");
+    QTest::newRow("metres") << 0.001 << 1.0;
+    QTest::newRow("airspace arcs") << 1.0 << 100.0;
+    QTest::newRow("hundreds of km") << 100.0 << 1000.0;
+    QTest::newRow("steps too long for the short series") << 1000.0 << 6000.0;
+    QTest::newRow("across the globe") << 6000.0 << 19000.0;
+}
+
+void TestGeodesy::directMatchesPlainFormulas()
+{
+    QFETCH(double, shortestKm);
+    QFETCH(double, longestKm);
+    QRandomGenerator rng(20261213);
+    double worst = 0;
+    QString where;
+    for (int i = 0; i < 4000; ++i) {
+        const double lat1 = (rng.bounded(178.0) - 89.0) / kDeg;
+        const double lon1 = (rng.bounded(360.0) - 180.0) / kDeg;
+        const double azimuth = rng.bounded(2 * kPi);
+        const double km = shortestKm + rng.bounded(longestKm - shortestKm);
+        CGeo geo;
+        geo.SetPoint1(GeoPoint::fromRadians(lat1, lon1));
+        QVERIFY(geo.Direct(azimuth, km));
+        const GeoPoint ours = geo.Point2();
+        const GeoPoint plain = plainDirect(lat1, lon1, azimuth, km);
+        const double lonGap = std::remainder(ours.lon - plain.lon, 2 * kPi);
+        const double gap = std::max(std::fabs(ours.lat - plain.lat), std::fabs(lonGap) * std::cos(plain.lat));
+        if (!(gap <= worst)) {
+            worst = gap;
+            where = QStringLiteral("from %1 %2 along %3 over %4 km").arg(lat1 * kDeg).arg(lon1 * kDeg).arg(azimuth * kDeg).arg(km);
+        }
+    }
+    qInfo("largest gap %.3g rad %s", worst, qPrintable(where));
+    // 1e-13 radians is under a micrometre; single precision steps by 6e-8.
+    QVERIFY2(worst < 1e-13, qPrintable(QStringLiteral("%1 rad %2").arg(worst).arg(where)));
 }
 
 QTEST_APPLESS_MAIN(TestGeodesy)
