@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QImageReader>
@@ -30,6 +31,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 
 // Start-up's diagnostics; silent unless QT_LOGGING_RULES enables "kx.app.debug".
 Q_LOGGING_CATEGORY(lcApp, "kx.app", QtInfoMsg)
@@ -208,6 +210,57 @@ bool prepareEditor()
 }
 
 namespace {
+// An icon whose pictures are made when it is first drawn or measured. The
+// toolbar makes its extension button, and asks for the arrow, when it is
+// built, but shows the button only when its tools do not fit; reading the
+// arrow at once would start the image reader, which first looks through
+// every image plugin installed.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> makeIcon) : make(std::move(makeIcon)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+    void virtual_hook(int id, void *data) override
+    {
+        // Asked before the first drawing: the pictures are known to exist.
+        if (id == IsNullHook) {
+            *static_cast<bool *>(data) = false;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon &icon() const
+    {
+        if (make) {
+            made = make();
+            make = nullptr;
+        }
+        return made;
+    }
+
+    mutable std::function<QIcon()> make;
+    mutable QIcon made;
+};
+
 class EditorStyle : public QProxyStyle
 {
 public:
@@ -221,20 +274,25 @@ public:
         const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
         const QString name = horizontal ? (rightToLeft ? QStringLiteral("h-rtl") : QStringLiteral("h"))
                                         : QStringLiteral("v");
-        QIcon icon;
         static const int sizes[2][3] = {{8, 16, 32}, {5, 10, 20}};
-        for (int size : sizes[horizontal ? 0 : 1]) {
-            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
-                                    .arg(name)
-                                    .arg(size),
-                                "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage image = reader.read();
-            if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
-        }
+        QStringList files;
+        for (int size : sizes[horizontal ? 0 : 1])
+            files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png").arg(name).arg(size);
         // Another toolkit version may keep them elsewhere: then its own way.
-        return icon.isNull() ? QProxyStyle::standardIcon(pixmap, option, widget) : icon;
+        if (!QFile::exists(files.first()))
+            return QProxyStyle::standardIcon(pixmap, option, widget);
+        return QIcon(new DeferredIconEngine([files] {
+            QIcon icon;
+            for (const QString &file : files) {
+                // Named as PNG, so that no other reader is tried.
+                QImageReader reader(file, "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage image = reader.read();
+                if (!image.isNull())
+                    icon.addPixmap(QPixmap::fromImage(image));
+            }
+            return icon;
+        }));
     }
 };
 }

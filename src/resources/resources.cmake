@@ -97,7 +97,9 @@ endforeach()
 foreach(file ${KX_PREDECODED_FILES})
   get_filename_component(name ${file} NAME)
   kx_xml_text(path "${file}")
-  string(APPEND KX_QRC_ENTRIES "    <file alias=\"predecoded/${name}\">${path}</file>\n")
+  # Stored as they are: start-up copies them out, and inflating them cost
+  # more than the copy.
+  string(APPEND KX_QRC_ENTRIES "    <file alias=\"predecoded/${name}\" compression-algorithm=\"none\">${path}</file>\n")
 endforeach()
 set(KX_QRC_DEPENDS ${KX_IMAGE_FILES} ${KX_PREDECODED_FILES})
 if(KX_CATALOG_DB)

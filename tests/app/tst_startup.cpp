@@ -532,8 +532,8 @@ void TestStartup::editorStyleKeepsTheExtensionArrows()
 
 void TestStartup::startLoadsOnlyTheImagePluginsItReads()
 {
-    // Each image plugin loaded costs start-up time: the editor's own images
-    // name their format, and the toolkit's arrows are read the same way.
+    // Each image plugin loaded, and the look through the folder of them,
+    // costs start-up time.
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -559,6 +559,9 @@ void TestStartup::startLoadsOnlyTheImagePluginsItReads()
     // waits until the dialog is first needed.
     for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg", "libqico"})
         QVERIFY2(!loaded.join('\n').contains(QLatin1String(plugin)), qPrintable(loaded.join('\n')));
+    // Nor does it look through them: the window's pictures are decoded by the
+    // build, and the toolbar's extension arrow is read when it is first shown.
+    QVERIFY2(!log.contains(QLatin1String("imageformats")), qPrintable(log.left(3000)));
 }
 
 // The process's threads as the kernel lists them.
