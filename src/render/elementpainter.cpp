@@ -77,16 +77,36 @@ QPolygonF traceGraphPolyline(double w, double h)
     return trace;
 }
 
+// The box a text takes, from the metrics of one reference size scaled to the
+// font's. Enough for a grey mark, and the metrics of each tiny size would
+// need a font made (and looked up) for it.
+QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString &text)
+{
+    constexpr qreal kReferencePoints = 8.0;   // the palette's sample value has it
+    const qreal points = font.pointSizeF();
+    if (!(points > 0))
+        return QFontMetrics(font).boundingRect(rect, flags, text);
+    QFont reference = font;
+    reference.setPointSizeF(kReferencePoints);
+    const qreal k = points / kReferencePoints;
+    const QRectF atReference(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k);
+    const QRectF box = QFontMetricsF(reference).boundingRect(atReference, flags, text);
+    return QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect();
+}
+
 // Text on a thumbnail is a few pixels high and cannot be read: it is drawn
 // as a grey mark where it stands, which costs a fraction of laying out glyphs
-// under a scaling transform. At the canvas's own scale it is real text.
+// under a scaling transform. At the canvas's own scale it is real text, unless
+// it would be under 3 points (4 pixels) high there too, as on the palette's
+// smallest templates.
 void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text, bool bDetail = true)
 {
-    if (bDetail && painter->transform().m11() >= 0.35) {
+    const qreal scale = painter->transform().m11();
+    if (bDetail && scale >= 0.35 && painter->font().pointSizeF() * scale >= 3.0) {
         painter->drawText(rect, flags, text);
         return;
     }
-    const QRect bounds = QFontMetrics(painter->font()).boundingRect(rect, flags, text).intersected(rect);
+    const QRect bounds = markBounds(painter->font(), rect, flags, text).intersected(rect);
     if (bounds.isEmpty())
         return;
     QColor ink = painter->pen().color();
