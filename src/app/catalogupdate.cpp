@@ -10,18 +10,20 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 // The download's outcome lines ("neterror:..."): quiet unless asked for.
 Q_LOGGING_CATEGORY(lcCatalogDownload, "kx.catalog.download", QtInfoMsg)
 
-namespace {
-constexpr int TransferTimeoutMs = 60000;
+#ifndef KX_INSTALL_MODULES_FROM_BIN
+#define KX_INSTALL_MODULES_FROM_BIN "../lib/kxdesigner"
+#endif
 
+namespace {
 void keepInFrontOfMainWindow(const QString &text)
 {
     if (!theMainWindow)
@@ -99,58 +101,50 @@ QUrl catalogUpdateUrl()
     return QUrl(QStringLiteral("https://www.zephrotec.com/Portals/0/Downloads/Kxstrings.sqlite"), QUrl::TolerantMode);
 }
 
-QNetworkRequest catalogUpdateRequest()
+std::unique_ptr<CatalogFetcher> loadCatalogFetcher(QString *error)
 {
-    QNetworkRequest request(catalogUpdateUrl());
-    request.setTransferTimeout(TransferTimeoutMs);
-    return request;
-}
-
-QNetworkReply *startCatalogUpdate(QNetworkAccessManager *manager)
-{
-    QNetworkReply *reply = manager->get(catalogUpdateRequest());
-    watchCatalogReply(reply);
-    return reply;
-}
-
-void watchCatalogReply(QNetworkReply *reply)
-{
-    if (!reply)
-        return;
-    // The reply buffers what arrives until it finishes: it stops once more than the
-    // cap has come, and its buffer is bounded besides (the network is then read no
-    // faster than the buffer drains). The bound leaves room above the cap, since the
-    // reply stops filling a little short of it.
-    reply->setReadBufferSize(2 * CatalogMaxBytes);
-    const auto stopBeyondCap = [reply] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if ((reply->bytesAvailable() > CatalogMaxBytes || announced > CatalogMaxBytes) && reply->isRunning()) {
-            qCDebug(lcCatalogDownload) << "catalog download stopped beyond" << CatalogMaxBytes << "bytes";
-            reply->abort();
-        }
-    };
-    // Progress signals are spaced out in time; these two come with every change.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, stopBeyondCap);
-    QObject::connect(reply, &QIODevice::readyRead, reply, stopBeyondCap);
-}
-
-bool handleCatalogReply(QNetworkReply *reply)
-{
-    if (!reply)
-        return false;
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcCatalogDownload) << QStringLiteral("neterror:%1").arg(reply->errorString());
-        return false;
+    // Only absolute places tied to the program itself: never the current folder.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList places{
+        QDir::cleanPath(appDir + QStringLiteral("/" KX_INSTALL_MODULES_FROM_BIN "/") + QLatin1String(NetworkModuleName)),
+        appDir + QLatin1Char('/') + QLatin1String(NetworkModuleName)};
+    QStringList reasons;
+    for (const QString &place : places) {
+        if (!QFileInfo::exists(place))
+            continue;
+        QLibrary module(place);
+        const auto make = reinterpret_cast<NewCatalogFetcher>(module.resolve(NewCatalogFetcherSymbol));
+        if (make)
+            return std::unique_ptr<CatalogFetcher>(make());   // the module stays loaded: its code runs on
+        reasons << module.errorString();
     }
-    if (status >= 400) {
-        qCDebug(lcCatalogDownload) << QStringLiteral("neterror:%1").arg(QStringLiteral("HTTP status %1").arg(status));
+    if (error)
+        *error = reasons.isEmpty() ? QStringLiteral("%1 is not in %2").arg(QLatin1String(NetworkModuleName), places.join(QStringLiteral(" nor ")))
+                                   : reasons.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+void startCatalogUpdate(CatalogFetcher *fetcher, std::function<void(bool)> reloaded)
+{
+    if (!fetcher)
+        return;
+    fetcher->fetch(catalogUpdateUrl(), CatalogMaxBytes, CatalogTransferTimeoutMs,
+                   [reloaded = std::move(reloaded)](const CatalogFetchOutcome &outcome) {
+                       const bool bReloaded = handleCatalogOutcome(outcome);
+                       if (reloaded)
+                           reloaded(bReloaded);
+                   });
+}
+
+bool handleCatalogOutcome(const CatalogFetchOutcome &outcome)
+{
+    if (outcome.status != CatalogFetchOutcome::Status::Received) {
+        qCDebug(lcCatalogDownload) << QStringLiteral("neterror:%1").arg(outcome.error);
         return false;
     }
     const QString target = QDir::homePath() + QStringLiteral("/Kxstrings.sqlite");
     QString error;
-    if (!installDownloadedCatalog(reply->read(CatalogMaxBytes + 1), target, &error)) {
+    if (!installDownloadedCatalog(outcome.body, target, &error)) {
         qCDebug(lcCatalogDownload) << "catalog download not used:" << error;
         return false;
     }

@@ -2,35 +2,31 @@
 // pilot told when it cannot be read.
 #pragma once
 
+#include "app/catalogfetch.h"
 #include "catalog/fieldcatalog.h"
 
-#include <QNetworkRequest>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <functional>
 
 // Where the catalog is fetched from: KXDESIGNER_CATALOG_URL when set, else our server.
 QUrl catalogUpdateUrl();
 
-// The plain GET for catalogUpdateUrl(), with a transfer time-out so that a server
-// that stalls cannot keep a request open for the whole session.
-QNetworkRequest catalogUpdateRequest();
+// A server that stalls cannot keep the download open for the whole session.
+constexpr int CatalogTransferTimeoutMs = 60000;
 
-// Issues the catalog request on manager with the size cap of watchCatalogReply().
-QNetworkReply *startCatalogUpdate(QNetworkAccessManager *manager);
+// Fetches catalogUpdateUrl() with fetcher, with the size cap and the time-out
+// above, and hands the outcome to handleCatalogOutcome(); reloaded then gets
+// its answer.
+void startCatalogUpdate(CatalogFetcher *fetcher, std::function<void(bool reloaded)> reloaded = {});
 
-// Aborts the reply as soon as it announces or brings more than CatalogMaxBytes,
-// so that an endless body neither grows memory nor reaches the disk.
-void watchCatalogReply(QNetworkReply *reply);
-
-// The whole handling of the finished download reply: an error (network or HTTP
-// status) only writes "neterror:%1"; a good body replaces the home directory's
-// catalog and reloads fieldCatalog from catalogDatabase, at once, or when the
-// element properties dialog is open, once it closes (its lists are rebuilt then).
-// Schedules the reply for deletion. Returns true when the catalog was replaced and
+// The whole handling of a finished download: a failure (network, time-out,
+// HTTP status, size cap) only writes "neterror:%1"; a good body replaces the
+// home directory's catalog and reloads fieldCatalog from catalogDatabase, at
+// once, or when the element properties dialog is open, once it closes (its
+// lists are rebuilt then). Returns true when the catalog was replaced and
 // reloaded at once (the caller then rebuilds what shows the fields).
-bool handleCatalogReply(QNetworkReply *reply);
+bool handleCatalogOutcome(const CatalogFetchOutcome &outcome);
 
 // Loads fieldCatalog from catalogDatabase for the chosen model and language. A
 // database that cannot be opened keeps the previous records and says

@@ -43,9 +43,6 @@
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPointer>
 #include <QHelpEvent>
@@ -172,14 +169,22 @@ MainWindow::MainWindow(QWidget *parent)
     // a second thread alive during start-up slows every mapping the start makes.
 
     // 6: the catalog download runs in the background; nothing waits for it. The
-    // network stack (its plugins, the system bus) is set up once the window has
-    // been painted, so that the pilot sees the window first.
+    // network module (and the network stack it loads, its plugins, the system
+    // bus) comes once the window has been painted, so that the pilot sees the
+    // window first.
     new AfterFirstPaint(this, [this] {
         // The field catalog, if start-up left it for now.
         fieldCatalog.RunDeferredLoad();
-        pNetwork = new QNetworkAccessManager(this);
-        connect(pNetwork, &QNetworkAccessManager::finished, this, &MainWindow::downloadFinished);
-        startCatalogUpdate(pNetwork);
+        QString error;
+        catalogFetcher = loadCatalogFetcher(&error);
+        if (!catalogFetcher) {
+            qCWarning(lcMainWindow).noquote() << "the field catalog cannot be updated:" << error;
+            return;
+        }
+        startCatalogUpdate(catalogFetcher.get(), [this](bool bReloaded) {
+            if (bReloaded && pElementProp)
+                pElementProp->RebuildControls();
+        });
     });
 
     // 7: the work area.
@@ -1485,8 +1490,3 @@ CommandSenderHost *MainWindow::senderHost()
     return uploadController()->senderHost();
 }
 
-void MainWindow::downloadFinished(QNetworkReply *data)
-{
-    if (handleCatalogReply(data) && pElementProp)
-        pElementProp->RebuildControls();
-}

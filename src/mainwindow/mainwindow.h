@@ -19,12 +19,11 @@ class UploadController;
 class Kxelement;
 class HelpDialog;
 class KxelementProp;
+class CatalogFetcher;
 class QLabel;
 class QMenu;
 class Progress;
 class QAction;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QToolBar;
 class ScreenLayout;
 class ScreenThumb;
@@ -162,7 +161,6 @@ signals:
     void startSend();
 
 public slots:
-    void downloadFinished(QNetworkReply *data);
     void PropertiesAction();
     void PreferencesAction();
     void AboutAction();
@@ -268,7 +266,7 @@ private:
 
     Progress *pProgress = nullptr;
     std::unique_ptr<UploadController> pUpload;
-    QNetworkAccessManager *pNetwork = nullptr;
+    std::unique_ptr<CatalogFetcher> catalogFetcher;   // once the window has been painted
     WorkArea *pWorkArea = nullptr;
     QList<ScreenLayout *> pages;
     QList<ScreenThumb *> thumbs;

@@ -6,14 +6,14 @@
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -148,17 +148,21 @@ private slots:
     void failedDownloadsLeaveEverything_data();
     void failedDownloadsLeaveEverything();
     void stallingServerBlocksNothing();
+    void fetcherGoneReportsNothing();
     void unusableHomeCopyGivesWay_data();
     void unusableHomeCopyGivesWay();
 
 private:
-    QNetworkReply *fetch(TinyHttpServer &server, int timeoutMs = 5000);
-    // Serves body with status 200 and hands the finished reply to the editor's handler.
+    // The download of the catalog URL through the network module, as the editor
+    // makes it; false when no outcome came within waitMs.
+    bool fetch(CatalogFetchOutcome *outcome, int waitMs = 5000, int timeoutMs = CatalogTransferTimeoutMs);
+    // Serves body with status 200 and hands the outcome to the editor's handler.
     bool downloadAndHandle(const QByteArray &body, QByteArray *request = nullptr);
     QTemporaryDir *fixtures = nullptr;
     QTemporaryDir *home = nullptr;
     QByteArray goodOld, goodNew;
     QByteArray savedHome;
+    std::unique_ptr<CatalogFetcher> fetcher;
 };
 
 void TestCatalogDownload::initTestCase()
@@ -176,6 +180,10 @@ void TestCatalogDownload::initTestCase()
 
 void TestCatalogDownload::init()
 {
+    // The module the editor loads, from beside the test as beside the program.
+    QString error;
+    fetcher = loadCatalogFetcher(&error);
+    QVERIFY2(fetcher, qPrintable(error));
     home = new QTemporaryDir;
     qputenv("HOME", home->path().toUtf8());
     fieldCatalog.clear();
@@ -185,21 +193,25 @@ void TestCatalogDownload::init()
 
 void TestCatalogDownload::cleanup()
 {
+    fetcher.reset();
     qputenv("HOME", savedHome);
     qunsetenv("KXDESIGNER_CATALOG_URL");
     delete home;
     home = nullptr;
 }
 
-QNetworkReply *TestCatalogDownload::fetch(TinyHttpServer &server, int timeoutMs)
+bool TestCatalogDownload::fetch(CatalogFetchOutcome *outcome, int waitMs, int timeoutMs)
 {
-    qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
-    auto *manager = new QNetworkAccessManager(this);
-    QNetworkReply *reply = manager->get(catalogUpdateRequest());
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!finished.wait(timeoutMs))
-        return nullptr;
-    return reply;
+    bool done = false;
+    fetcher->fetch(catalogUpdateUrl(), CatalogMaxBytes, timeoutMs, [&](const CatalogFetchOutcome &result) {
+        *outcome = result;
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < waitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done;
 }
 
 bool TestCatalogDownload::downloadAndHandle(const QByteArray &body, QByteArray *request)
@@ -208,10 +220,12 @@ bool TestCatalogDownload::downloadAndHandle(const QByteArray &body, QByteArray *
     server.body = body;
     if (!server.start())
         return false;
-    QNetworkReply *reply = fetch(server);
+    qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
+    CatalogFetchOutcome outcome;
+    const bool done = fetch(&outcome);
     if (request)
         *request = server.request;
-    return reply && handleCatalogReply(reply);
+    return done && handleCatalogOutcome(outcome);
 }
 
 void TestCatalogDownload::urlComesFromTheEnvironment()
@@ -347,19 +361,20 @@ void TestCatalogDownload::endlessBodyStopsAtTheCap()
     });
     qputenv("KXDESIGNER_CATALOG_URL", QString("http://127.0.0.1:%1/Portals/0/Downloads/Kxstrings.sqlite")
                                           .arg(server.serverPort()).toUtf8());
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = startCatalogUpdate(&manager);
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    qint64 received = 0;
-    connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 bytes, qint64) { received = qMax(received, bytes); });
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1 || sent >= guard, 30000);
-    QVERIFY2(finished.count() == 1, qPrintable(QString("still reading after %1 bytes").arg(sent)));
-    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-    // Memory stays bounded: the reply never holds much beyond the cap (the network
-    // layer hands data over in large pieces, hence the margin).
-    QVERIFY2(received <= 2 * CatalogMaxBytes, qPrintable(QString::number(received)));
-    QVERIFY2(reply->bytesAvailable() <= 2 * CatalogMaxBytes, qPrintable(QString::number(reply->bytesAvailable())));
-    QVERIFY(!handleCatalogReply(reply));
+    bool done = false;
+    CatalogFetchOutcome outcome;
+    fetcher->fetch(catalogUpdateUrl(), CatalogMaxBytes, CatalogTransferTimeoutMs, [&](const CatalogFetchOutcome &result) {
+        outcome = result;
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done || sent >= guard, 30000);
+    QVERIFY2(done, qPrintable(QString("still reading after %1 bytes").arg(sent)));
+    QCOMPARE(outcome.status, CatalogFetchOutcome::Status::TooLarge);
+    QVERIFY(outcome.body.isEmpty());
+    // Memory stays bounded: the sender was stopped not far beyond the cap (the
+    // network layer takes data in large pieces, and the socket buffers hold some).
+    QVERIFY2(sent <= 3 * CatalogMaxBytes, qPrintable(QString::number(sent)));
+    QVERIFY(!handleCatalogOutcome(outcome));
     QCOMPARE(readFile(target), goodOld);
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
@@ -402,11 +417,12 @@ void TestCatalogDownload::failedDownloadsLeaveEverything()
         url = gone.url();
     }
     qputenv("KXDESIGNER_CATALOG_URL", url.toUtf8());
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(catalogUpdateRequest());
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
-    QVERIFY(!handleCatalogReply(reply));
+    CatalogFetchOutcome outcome;
+    QVERIFY(fetch(&outcome));
+    QCOMPARE(outcome.status == CatalogFetchOutcome::Status::Received, serverRuns && status < 400);
+    if (serverRuns)
+        QCOMPARE(outcome.httpStatus, status);
+    QVERIFY(!handleCatalogOutcome(outcome));
     QCOMPARE(readFile(target), goodOld);
     QCOMPARE(fieldCatalog.records().value(0).FieldName, QString("Altitude"));
 }
@@ -417,20 +433,45 @@ void TestCatalogDownload::stallingServerBlocksNothing()
     server.mode = TinyHttpServer::Stall;
     QVERIFY(server.start());
     qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
-    QNetworkAccessManager manager;
     QElapsedTimer clock;
     clock.start();
-    QNetworkReply *reply = manager.get(catalogUpdateRequest());
+    bool done = false;
+    CatalogFetchOutcome outcome;
+    const int timeoutMs = 600;
+    fetcher->fetch(catalogUpdateUrl(), CatalogMaxBytes, timeoutMs, [&](const CatalogFetchOutcome &result) {
+        outcome = result;
+        done = true;
+    });
     QVERIFY(clock.elapsed() < 200);   // issuing the request returns at once
-    // The event loop keeps running: a timer fires on time while the reply waits.
+    // The event loop keeps running: a timer fires on time while the download waits.
     QTimer tick;
     QSignalSpy ticks(&tick, &QTimer::timeout);
     tick.start(20);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 10, 2000);
-    QVERIFY(!reply->isFinished());
-    QCOMPARE(catalogUpdateRequest().transferTimeout(), 60000);
-    reply->abort();
-    QVERIFY(!handleCatalogReply(reply));
+    QVERIFY(!done);
+    // The time-out ends it: a server that never answers cannot hold the
+    // download for the session (the editor's is a minute, this one shorter).
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QVERIFY(clock.elapsed() >= timeoutMs);
+    QCOMPARE(outcome.status, CatalogFetchOutcome::Status::Failed);
+    QVERIFY(!handleCatalogOutcome(outcome));
+}
+
+// Closing the editor while a download waits: the fetcher goes, and its
+// handler must not run on what is left.
+void TestCatalogDownload::fetcherGoneReportsNothing()
+{
+    TinyHttpServer server;
+    server.mode = TinyHttpServer::Stall;
+    QVERIFY(server.start());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url().toUtf8());
+    int calls = 0;
+    fetcher->fetch(catalogUpdateUrl(), CatalogMaxBytes, CatalogTransferTimeoutMs,
+                   [&](const CatalogFetchOutcome &) { ++calls; });
+    QTRY_VERIFY_WITH_TIMEOUT(!server.request.isEmpty(), 5000);
+    fetcher.reset();
+    QTest::qWait(200);
+    QCOMPARE(calls, 0);
 }
 
 void TestCatalogDownload::unusableHomeCopyGivesWay_data()
