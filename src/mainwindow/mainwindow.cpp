@@ -517,13 +517,8 @@ void MainWindow::CreateMenus()
     copyPageMenu = pageMenu->addMenu(QString());
     movePageMenu = pageMenu->addMenu(QString());
     swapPageMenu = pageMenu->addMenu(QString());
-    for (QMenu *menu : {copyPageMenu, movePageMenu, swapPageMenu}) {
-        for (int i = 0; i < PageCount; ++i) {
-            QAction *target = menu->addAction(QString());
-            target->setData(i);
-            connect(target, &QAction::triggered, this, [this, menu, i] { PageCommand(menu, i); });
-        }
-    }
+    // Their forty-eight targets are made when the menu first opens (no start pays
+    // for them), and named after the pages each time it opens.
     connect(pageMenu, &QMenu::aboutToShow, this, &MainWindow::UpdatePageTargets);
 
     formatMenu = menuBar()->addMenu(QString());
@@ -608,7 +603,8 @@ void MainWindow::RetranslateUi()
     say(showOnPagesAction, tr("Show on Pa&ges..."), tr("Choose the pages that show the selected elements"));
     say(quitAction, tr("&Quit"), tr("Close the editor"));
     say(pagePropertiesAction, tr("Page &Properties..."), tr("Name the current page, choose its triggers, enable or disable it"));
-    UpdatePageTargets();
+    if (!copyPageMenu->isEmpty())
+        UpdatePageTargets();
     snapMenu->setTitle(tr("Snap to &Grid"));
     snapMenu->menuAction()->setStatusTip(
         tr("Let dragged elements catch on a grid and on the edges of the screen and of other elements"));
@@ -1111,6 +1107,15 @@ void MainWindow::UpdatePageTargets()
 {
     if (!copyPageMenu)
         return;
+    if (copyPageMenu->isEmpty()) {
+        for (QMenu *menu : {copyPageMenu, movePageMenu, swapPageMenu}) {
+            for (int i = 0; i < PageCount; ++i) {
+                QAction *target = menu->addAction(QString());
+                target->setData(i);
+                connect(target, &QAction::triggered, this, [this, menu, i] { PageCommand(menu, i); });
+            }
+        }
+    }
     for (QMenu *menu : {copyPageMenu, movePageMenu, swapPageMenu}) {
         const QList<QAction *> targets = menu->actions();
         for (int i = 0; i < targets.size() && i < PageCount; ++i) {
