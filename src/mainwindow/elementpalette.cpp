@@ -35,7 +35,9 @@ const Template templateTable[] = {
     {Dial, 0.5f, 0, 509},
 };
 
-// Each template's outline at zoom 1, measured once from a real element.
+// Each template's outline at zoom 1, measured once from a real element. The
+// box of an outline is the box of its parts: merging them into the shape a
+// canvas hit-tests (a costly path operation) would not change it.
 const QList<QSizeF> &outlinesAtZoomOne()
 {
     static const QList<QSizeF> sizes = [] {
@@ -43,7 +45,8 @@ const QList<QSizeF> &outlinesAtZoomOne()
         for (const Template &t : templateTable) {
             Kxelement element(t.iKind, false);
             element.Refit();
-            list.append(CanvasItem(element, 1.0f).shape().boundingRect().size());
+            const CanvasItem item(element, 1.0f);
+            list.append(Kxelement::OutlineAt(t.iKind, item.scaledWidth(), item.scaledHeight(), 1.0f).boundingRect().size());
         }
         return list;
     }();

@@ -45,6 +45,8 @@ private slots:
     void unknownKindKeepsItsSize();
     void outlines_data();
     void outlines();
+    void outlineBoxNeedsNoMerge_data();
+    void outlineBoxNeedsNoMerge();
 
     void sizeRaisedToMinimum_data();
     void sizeRaisedToMinimum();
@@ -180,6 +182,31 @@ void TestKxelement::outlines()
     QCOMPARE(shape.boundingRect(), bounds);
     QVERIFY(shape.contains(inside));
     QVERIFY(!shape.contains(outside));
+}
+
+// The palette measures its templates from their outlines' boxes without
+// merging the outlines' parts; the boxes must be the merged shapes' ones.
+void TestKxelement::outlineBoxNeedsNoMerge_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<float>("zoom");
+    for (int kind : {int(DataField), int(Dial), int(CapsuleBar), int(NotchScale), int(NumberedScale), int(TraceGraph),
+                     int(CompassRose), int(SpeakerIcon), int(CellInfoIcon), int(BatteryIcon), int(SatsIcon),
+                     int(MapView), int(PointerGauge)})
+        for (float zoom : {1.0f, 0.5f, 0.3f, 1.3666667f})
+            QTest::addRow("kind %x at %g", kind, double(zoom)) << kind << zoom;
+}
+
+void TestKxelement::outlineBoxNeedsNoMerge()
+{
+    QFETCH(int, kind);
+    QFETCH(float, zoom);
+    Kxelement element(kind, false);
+    element.Refit();
+    const CanvasItem item(element, zoom);
+    const QPainterPath parts = Kxelement::OutlineAt(kind, item.scaledWidth(), item.scaledHeight(), zoom);
+    QVERIFY(!parts.isEmpty());
+    QCOMPARE(parts.boundingRect(), item.shape().boundingRect());
 }
 
 void TestKxelement::sizeRaisedToMinimum_data()
