@@ -103,7 +103,12 @@ int main(int argc, char *argv[])
         out << "could not run " << editor << " or the bare program\n";
         return 1;
     }
+    // Each round runs the four one after the other, so that each round's ratios
+    // compare starts made under the same load: the machine's load drifts over a
+    // run, and the median of the rounds' own ratios follows the drift less than
+    // a ratio of medians taken over the whole run.
     QList<double> editorTimes, bareTimes, textTimes, downloadTimes;
+    QList<double> editorRatios, downloadRatios, textRatios;
     for (int i = 0; i < runs; ++i) {
         const double bare = timeRun(self, {QStringLiteral("--bare")}, environment);
         const double ours = timeRun(editor, {}, environment);
@@ -117,7 +122,13 @@ int main(int argc, char *argv[])
         editorTimes.append(ours);
         textTimes.append(text);
         downloadTimes.append(downloaded);
+        editorRatios.append(ours / bare);
+        downloadRatios.append(downloaded / bare);
+        textRatios.append(ours / text);
     }
+    const double editorRatio = median(editorRatios);
+    const double downloadRatio = median(downloadRatios);
+    const double textRatio = median(textRatios);
     const double bareMedian = median(bareTimes);
     const double editorMedian = median(editorTimes);
     const double textMedian = median(textTimes);
@@ -127,13 +138,12 @@ int main(int argc, char *argv[])
         << "the same with menu and status bar:  " << QString::number(textMedian, 'f', 1) << " ms (median)\n"
         << "kxdesigner shown:                   " << QString::number(editorMedian, 'f', 1) << " ms (median)\n"
         << "the same with a downloaded catalog: " << QString::number(downloadMedian, 'f', 1) << " ms (median)\n"
-        << "start-up to window shown, against a bare QMainWindow: "
-        << QString::number(editorMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
-        << (editorMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n"
+        << "ratio of these medians: " << QString::number(editorMedian / bareMedian, 'f', 2) << "\n"
+        << "start-up to window shown, against a bare QMainWindow (median of the rounds' ratios): "
+        << QString::number(editorRatio, 'f', 2) << " times, goal 1.5: " << (editorRatio <= 1.5 ? "met" : "NOT MET") << "\n"
         << "the same with a downloaded catalog in the home folder: "
-        << QString::number(downloadMedian / bareMedian, 'f', 2) << " times, goal 1.5: "
-        << (downloadMedian / bareMedian <= 1.5 ? "met" : "NOT MET") << "\n"
+        << QString::number(downloadRatio, 'f', 2) << " times, goal 1.5: " << (downloadRatio <= 1.5 ? "met" : "NOT MET") << "\n"
         << "for reference, against a QMainWindow with a menu and a status bar: "
-        << QString::number(editorMedian / textMedian, 'f', 2) << " times, no goal\n";
+        << QString::number(textRatio, 'f', 2) << " times, no goal\n";
     return 0;
 }
