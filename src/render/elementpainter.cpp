@@ -77,12 +77,15 @@ QPolygonF traceGraphPolyline(double w, double h)
     return trace;
 }
 
-// The box a text takes, from the metrics of one reference size scaled to the
+// The one size the palette's text and the marks' boxes are taken from: the
+// palette's sample value has it.
+constexpr qreal kReferencePoints = 8.0;
+
+// The box a text takes, from the metrics of the reference size scaled to the
 // font's. Enough for a grey mark, and the metrics of each tiny size would
 // need a font made (and looked up) for it.
 QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString &text)
 {
-    constexpr qreal kReferencePoints = 8.0;   // the palette's sample value has it
     const qreal points = font.pointSizeF();
     if (!(points > 0))
         return QFontMetrics(font).boundingRect(rect, flags, text);
@@ -99,11 +102,27 @@ QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString 
 // under a scaling transform. At the canvas's own scale it is real text, unless
 // it would be under 3 points (4 pixels) high there too, as on the palette's
 // smallest templates.
-void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text, bool bDetail = true)
+//
+// A palette template draws its text in the reference size, scaled: its other
+// sizes would each be a font to make (and look up) at the first paint, for
+// text a few pixels high.
+void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &text, bool bDetail, bool bTemplate)
 {
     const qreal scale = painter->transform().m11();
-    if (bDetail && scale >= 0.35 && painter->font().pointSizeF() * scale >= 3.0) {
-        painter->drawText(rect, flags, text);
+    const qreal points = painter->font().pointSizeF();
+    if (bDetail && scale >= 0.35 && points * scale >= 3.0) {
+        if (!bTemplate || points == kReferencePoints || !(points > 0)) {
+            painter->drawText(rect, flags, text);
+            return;
+        }
+        const qreal k = points / kReferencePoints;
+        QFont reference = painter->font();
+        reference.setPointSizeF(kReferencePoints);
+        painter->save();
+        painter->setFont(reference);
+        painter->scale(k, k);
+        painter->drawText(QRectF(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k), flags, text);
+        painter->restore();
         return;
     }
     const QRect bounds = markBounds(painter->font(), rect, flags, text).intersected(rect);
@@ -168,8 +187,8 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     const double h = view.fScaledHeight;
     // On a thumbnail below this zoom text is a few pixels high: a mark stands for it.
     const bool bDetail = view.bCanvas || z >= 0.7f;
-    auto label = [painter, bDetail](const QRect &rect, int flags, const QString &text) {
-        drawLabel(painter, rect, flags, text, bDetail);
+    auto label = [painter, bDetail, bOnPage](const QRect &rect, int flags, const QString &text) {
+        drawLabel(painter, rect, flags, text, bDetail, !bOnPage);
     };
 
     painter->translate(screenPos);
