@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QImage>
@@ -21,10 +22,25 @@ int zoomed(double dLength, float fZoom)
     return int(float(dLength) * fZoom);
 }
 
+// The preview face: Arial, or where the system has none, Liberation Sans, the
+// face made to Arial's measures that the package brings for it. Named
+// directly: a family the system lacks is looked up anew (a pass through the
+// font configuration) for every size the drawing asks for.
+const QString &previewFamily()
+{
+    static const QString family = [] {
+        const QFontDatabase fonts;
+        const QString arial = QStringLiteral("Arial");
+        const QString liberation = QStringLiteral("Liberation Sans");
+        return !fonts.hasFamily(arial) && fonts.hasFamily(liberation) ? liberation : arial;
+    }();
+    return family;
+}
+
 // Every preview text is the same bold face; only the point size varies.
 QFont previewFont(int iPointSize)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(previewFamily());
     font.setPointSize(qMax(1, iPointSize));   // a zero point size is refused by the toolkit
     font.setWeight(75);
     font.setItalic(false);
@@ -403,7 +419,7 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
     // The page number as a large light watermark behind everything.
     if (bWatermark) {
         painter->setPen(QColor(210, 210, 210));
-        QFont watermark(QStringLiteral("Arial"));
+        QFont watermark(previewFamily());
         // The canvas's size; a thumbnail's in proportion.
         watermark.setPointSizeF(fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom)));
         watermark.setBold(true);
