@@ -22,21 +22,6 @@ int zoomed(double dLength, float fZoom)
     return int(float(dLength) * fZoom);
 }
 
-// The preview face: Arial, or where the system has none, Liberation Sans, the
-// face made to Arial's measures that the package brings for it. Named
-// directly: a family the system lacks is looked up anew (a pass through the
-// font configuration) for every size the drawing asks for.
-const QString &previewFamily()
-{
-    static const QString family = [] {
-        const QFontDatabase fonts;
-        const QString arial = QStringLiteral("Arial");
-        const QString liberation = QStringLiteral("Liberation Sans");
-        return !fonts.hasFamily(arial) && fonts.hasFamily(liberation) ? liberation : arial;
-    }();
-    return family;
-}
-
 // Every preview text is the same bold face; only the point size varies.
 QFont previewFont(int iPointSize)
 {
@@ -177,6 +162,20 @@ ElementView ElementView::atZoom(const Kxelement &element, float fZoom, int iSele
     view.iSelection = iSelection;
     view.bCanvas = false;
     return view;
+}
+
+// Liberation Sans is the face made to Arial's measures that the package
+// brings for it. Named directly: a family the system lacks is looked up anew
+// (a pass through the font configuration) for every size the drawing asks for.
+const QString &previewFamily()
+{
+    static const QString family = [] {
+        const QFontDatabase fonts;
+        const QString arial = QStringLiteral("Arial");
+        const QString liberation = QStringLiteral("Liberation Sans");
+        return !fonts.hasFamily(arial) && fonts.hasFamily(liberation) ? liberation : arial;
+    }();
+    return family;
 }
 
 void paintElement(QPainter *painter, const Kxelement &element, const ElementView &view, unsigned uMask)

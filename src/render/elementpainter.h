@@ -43,6 +43,10 @@ using SelectionMarkOf = std::function<int(const Kxelement *)>;
 // The element in the given view, when it is shown on a page of uMask.
 void paintElement(QPainter *painter, const Kxelement &element, const ElementView &view, unsigned uMask);
 
+// The family every preview text is drawn in: Arial, or where the system has
+// none, Liberation Sans (the face the system puts in Arial's place).
+const QString &previewFamily();
+
 
 // Page iPage at fZoom: the page number as a watermark (when asked), the screen
 // frame, then the elements shown on the page, the first on top.

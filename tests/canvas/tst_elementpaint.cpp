@@ -102,6 +102,7 @@ private slots:
     void traceStaysInsideFrame_data();
     void traceStaysInsideFrame();
     void referenceSelectionIsSolid();
+    void previewFaceIsWhatArialGets();
 
 private:
     void addKindRows();
@@ -369,6 +370,28 @@ void TestElementPaint::referenceSelectionIsSolid()
     const QImage image = renderSelected(e, 1, 1);
     QVERIFY(image.pixel(100, 15) == qRgb(0, 0, 0) || image.pixel(100, 15) == white);
     QVERIFY(image.pixel(100, 15) != image.pixel(101, 15));
+}
+
+// The preview names its face directly; it must be the face, drawn alike, that
+// the system's own substitution gives a request for Arial.
+void TestElementPaint::previewFaceIsWhatArialGets()
+{
+    const auto drawn = [](const QString &family) {
+        QFont font(family);
+        font.setPointSize(16);
+        font.setWeight(75);
+        QImage image(260, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("H\u00f6he 1234.56"));
+        painter.end();
+        return std::make_pair(QFontInfo(font).family(), image);
+    };
+    const auto asked = drawn(QStringLiteral("Arial"));
+    const auto named = drawn(previewFamily());
+    QCOMPARE(named.first, asked.first);
+    QVERIFY(named.second == asked.second);
 }
 
 QTEST_MAIN(TestElementPaint)
