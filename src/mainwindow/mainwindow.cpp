@@ -161,7 +161,6 @@ MainWindow::MainWindow(QWidget *parent)
     iWidth = fit.iWidth;
     iHeight = fit.iHeight;
     doc.SetZoom(fZoom);
-    setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
     // 4-5: the layout sender on its own thread and its progress dialog are
@@ -173,6 +172,10 @@ MainWindow::MainWindow(QWidget *parent)
     // bus) comes once the window has been painted, so that the pilot sees the
     // window first.
     new AfterFirstPaint(this, [this] {
+        // The window's icon too: until then the desktop shows the icon it has
+        // for the program (its desktop entry's, or its own default), and the
+        // picture's conversion for the screen need not hold up the first paint.
+        setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
         // The field catalog, if start-up left it for now.
         fieldCatalog.RunDeferredLoad();
         QString error;

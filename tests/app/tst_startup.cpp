@@ -407,6 +407,9 @@ void TestStartup::windowShowsBeforeTheCatalogIsRead()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!fieldCatalog.HasDeferredLoad());
         QVERIFY(!fieldCatalog.isEmpty());
+        // The window's icon comes with the same step.
+        QVERIFY(!window.windowIcon().availableSizes().isEmpty());
+        QCOMPARE(window.windowIcon().availableSizes().first(), QSize(128, 128));
         QCOMPARE(catalogDatabase.databaseName(), homeCopy.isNull() || said ? appPath : homePath);
         QCOMPARE(window.statusBar()->currentMessage().contains("catalog cannot be used"), said);
     }
