@@ -20,6 +20,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSettings>
@@ -210,31 +211,57 @@ bool prepareEditor()
 }
 
 namespace {
-// An icon whose pictures are made when it is first drawn or measured. The
+// An icon whose pictures are read when it is first drawn or measured. The
 // toolbar makes its extension button, and asks for the arrow, when it is
 // built, but shows the button only when its tools do not fit; reading the
 // arrow at once would start the image reader, which first looks through
-// every image plugin installed.
+// every image plugin installed. Sizes and modes are chosen as the toolkit
+// chooses them for an icon of pictures.
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> makeIcon) : make(std::move(makeIcon)) {}
+    explicit DeferredIconEngine(QStringList pictureFiles) : files(std::move(pictureFiles)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    // The smallest picture at least as large as asked (by area), else the
+    // largest; scaled down to fit; greyed or marked by the style for a mode.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        return icon().pixmap(size, mode, state);
+        QPixmap picture = best(size);
+        if (picture.isNull())
+            return picture;
+        QSize fit = picture.size();
+        if (fit.width() > size.width() || fit.height() > size.height())
+            fit.scale(size, Qt::KeepAspectRatio);
+        if (picture.size() != fit)
+            picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            if (!generated.isNull())
+                picture = generated;
+        }
+        return picture;
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return icon().actualSize(size, mode, state);
+        QSize fit = best(size).size();
+        if (fit.width() > size.width() || fit.height() > size.height())
+            fit.scale(size, Qt::KeepAspectRatio);
+        return fit;
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
     {
-        return icon().availableSizes(mode, state);
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const QPixmap &picture : pictures())
+                sizes << picture.size();
+        return sizes;
     }
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
     void virtual_hook(int id, void *data) override
@@ -248,17 +275,40 @@ public:
     }
 
 private:
-    const QIcon &icon() const
+    const QList<QPixmap> &pictures() const
     {
-        if (make) {
-            made = make();
-            make = nullptr;
+        if (!bRead) {
+            bRead = true;
+            for (const QString &file : files) {
+                // Named as PNG, so that no other reader is tried.
+                QImageReader reader(file, "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage image = reader.read();
+                if (!image.isNull())
+                    read.append(QPixmap::fromImage(image));
+            }
         }
-        return made;
+        return read;
+    }
+    QPixmap best(const QSize &size) const
+    {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        QPixmap chosen;
+        qint64 chosenArea = 0;
+        for (const QPixmap &picture : pictures()) {
+            const qint64 area = qint64(picture.width()) * picture.height();
+            const bool better = chosen.isNull() || (qMin(area, chosenArea) >= wanted ? area < chosenArea : area > chosenArea);
+            if (better) {
+                chosen = picture;
+                chosenArea = area;
+            }
+        }
+        return chosen;
     }
 
-    mutable std::function<QIcon()> make;
-    mutable QIcon made;
+    QStringList files;
+    mutable bool bRead = false;
+    mutable QList<QPixmap> read;
 };
 
 class EditorStyle : public QProxyStyle
@@ -281,18 +331,7 @@ public:
         // Another toolkit version may keep them elsewhere: then its own way.
         if (!QFile::exists(files.first()))
             return QProxyStyle::standardIcon(pixmap, option, widget);
-        return QIcon(new DeferredIconEngine([files] {
-            QIcon icon;
-            for (const QString &file : files) {
-                // Named as PNG, so that no other reader is tried.
-                QImageReader reader(file, "png");
-                reader.setAutoDetectImageFormat(false);
-                const QImage image = reader.read();
-                if (!image.isNull())
-                    icon.addPixmap(QPixmap::fromImage(image));
-            }
-            return icon;
-        }));
+        return QIcon(new DeferredIconEngine(files));
     }
 };
 }
