@@ -40,8 +40,14 @@ void serveUpload(const FirmwareFile &firmware, const QByteArray &fileBytes, cons
 
     QList<quint32> served;
     QByteArray answer = loader.feed(firmwareToDevice::startPacket(count));
-    // Each request is answered once; restarts add one round each.
-    for (int round = 0; round < 2 * order.size() + 4 && !answer.isEmpty(); ++round) {
+    // Each request is answered once; restarts add one round each. Records that
+    // hold start packets make the boot loader start over inside the blocks it
+    // receives, every start asks again, and the requests multiply round by
+    // round: such a conversation is cut once far more blocks than asked for
+    // have been served, and then only what was served is checked.
+    const int servedLimit = 4 * (order.size() + 4);
+    bool bCut = false;
+    for (int round = 0; round < 2 * order.size() + 4 && !answer.isEmpty() && !bCut; ++round) {
         KX_FUZZ_CHECK(answer.size() % 6 == 0, "boot loader messages are six bytes each");
         QByteArray reply;
         for (int at = 0; at < answer.size(); at += 6) {
@@ -69,9 +75,15 @@ void serveUpload(const FirmwareFile &firmware, const QByteArray &fileBytes, cons
             qToLittleEndian<quint16>(firmwareBlockCheck(record), packet + Firmware::BlockSize);
             reply += QByteArray(reinterpret_cast<const char *>(packet), Firmware::PacketSize);
             served << index;
+            if (served.size() > servedLimit) {
+                bCut = true;
+                break;
+            }
         }
-        answer = reply.isEmpty() ? QByteArray() : loader.feed(reply);
+        answer = reply.isEmpty() || bCut ? QByteArray() : loader.feed(reply);
     }
+    if (bCut)
+        return;
     // A record that begins with the start packet of its own count reads, on the
     // wire, exactly as the editor starting over: the boot loader takes it for a
     // restart and reads what follows as the next block. Real records begin with

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -45,11 +46,15 @@ inline void runInput(const QString &path)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray data = file.readAll();
+    QElapsedTimer clock;
+    clock.start();
     try {
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
     } catch (const FuzzInvariantBroken &broken) {
         QFAIL(broken.what());
     }
+    // The fuzz run counts an input that takes longer than this as a finding.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 }
 
 } // namespace FuzzRegress
