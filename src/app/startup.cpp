@@ -234,9 +234,7 @@ public:
         QPixmap picture = best(size);
         if (picture.isNull())
             return picture;
-        QSize fit = picture.size();
-        if (fit.width() > size.width() || fit.height() > size.height())
-            fit.scale(size, Qt::KeepAspectRatio);
+        const QSize fit = fitted(picture.size(), size);
         if (picture.size() != fit)
             picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal) {
@@ -250,10 +248,7 @@ public:
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        QSize fit = best(size).size();
-        if (fit.width() > size.width() || fit.height() > size.height())
-            fit.scale(size, Qt::KeepAspectRatio);
-        return fit;
+        return fitted(best(size).size(), size);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
     {
@@ -275,6 +270,13 @@ public:
     }
 
 private:
+    // A picture larger than asked is shown scaled down to fit, keeping its shape.
+    static QSize fitted(QSize picture, const QSize &size)
+    {
+        if (picture.width() > size.width() || picture.height() > size.height())
+            picture.scale(size, Qt::KeepAspectRatio);
+        return picture;
+    }
     const QList<QPixmap> &pictures() const
     {
         if (!bRead) {
