@@ -46,9 +46,8 @@ void buildPages(LayoutDocument &doc, Pages &pages)
     for (int i = 0; i < PageCount; ++i) {
         auto canvas = std::make_unique<ScreenLayout>(&doc, i, nullptr);
         canvas->resize(int(z * 240 + 2), int(z * 320 + 2));
-        auto thumb = std::make_unique<ScreenThumb>(&doc, canvas.get(), i, nullptr);
+        auto thumb = std::make_unique<ScreenThumb>(&doc, i, nullptr);
         thumb->resize(48, 64);
-        QObject::connect(canvas.get(), &ScreenLayout::RefreshThumb, thumb.get(), &ScreenThumb::RefreshThumb);
         pages.canvases.push_back(std::move(canvas));
         pages.thumbs.push_back(std::move(thumb));
     }

@@ -62,7 +62,6 @@ void ScreenLayout::UpdateLayout(int iUpdatedPage)
 {
     if (iUpdatedPage != iPage)
         return;
-    emit RefreshThumb(iPage);
     update();
 }
 

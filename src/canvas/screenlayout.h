@@ -88,7 +88,6 @@ public:
     bool isBanding() const { return bandActive == 1; }
 
 signals:
-    void RefreshThumb(int iPage);
     void MultiSelect(int iNumberItems);
     void RightClickElement(Kxelement *element);
 

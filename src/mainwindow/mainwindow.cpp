@@ -205,22 +205,16 @@ MainWindow::MainWindow(QWidget *parent)
             UpdatePageLabel();
     });
 
-    // 8: the sixteen canvases with their thumbnails.
-    const int canvasWidth = int(fZoom * 240 + 2);
-    const int canvasHeight = int(fZoom * 320 + 2);
+    // 8: the sixteen thumbnails. A page's canvas is made when the page is first
+    // shown (pageCanvas()): fifteen hidden canvases would only slow the start.
+    canvasGeometry = QRect(0, 0, int(fZoom * 240 + 2), int(fZoom * 320 + 2));
+    pages.fill(nullptr, PageCount);
     for (int i = 0; i < PageCount; ++i) {
-        auto *page = new ScreenLayout(&doc, i, this);
-        page->hide();
-        page->setGeometry(0, 0, canvasWidth, canvasHeight);
-        auto *thumb = new ScreenThumb(&doc, page, i, this);
+        auto *thumb = new ScreenThumb(&doc, i, this);
         thumb->show();
-        connect(page, &ScreenLayout::RefreshThumb, thumb, &ScreenThumb::RefreshThumb);
-        connect(thumb, &ScreenThumb::SelectPage, this, &MainWindow::SelectPage);
+        connect(thumb, &ScreenThumb::SelectPage, this, &MainWindow::ShowPage);
         connect(thumb, &ScreenThumb::NewTrigger, this, &MainWindow::VerifyTriggers);
-        connect(page, &ScreenLayout::RightClickElement, this, &MainWindow::EditElement);
-        connect(page, &ScreenLayout::MultiSelect, this, &MainWindow::MultiSelect);
         connect(thumb, &ScreenThumb::PageMenuRequested, this, &MainWindow::ShowPageMenu);
-        pages.append(page);
         thumbs.append(thumb);
     }
 
@@ -228,7 +222,7 @@ MainWindow::MainWindow(QWidget *parent)
     doc.RefreshPages(AllPagesMask);
     pPalette = std::make_unique<ElementPalette>(fZoom, QPoint());
     iCurrentPage = 0;
-    pages.at(0)->show();
+    pageCanvas(0)->show();
     thumbs.at(0)->SetCurrent(true);
 
     // 12: the one properties dialog is built when an element is first edited (propertiesDialog()).
@@ -511,8 +505,10 @@ void MainWindow::CreateMenus()
         connect(action, &QAction::triggered, this, [this, grid] { SetSnapGrid(grid); });
         snapActions.append(action);
     }
+    iSnapGrid = iSavedGrid;
     for (ScreenLayout *page : qAsConst(pages))
-        page->SetSnapGrid(iSavedGrid);
+        if (page)
+            page->SetSnapGrid(iSavedGrid);
 
     pageMenu = menuBar()->addMenu(QString());
     pageMenu->addAction(pagePropertiesAction);
@@ -665,8 +661,10 @@ void MainWindow::AdjustGeometry()
     workAreaSize = area;
     const float z = zoomForArea(area, fMaxZoom, &ElementPalette::extentAt);
     placement = layoutAtZoom(z, ElementPalette::extentAt(z));
+    canvasGeometry = placement.canvas.translated(origin);
     for (int i = 0; i < PageCount; ++i) {
-        pages.at(i)->setGeometry(placement.canvas.translated(origin));
+        if (pages.at(i))
+            pages.at(i)->setGeometry(canvasGeometry);
         thumbs.at(i)->setGeometry(placement.thumbRect(i).translated(origin));
     }
     if (z != fZoom)
@@ -787,18 +785,38 @@ void MainWindow::VerifyTriggers(int iPage, int iTrigger)
     doc.VerifyTriggers(iPage, iTrigger);
 }
 
-void MainWindow::SelectPage(ScreenLayout *page)
+ScreenLayout *MainWindow::pageCanvas(int iPage)
 {
+    if (iPage < 0 || iPage >= pages.size())
+        return nullptr;
+    if (!pages.at(iPage)) {
+        auto *page = new ScreenLayout(&doc, iPage, this);
+        page->hide();
+        page->setGeometry(canvasGeometry);
+        page->SetSnapGrid(iSnapGrid);
+        // Where it would have been had it been made with the others: just
+        // under its own thumbnail, above those of the pages before it.
+        page->stackUnder(thumbs.at(iPage));
+        connect(page, &ScreenLayout::RightClickElement, this, &MainWindow::EditElement);
+        connect(page, &ScreenLayout::MultiSelect, this, &MainWindow::MultiSelect);
+        pages[iPage] = page;
+    }
+    return pages.at(iPage);
+}
+
+void MainWindow::ShowPage(int iPage)
+{
+    ScreenLayout *page = pageCanvas(iPage);
     if (!page)
         return;
     for (int i = 0; i < PageCount; ++i) {
-        if (pages.at(i) == page) {
+        if (i == iPage) {
             page->show();
             iCurrentPage = i;
-        } else {
+        } else if (pages.at(i)) {
             pages.at(i)->hide();
         }
-        thumbs.at(i)->SetCurrent(pages.at(i) == page);
+        thumbs.at(i)->SetCurrent(i == iPage);
     }
     UpdatePageLabel();
     const int iBefore = doc.selectedElements.size();
@@ -1093,8 +1111,10 @@ void MainWindow::PagePropertiesAction()
 
 void MainWindow::SetSnapGrid(int iGrid)
 {
+    iSnapGrid = iGrid;
     for (ScreenLayout *page : qAsConst(pages))
-        page->SetSnapGrid(iGrid);
+        if (page)
+            page->SetSnapGrid(iGrid);
     if (appSettings)
         appSettings->setValue(SettingsKey::SnapGrid, iGrid);
 }
@@ -1487,11 +1507,6 @@ bool MainWindow::ConfirmLayoutCheck()
     return bSend;
 }
 
-void MainWindow::ShowPage(int iPage)
-{
-    if (iPage >= 0 && iPage < pages.size())
-        SelectPage(pages.at(iPage));
-}
 
 CommandSenderHost *MainWindow::senderHost()
 {

@@ -9,6 +9,8 @@
 #include "mainwindow/workarealayout.h"
 
 #include <QList>
+#include <QRect>
+#include <QVector>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -63,7 +65,8 @@ public:
     LayoutDocument &document() { return doc; }
     float zoom() const { return fZoom; }
     int currentPage() const { return iCurrentPage; }
-    ScreenLayout *pageCanvas(int iPage) const { return pages.value(iPage); }
+    // The page's canvas, made when first asked for; null for a page out of range.
+    ScreenLayout *pageCanvas(int iPage);
     ScreenThumb *thumbnail(int iPage) const { return thumbs.value(iPage); }
     ElementPalette *palette() const { return pPalette.get(); }
     // Where the canvas, thumbnails and palette sit in the work area now.
@@ -170,7 +173,8 @@ public slots:
     void EditElement(Kxelement *element);
     void MultiSelect(int iNumberOfSelections);
     void VerifyTriggers(int iPage, int iTrigger);
-    void SelectPage(ScreenLayout *page);
+    // Makes the page current, as a click on its thumbnail does.
+    void ShowPage(int iPage);
     void SaveLayouts();
     void SaveAs();
     void OpenLayout();
@@ -244,8 +248,6 @@ private:
     // The layout check before a send: true when it found nothing to mention or
     // the pilot chose to send anyway.
     bool ConfirmLayoutCheck();
-    // Makes the page current, as a click on its thumbnail does.
-    void ShowPage(int iPage);
     // The layout upload, with its thread started, made on first use.
     UploadController *uploadController();
     void DropTemplate(const ElementPalette::Drop &drop);
@@ -268,7 +270,9 @@ private:
     std::unique_ptr<UploadController> pUpload;
     std::unique_ptr<CatalogFetcher> catalogFetcher;   // once the window has been painted
     WorkArea *pWorkArea = nullptr;
-    QList<ScreenLayout *> pages;
+    QVector<ScreenLayout *> pages;   // a page's canvas, null until first wanted
+    QRect canvasGeometry;   // where every canvas sits now
+    int iSnapGrid = 0;
     QList<ScreenThumb *> thumbs;
     std::unique_ptr<ElementPalette> pPalette;
     KxelementProp *pElementProp = nullptr;

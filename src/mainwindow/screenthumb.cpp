@@ -1,6 +1,5 @@
 #include "mainwindow/screenthumb.h"
 
-#include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
 #include "editing/layoutdocument.h"
 #include "render/elementpainter.h"
@@ -13,10 +12,13 @@
 #include <QPointer>
 #include <QToolTip>
 
-ScreenThumb::ScreenThumb(LayoutDocument *document, ScreenLayout *page, int iPage, QWidget *parent)
-    : QWidget(parent), pDocument(document), pPage(page), iPage(iPage)
+ScreenThumb::ScreenThumb(LayoutDocument *document, int iPage, QWidget *parent)
+    : QWidget(parent), pDocument(document), iPage(iPage)
 {
     resize(50, 66);
+    // Straight from the document: the page's canvas may not have been made yet.
+    if (pDocument)
+        connect(pDocument, &LayoutDocument::UpdateLayout, this, &ScreenThumb::RefreshThumb);
 }
 
 PageAttributes *ScreenThumb::Attributes() const
@@ -44,10 +46,10 @@ int ScreenThumb::PageDisabled() const
     return attributes ? attributes->iDisabled : 0;
 }
 
-void ScreenThumb::RefreshThumb(int)
+void ScreenThumb::RefreshThumb(int iUpdatedPage)
 {
-    // Always its own page, whatever the argument says.
-    update();
+    if (iUpdatedPage == iPage)
+        update();
 }
 
 void ScreenThumb::paintPicture(QPainter *painter, const QRect &target) const
@@ -130,13 +132,13 @@ bool ScreenThumb::event(QEvent *event)
 
 void ScreenThumb::contextMenuEvent(QContextMenuEvent *event)
 {
-    emit SelectPage(pPage);
+    emit SelectPage(iPage);
     emit PageMenuRequested(iPage, event->globalPos());
 }
 
 void ScreenThumb::mousePressEvent(QMouseEvent *)
 {
-    emit SelectPage(pPage);
+    emit SelectPage(iPage);
 }
 
 void ScreenThumb::mouseDoubleClickEvent(QMouseEvent *)

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class LayoutDocument;
-class ScreenLayout;
 class QPainter;
 struct PageAttributes;
 
@@ -17,10 +16,9 @@ class ScreenThumb : public QWidget
     Q_OBJECT
 
 public:
-    ScreenThumb(LayoutDocument *document, ScreenLayout *page, int iPage, QWidget *parent = nullptr);
+    ScreenThumb(LayoutDocument *document, int iPage, QWidget *parent = nullptr);
 
     int page() const { return iPage; }
-    ScreenLayout *pageCanvas() const { return pPage; }
     // What the thumbnail shows inside its one-pixel margin, at its own size.
     QImage picture() const;
 
@@ -40,10 +38,12 @@ public:
     QString ToolTipText() const;
 
 signals:
-    void SelectPage(ScreenLayout *page);
+    // A click on the thumbnail: its page is to become the current one.
+    void SelectPage(int iPage);
     void NewTrigger(int iPage, int iTrigger);
 
 public slots:
+    // Repaints when the page is its own.
     void RefreshThumb(int iPage);
 
 protected:
@@ -61,7 +61,6 @@ private:
     PageAttributes *Attributes() const;
 
     LayoutDocument *pDocument;
-    ScreenLayout *pPage;   // not owned
     int iPage;
     bool bIsCurrent = false;
     // Draws the page scaled into the rectangle.

@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "document/kxelement.h"
 #include "canvas/screenlayout.h"
+#include "paintcounter.h"
 #include "render/canvasitem.h"
 #include "catalog/fieldcatalog.h"
 #include "editing/layoutdocument.h"
@@ -387,12 +388,16 @@ void TestScreenLayout::selectDroppedAndFindSelected()
 void TestScreenLayout::updateLayoutOnlyForOwnPage()
 {
     CanvasFixture f;
-    QSignalSpy thumb(&f.canvas, &ScreenLayout::RefreshThumb);
+    f.canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.canvas));
+    QCoreApplication::processEvents();
+    PaintCounter paints(&f.canvas);
     f.doc.RefreshPages(0x2 | 0x4);
-    QCOMPARE(thumb.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
     f.doc.RefreshPages(0x1 | 0x4);
-    QCOMPARE(thumb.count(), 1);
-    QCOMPARE(thumb.at(0).at(0).toInt(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
 }
 
 void TestScreenLayout::toolTipsFromCatalog()

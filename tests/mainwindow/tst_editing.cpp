@@ -623,6 +623,8 @@ void TestEditing::dragSnaps_data()
     QTest::newRow("right edge to the other's left edge") << 1 << "A" << "gap-before-B";
     QTest::newRow("bottom edge to the screen's, before the grid") << 10 << "C" << "near-bottom";
     QTest::newRow("off: where the pointer takes it") << 0 << "A" << "14,17";
+    // Page 1 is first shown after the choice: its canvas is made then.
+    QTest::newRow("grid 5 on a page shown later") << 5 << "other" << "14,17";
 }
 
 void TestEditing::dragSnaps()
@@ -631,7 +633,7 @@ void TestEditing::dragSnaps()
     QFETCH(QString, which);
     QFETCH(QString, where);
     LayoutDocument &doc = window->document();
-    Kxelement *e = which == "A" ? a : c;
+    Kxelement *e = which == "A" ? a : which == "C" ? c : other;
     const QSize size = e->GetSize();
     QPoint proposed;
     QPoint expected;
@@ -654,7 +656,10 @@ void TestEditing::dragSnaps()
     choice->trigger();
     QVERIFY(choice->isChecked());
 
-    ScreenLayout *canvas = window->pageCanvas(0);
+    const int iPage = e == other ? 1 : 0;
+    window->ShowPage(iPage);
+    ScreenLayout *canvas = window->pageCanvas(iPage);
+    QVERIFY(canvas->isVisible());
     const QPoint from = inside(e);
     const QPoint to = from + (proposed - e->GetPosi()) * 2;   // zoom 2
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);

@@ -379,7 +379,7 @@ void TestMainWindow::paletteDrop()
     QFETCH(int, kind);
     QFETCH(QPoint, posi);
     // Drop on page 3 so that the page mask is not the default one.
-    window->thumbnail(3)->SelectPage(window->pageCanvas(3));
+    window->thumbnail(3)->SelectPage(3);
     QCOMPARE(window->currentPage(), 3);
     const QPoint home = window->palette()->item(iTemplate).screenPos();
     QCOMPARE(home, window->palette()->homePos(iTemplate));

@@ -1,10 +1,11 @@
-// Page thumbnails: the scaled picture of the page, selecting on any button,
-// and the page attributes edited through the page properties dialog.
+// Page thumbnails: the scaled picture of the page, repainting for their own
+// page, selecting on any button, and the page attributes edited through the
+// page properties dialog.
 #include "document/kxelement.h"
-#include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
 #include "editing/layoutdocument.h"
 #include "mainwindow/screenthumb.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,19 +21,16 @@
 
 namespace {
 
-// A document with the canvas and thumbnail of one page, wired as the main window wires them.
+// A document with the thumbnail of one page, wired as the main window wires it.
 struct ThumbFixture {
     LayoutDocument doc;
-    ScreenLayout canvas;
     ScreenThumb thumb;
 
     explicit ThumbFixture(int iPage)
-        : canvas(&doc, iPage, nullptr), thumb(&doc, &canvas, iPage, nullptr)
+        : thumb(&doc, iPage, nullptr)
     {
         doc.SetZoom(2.0f);
-        canvas.resize(482, 642);
         thumb.resize(48, 64);
-        QObject::connect(&canvas, &ScreenLayout::RefreshThumb, &thumb, &ScreenThumb::RefreshThumb);
         QObject::connect(&thumb, &ScreenThumb::NewTrigger, &doc, &LayoutDocument::VerifyTriggers);
     }
 };
@@ -72,10 +70,10 @@ class TestScreenThumb : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<ScreenLayout *>(); }
     void anyButtonSelectsThePage_data();
     void anyButtonSelectsThePage();
     void showsItsOwnPage();
+    void repaintsOnlyForItsOwnPage();
     void doubleClickNamesUnnamedPageEvenWhenCancelled();
     void acceptedTriggersAreExclusive();
 };
@@ -95,7 +93,7 @@ void TestScreenThumb::anyButtonSelectsThePage()
     QSignalSpy selected(&f.thumb, &ScreenThumb::SelectPage);
     QTest::mousePress(&f.thumb, Qt::MouseButton(button), Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(selected.at(0).at(0).value<ScreenLayout *>(), &f.canvas);
+    QCOMPARE(selected.at(0).at(0).toInt(), 5);
 }
 
 void TestScreenThumb::showsItsOwnPage()
@@ -112,7 +110,7 @@ void TestScreenThumb::showsItsOwnPage()
     const QImage image = f.thumb.picture();
     QCOMPARE(image.height(), 62);   // thumbnail height less the margins
     QVERIFY(bluishPixels(image) > image.width() * image.height() / 3);
-    ScreenThumb other(&f.doc, &f.canvas, 2, nullptr);
+    ScreenThumb other(&f.doc, 2, nullptr);
     other.resize(48, 64);
     QCOMPARE(bluishPixels(other.picture()), 0);
 
@@ -124,6 +122,22 @@ void TestScreenThumb::showsItsOwnPage()
     e->SetScreens(1u << 3);
     const QImage shown = f.thumb.grab().toImage().copy(1, 1, 46, 62);
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), f.thumb.picture());
+}
+
+// The thumbnail follows the document itself: no canvas of its page need exist.
+void TestScreenThumb::repaintsOnlyForItsOwnPage()
+{
+    ThumbFixture f(5);
+    f.thumb.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.thumb));
+    QCoreApplication::processEvents();
+    PaintCounter paints(&f.thumb);
+    f.doc.RefreshPages(AllPagesMask & ~(1u << 5));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+    f.doc.RefreshPages(1u << 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
 }
 
 void TestScreenThumb::doubleClickNamesUnnamedPageEvenWhenCancelled()
