@@ -170,10 +170,21 @@ ElementView ElementView::atZoom(const Kxelement &element, float fZoom, int iSele
 const QString &previewFamily()
 {
     static const QString family = [] {
-        const QFontDatabase fonts;
+        // Looked for among the installed families by name: asking whether the
+        // system "has" Arial first runs the name through the whole font
+        // configuration, a cost at every start for no other answer here.
+        const QStringList installed = QFontDatabase().families();
+        // A family made by several foundries is listed as "Name [Foundry]".
+        const auto listed = [&installed](const QString &name) {
+            for (const QString &family : installed)
+                if (family.compare(name, Qt::CaseInsensitive) == 0
+                    || family.startsWith(name + QStringLiteral(" ["), Qt::CaseInsensitive))
+                    return true;
+            return false;
+        };
         const QString arial = QStringLiteral("Arial");
         const QString liberation = QStringLiteral("Liberation Sans");
-        return !fonts.hasFamily(arial) && fonts.hasFamily(liberation) ? liberation : arial;
+        return !listed(arial) && listed(liberation) ? liberation : arial;
     }();
     return family;
 }
@@ -420,10 +431,24 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
         painter->setPen(QColor(210, 210, 210));
         QFont watermark(previewFamily());
         // The canvas's size; a thumbnail's in proportion.
-        watermark.setPointSizeF(fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom)));
+        const qreal points = fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom));
         watermark.setBold(true);
-        painter->setFont(watermark);
-        painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
+        if (pageView == PageView::Thumbnail) {
+            // In the reference size, scaled, as the palette's text: a face of
+            // the thumbnails' own size would be one more to make at start-up.
+            const qreal k = points / kReferencePoints;
+            watermark.setPointSizeF(kReferencePoints);
+            painter->save();
+            painter->setFont(watermark);
+            painter->scale(k, k);
+            painter->drawText(QRectF(screen.x() / k, screen.y() / k, screen.width() / k, screen.height() / k),
+                              Qt::AlignCenter, QString::number(iPage));
+            painter->restore();
+        } else {
+            watermark.setPointSizeF(points);
+            painter->setFont(watermark);
+            painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
+        }
     }
 
     painter->setPen(QColor(10, 10, 10));

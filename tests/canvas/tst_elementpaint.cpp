@@ -103,6 +103,8 @@ private slots:
     void traceStaysInsideFrame();
     void referenceSelectionIsSolid();
     void previewFaceIsWhatArialGets();
+    void thumbnailNumberWhereItsOwnSizePutsIt_data();
+    void thumbnailNumberWhereItsOwnSizePutsIt();
 
 private:
     void addKindRows();
@@ -392,6 +394,65 @@ void TestElementPaint::previewFaceIsWhatArialGets()
     const auto named = drawn(previewFamily());
     QCOMPARE(named.first, asked.first);
     QVERIFY(named.second == asked.second);
+}
+
+void TestElementPaint::thumbnailNumberWhereItsOwnSizePutsIt_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<int>("page");
+    // The thumbnails' zoom at scale 1 and 2, and a larger one.
+    QTest::newRow("scale 1, one digit") << 38.0f / 240.0f << 7;
+    QTest::newRow("scale 1, two digits") << 38.0f / 240.0f << 15;
+    QTest::newRow("scale 2, two digits") << 76.0f / 240.0f << 12;
+    QTest::newRow("half size, one digit") << 0.5f << 0;
+}
+
+// A thumbnail's page number is drawn from a smaller face, scaled; it must
+// cover the box the number drawn in its own size covers. The smaller face's
+// line metrics are whole pixels: scaled up, they may move the number a few
+// pixels up or down, never sideways.
+void TestElementPaint::thumbnailNumberWhereItsOwnSizePutsIt()
+{
+    QFETCH(float, zoom);
+    QFETCH(int, page);
+    const QSize size(int(zoom * 240 + 2), int(zoom * 320 + 2));
+    const QRect screen(0, 0, int(zoom * 240 + 1), int(zoom * 320 + 1));
+    // The grey of the number, inside the page's frame.
+    const auto numberBox = [&screen](const QImage &image) {
+        QRect box;
+        for (int y = 1; y < screen.bottom(); ++y)
+            for (int x = 1; x < screen.right(); ++x)
+                if (image.pixel(x, y) != white)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+
+    QImage thumbnail(size, QImage::Format_RGB32);
+    thumbnail.fill(white);
+    {
+        QPainter painter(&thumbnail);
+        paintPage(&painter, QList<Kxelement *>(), page, zoom, PageView::Thumbnail, true);
+    }
+    QImage ownSize(size, QImage::Format_RGB32);
+    ownSize.fill(white);
+    {
+        QPainter painter(&ownSize);
+        QFont font(previewFamily());
+        font.setPointSizeF(100.0 * double(zoom));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(210, 210, 210));
+        painter.drawText(screen, Qt::AlignCenter, QString::number(page));
+    }
+    const QRect drawn = numberBox(thumbnail);
+    const QRect expected = numberBox(ownSize);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY2(qAbs(drawn.left() - expected.left()) <= 1 && qAbs(drawn.right() - expected.right()) <= 1
+                 && qAbs(drawn.top() - expected.top()) <= 3 && qAbs(drawn.bottom() - expected.bottom()) <= 3
+                 && qAbs(drawn.height() - expected.height()) <= 2,
+             qPrintable(QStringLiteral("drawn %1,%2 %3x%4, in its own size %5,%6 %7x%8")
+                            .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                            .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
 }
 
 QTEST_MAIN(TestElementPaint)
