@@ -16,6 +16,7 @@
 #include "editing/documentfile.h"
 #include "editing/elementclipboard.h"
 #include "document/layoutsentences.h"
+#include "document/resourceimage.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/uploadcontroller.h"
@@ -51,7 +52,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTransform>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -398,9 +398,10 @@ void MainWindow::CreateActions()
     connect(doc.undoStack(), &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     redoAction = make(QString(), &MainWindow::ReDo);
     {
-        // The undo arrow, turned the other way.
-        const QPixmap undoArrow = resourceIcon(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png")).pixmap(32);
-        redoAction->setIcon(QIcon(undoArrow.transformed(QTransform().scale(-1, 1))));
+        // The undo arrow, turned the other way: mirrored in memory, where a
+        // transformed pixmap would go through a painter.
+        const QImage undoArrow = readResourceImage(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png"), "PNG");
+        redoAction->setIcon(QIcon(QPixmap::fromImage(undoArrow.mirrored(true, false))));
     }
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(doc.undoStack()->canRedo());
