@@ -661,6 +661,12 @@ void TestMainWindow::undoAndRedoKeys()
     QVERIFY(undo && redo);
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+    // Redo shows the Undo arrow turned the other way.
+    const QImage undoArrow = undo->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage redoArrow = redo->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!undoArrow.isNull());
+    QVERIFY(redoArrow != undoArrow);
+    QCOMPARE(redoArrow, undoArrow.mirrored(true, false));
 
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
