@@ -1508,7 +1508,6 @@ bool MainWindow::ConfirmLayoutCheck()
     return bSend;
 }
 
-
 CommandSenderHost *MainWindow::senderHost()
 {
     return uploadController()->senderHost();

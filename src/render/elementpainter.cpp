@@ -98,6 +98,20 @@ QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString 
     return QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect();
 }
 
+// Draws the text in the reference size of the painter's font, scaled to the
+// font's own size: no face of that size has to be made.
+void drawFromReferenceSize(QPainter *painter, const QRectF &rect, int flags, const QString &text)
+{
+    const qreal k = painter->font().pointSizeF() / kReferencePoints;
+    QFont reference = painter->font();
+    reference.setPointSizeF(kReferencePoints);
+    painter->save();
+    painter->setFont(reference);
+    painter->scale(k, k);
+    painter->drawText(QRectF(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k), flags, text);
+    painter->restore();
+}
+
 // Text on a thumbnail is a few pixels high and cannot be read: it is drawn
 // as a grey mark where it stands, which costs a fraction of laying out glyphs
 // under a scaling transform. At the canvas's own scale it is real text, unless
@@ -112,18 +126,10 @@ void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &t
     const qreal scale = painter->transform().m11();
     const qreal points = painter->font().pointSizeF();
     if (bDetail && scale >= 0.35 && points * scale >= 3.0) {
-        if (!bTemplate || points == kReferencePoints || !(points > 0)) {
+        if (!bTemplate || points == kReferencePoints || !(points > 0))
             painter->drawText(rect, flags, text);
-            return;
-        }
-        const qreal k = points / kReferencePoints;
-        QFont reference = painter->font();
-        reference.setPointSizeF(kReferencePoints);
-        painter->save();
-        painter->setFont(reference);
-        painter->scale(k, k);
-        painter->drawText(QRectF(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k), flags, text);
-        painter->restore();
+        else
+            drawFromReferenceSize(painter, rect, flags, text);
         return;
     }
     const QRect bounds = markBounds(painter->font(), rect, flags, text).intersected(rect);
@@ -431,24 +437,15 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
         painter->setPen(QColor(210, 210, 210));
         QFont watermark(previewFamily());
         // The canvas's size; a thumbnail's in proportion.
-        const qreal points = fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom));
+        watermark.setPointSizeF(fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom)));
         watermark.setBold(true);
-        if (pageView == PageView::Thumbnail) {
-            // In the reference size, scaled, as the palette's text: a face of
-            // the thumbnails' own size would be one more to make at start-up.
-            const qreal k = points / kReferencePoints;
-            watermark.setPointSizeF(kReferencePoints);
-            painter->save();
-            painter->setFont(watermark);
-            painter->scale(k, k);
-            painter->drawText(QRectF(screen.x() / k, screen.y() / k, screen.width() / k, screen.height() / k),
-                              Qt::AlignCenter, QString::number(iPage));
-            painter->restore();
-        } else {
-            watermark.setPointSizeF(points);
-            painter->setFont(watermark);
+        painter->setFont(watermark);
+        // A thumbnail's as the palette's text: a face of the thumbnails' own
+        // size would be one more to make at start-up.
+        if (pageView == PageView::Thumbnail)
+            drawFromReferenceSize(painter, screen, Qt::AlignCenter, QString::number(iPage));
+        else
             painter->drawText(screen, Qt::AlignCenter, QString::number(iPage));
-        }
     }
 
     painter->setPen(QColor(10, 10, 10));
