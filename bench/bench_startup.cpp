@@ -75,7 +75,9 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int runs = argc > 1 ? qMax(3, atoi(argv[1])) : 15;
+    // A single round's ratio moves by a tenth or more on a shared machine; the
+    // median of this many rounds moves by a few hundredths, and they take a few seconds.
+    const int runs = argc > 1 ? qMax(3, atoi(argv[1])) : 41;
 
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
