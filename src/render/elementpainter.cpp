@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QImage>
 #include <QPolygonF>
@@ -82,10 +83,56 @@ QPolygonF traceGraphPolyline(double w, double h)
 // palette's sample value has it.
 constexpr qreal kReferencePoints = 8.0;
 
+// A text's box at the reference size, as the font's metrics lay it out in a
+// rectangle, with everything the answer depends on.
+struct ReferenceBox {
+    QString font;   // the font's description, with what that leaves out
+    int iDpi;       // the resolution its points are turned into pixels at
+    double x, y, w, h;
+    int iFlags;
+    QString text;
+    bool operator==(const ReferenceBox &o) const
+    {
+        return x == o.x && y == o.y && w == o.w && h == o.h && iFlags == o.iFlags && iDpi == o.iDpi
+            && text == o.text && font == o.font;
+    }
+};
+
+uint qHash(const ReferenceBox &key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed * 31 + 1)
+        ^ ::qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(&key.x), 4 * sizeof(double)), seed * 7 + 5)
+        ^ ::qHash(key.iFlags * 1021 + key.iDpi, seed * 17 + 3);
+}
+
+// The boxes measured so far: a thumbnail marks the same few labels at every
+// repaint, and measuring one lays its text out anew. Only the GUI thread draws.
+QRectF referenceBoundingRect(const QFont &reference, int iDpi, const QRectF &rect, int flags, const QString &text)
+{
+    static QHash<ReferenceBox, QRectF> boxes;
+    const ReferenceBox key{reference.toString() + QLatin1Char('|') + QString::number(reference.letterSpacing())
+                               + QLatin1Char(',') + QString::number(int(reference.letterSpacingType()))
+                               + QLatin1Char(',') + QString::number(reference.wordSpacing())
+                               + QLatin1Char(',') + QString::number(int(reference.capitalization()))
+                               + QLatin1Char(',') + QString::number(reference.stretch())
+                               + QLatin1Char(',') + QString::number(int(reference.hintingPreference()))
+                               + QLatin1Char(',') + QString::number(int(reference.styleStrategy()))
+                               + QLatin1Char(',') + QString::number(int(reference.kerning())),
+                           iDpi, rect.x(), rect.y(), rect.width(), rect.height(), flags, text};
+    auto it = boxes.constFind(key);
+    if (it != boxes.constEnd())
+        return *it;
+    // A pilot resizing the window for a long time makes new ones at every zoom.
+    if (boxes.size() > 4096)
+        boxes.clear();
+    return *boxes.insert(key, QFontMetricsF(reference).boundingRect(rect, flags, text));
+}
+
 // The box a text takes, from the metrics of the reference size scaled to the
 // font's. Enough for a grey mark, and the metrics of each tiny size would
-// need a font made (and looked up) for it.
-QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString &text)
+// need a font made (and looked up) for it. iDpi is the resolution the font
+// was resolved at (its painter's device).
+QRect markBounds(const QFont &font, int iDpi, const QRect &rect, int flags, const QString &text)
 {
     const qreal points = font.pointSizeF();
     if (!(points > 0))
@@ -94,7 +141,7 @@ QRect markBounds(const QFont &font, const QRect &rect, int flags, const QString 
     reference.setPointSizeF(kReferencePoints);
     const qreal k = points / kReferencePoints;
     const QRectF atReference(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k);
-    const QRectF box = QFontMetricsF(reference).boundingRect(atReference, flags, text);
+    const QRectF box = referenceBoundingRect(reference, iDpi, atReference, flags, text);
     return QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k).toAlignedRect();
 }
 
@@ -132,7 +179,7 @@ void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &t
             drawFromReferenceSize(painter, rect, flags, text);
         return;
     }
-    const QRect bounds = markBounds(painter->font(), rect, flags, text).intersected(rect);
+    const QRect bounds = markBounds(painter->font(), painter->device()->logicalDpiY(), rect, flags, text).intersected(rect);
     if (bounds.isEmpty())
         return;
     QColor ink = painter->pen().color();

@@ -105,6 +105,8 @@ private slots:
     void previewFaceIsWhatArialGets();
     void thumbnailNumberWhereItsOwnSizePutsIt_data();
     void thumbnailNumberWhereItsOwnSizePutsIt();
+    void thumbnailMarksFollowSizeAndResolution_data();
+    void thumbnailMarksFollowSizeAndResolution();
 
 private:
     void addKindRows();
@@ -453,6 +455,74 @@ void TestElementPaint::thumbnailNumberWhereItsOwnSizePutsIt()
              qPrintable(QStringLiteral("drawn %1,%2 %3x%4, in its own size %5,%6 %7x%8")
                             .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
                             .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+}
+
+void TestElementPaint::thumbnailMarksFollowSizeAndResolution_data()
+{
+    QTest::addColumn<unsigned>("firstSize");
+    QTest::addColumn<int>("firstDpi");
+    QTest::addColumn<unsigned>("secondSize");
+    QTest::addColumn<int>("secondDpi");
+    QTest::addColumn<bool>("secondTaller");
+    QTest::newRow("larger text") << Attrib::FontNormal << 96 << Attrib::FontLarge << 96 << true;
+    QTest::newRow("finer screen") << Attrib::FontNormal << 96 << Attrib::FontNormal << 192 << true;
+    QTest::newRow("smaller text, finer screen first") << Attrib::FontNormal << 192 << Attrib::FontTiny << 96 << false;
+    QTest::newRow("the same again") << Attrib::FontNormal << 96 << Attrib::FontNormal << 96 << false;
+}
+
+// On a thumbnail a value's text is a grey mark; the box of each mark is
+// measured once and kept, since every repaint marks the same labels. A kept
+// box must still be the one its text's size and the screen's resolution
+// give: drawn after another, a mark is as drawn alone.
+void TestElementPaint::thumbnailMarksFollowSizeAndResolution()
+{
+    QFETCH(unsigned, firstSize);
+    QFETCH(int, firstDpi);
+    QFETCH(unsigned, secondSize);
+    QFETCH(int, secondDpi);
+    QFETCH(bool, secondTaller);
+
+    LayoutDocument doc;
+    Kxelement *field = addElement(doc, DataField, 1);
+    // Room for the largest mark: a box larger than the field is cut to it.
+    field->SetSizeUnchecked(200, 100);
+    const auto thumbnail = [field](unsigned uSize, int iDpi) {
+        field->SetAttrib(uSize);   // no border, no title: only the value's mark
+        QImage image(140, 80, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(iDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(iDpi / 0.0254));
+        image.fill(white);
+        QPainter painter(&image);
+        paintElement(&painter, *field, ElementView::atZoom(*field, 0.6f), 1);
+        return image;
+    };
+    const auto inkBox = [](const QImage &image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != white)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+
+    const QImage first = thumbnail(firstSize, firstDpi);
+    const QImage second = thumbnail(secondSize, secondDpi);
+    // Drawn again after the first, the second is what it is drawn alone: as
+    // the first time it was measured, whatever was measured in between.
+    const QImage secondAgain = thumbnail(secondSize, secondDpi);
+    const QRect firstBox = inkBox(first);
+    const QRect secondBox = inkBox(second);
+    QVERIFY(!firstBox.isEmpty());
+    QVERIFY(!secondBox.isEmpty());
+    QCOMPARE(secondAgain, second);
+    if (secondTaller)
+        QVERIFY2(secondBox.height() > firstBox.height(),
+                 qPrintable(QStringLiteral("first %1 px high, second %2").arg(firstBox.height()).arg(secondBox.height())));
+    else if (firstSize == secondSize && firstDpi == secondDpi)
+        QCOMPARE(second, first);
+    else
+        QVERIFY2(secondBox.height() < firstBox.height(),
+                 qPrintable(QStringLiteral("first %1 px high, second %2").arg(firstBox.height()).arg(secondBox.height())));
 }
 
 QTEST_MAIN(TestElementPaint)
