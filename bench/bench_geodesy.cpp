@@ -7,6 +7,7 @@
 
 #include <GeographicLib/Geodesic.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -34,11 +35,10 @@ int main()
         p.lon2 = p.lon1 + step(random);
     }
     const GeographicLib::Geodesic &g = GeographicLib::Geodesic::WGS84();
-    const int rounds = 10;
     std::vector<double> ours(pairs.size()), theirs(pairs.size()), oursAz(pairs.size());
+    std::vector<double> oursLat(pairs.size()), oursLon(pairs.size()), theirsLat(pairs.size()), theirsLon(pairs.size());
 
-    double t0 = cpuMs();
-    for (int r = 0; r < rounds; ++r)
+    const auto oursInverseRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             CGeo geo;
             geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
@@ -47,19 +47,12 @@ int main()
             ours[i] = geo.Distance() * 1000.0;
             oursAz[i] = geo.AzimuthDeg();
         }
-    const double oursInverse = cpuMs() - t0;
-    t0 = cpuMs();
-    for (int r = 0; r < rounds; ++r)
+    };
+    const auto theirsInverseRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i)
             g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i]);
-    const double theirsInverse = cpuMs() - t0;
-    double worstInverse = 0;
-    for (size_t i = 0; i < pairs.size(); ++i)
-        worstInverse = std::max(worstInverse, std::fabs(ours[i] - theirs[i]));
-
-    std::vector<double> oursLat(pairs.size()), oursLon(pairs.size()), theirsLat(pairs.size()), theirsLon(pairs.size());
-    t0 = cpuMs();
-    for (int r = 0; r < rounds; ++r)
+    };
+    const auto oursDirectRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             CGeo geo;
             geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
@@ -68,12 +61,43 @@ int main()
             oursLat[i] = p.latDeg();
             oursLon[i] = p.lonDeg();
         }
-    const double oursDirect = cpuMs() - t0;
-    t0 = cpuMs();
-    for (int r = 0; r < rounds; ++r)
+    };
+    const auto theirsDirectRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i)
             g.Direct(pairs[i].lat1, pairs[i].lon1, oursAz[i], theirs[i], theirsLat[i], theirsLon[i]);
-    const double theirsDirect = cpuMs() - t0;
+    };
+    const auto timed = [](const auto &round) {
+        const double t0 = cpuMs();
+        round();
+        return cpuMs() - t0;
+    };
+
+    // The two sides take turns within each round, and the figure is the median
+    // of the rounds' own ratios: the machine's load drifts over a run, and a
+    // ratio of two long blocks timed one after the other follows the drift.
+    const int rounds = 15;
+    double oursInverse = 0, theirsInverse = 0, oursDirect = 0, theirsDirect = 0;
+    std::vector<double> inverseRatios, directRatios;
+    for (int r = 0; r < rounds; ++r) {
+        const double oi = timed(oursInverseRound);
+        const double ti = timed(theirsInverseRound);
+        const double od = timed(oursDirectRound);
+        const double td = timed(theirsDirectRound);
+        oursInverse += oi;
+        theirsInverse += ti;
+        oursDirect += od;
+        theirsDirect += td;
+        inverseRatios.push_back(ti / oi);
+        directRatios.push_back(td / od);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+
+    double worstInverse = 0;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        worstInverse = std::max(worstInverse, std::fabs(ours[i] - theirs[i]));
     double worstDirect = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         double s = 0;
@@ -81,14 +105,14 @@ int main()
         worstDirect = std::max(worstDirect, s);
     }
 
-    const double inverseRatio = theirsInverse / oursInverse;
-    const double directRatio = theirsDirect / oursDirect;
+    const double inverseRatio = median(inverseRatios);
+    const double directRatio = median(directRatios);
     std::printf("Inverse: ours %.1f ms, GeographicLib %.1f ms for %d x %zu pairs\n", oursInverse, theirsInverse, rounds,
                 pairs.size());
     std::printf("Direct:  ours %.1f ms, GeographicLib %.1f ms\n", oursDirect, theirsDirect);
-    std::printf("geodesy Inverse speed against GeographicLib: %.2f times, goal 3: %s\n", inverseRatio,
+    std::printf("geodesy Inverse speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", inverseRatio,
                 inverseRatio >= 3 ? "met" : "NOT MET");
-    std::printf("geodesy Direct speed against GeographicLib: %.2f times, goal 3: %s\n", directRatio,
+    std::printf("geodesy Direct speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", directRatio,
                 directRatio >= 3 ? "met" : "NOT MET");
     std::printf("geodesy largest difference from GeographicLib: Inverse %.3f mm, Direct %.3f mm, goal 0.5 mm: %s\n",
                 worstInverse * 1000, worstDirect * 1000, worstInverse * 1000 <= 0.5 && worstDirect * 1000 <= 0.5 ? "met" : "NOT MET");
