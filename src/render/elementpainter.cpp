@@ -84,48 +84,61 @@ QPolygonF traceGraphPolyline(double w, double h)
 constexpr qreal kReferencePoints = 8.0;
 
 // A text's box at the reference size, as the font's metrics lay it out in a
-// rectangle, with everything the answer depends on.
+// rectangle, with everything the answer depends on. Plain fields: the key is
+// made for every mark drawn, most of all the first time, at start-up.
 struct ReferenceBox {
-    QString font;   // the font's description, with what that leaves out
-    int iDpi;       // the resolution its points are turned into pixels at
+    QString family, styleName, text;
+    double points, letterSpacing, wordSpacing;
     double x, y, w, h;
+    int iWeight, iStyle, iStretch, iLetterSpacingType, iCapitalization, iHinting, iStrategy, iStyleHint;
+    bool bKerning, bFixedPitch;
+    int iDpi;   // the resolution the font's points are turned into pixels at
     int iFlags;
-    QString text;
+
+    ReferenceBox(const QFont &font, int dpi, const QRectF &rect, int flags, const QString &boxText)
+        : family(font.family()), styleName(font.styleName()), text(boxText), points(font.pointSizeF()),
+          letterSpacing(font.letterSpacing()), wordSpacing(font.wordSpacing()), x(rect.x()), y(rect.y()),
+          w(rect.width()), h(rect.height()), iWeight(font.weight()), iStyle(int(font.style())),
+          iStretch(font.stretch()), iLetterSpacingType(int(font.letterSpacingType())),
+          iCapitalization(int(font.capitalization())), iHinting(int(font.hintingPreference())),
+          iStrategy(int(font.styleStrategy())), iStyleHint(int(font.styleHint())), bKerning(font.kerning()),
+          bFixedPitch(font.fixedPitch()), iDpi(dpi), iFlags(flags)
+    {
+    }
     bool operator==(const ReferenceBox &o) const
     {
         return x == o.x && y == o.y && w == o.w && h == o.h && iFlags == o.iFlags && iDpi == o.iDpi
-            && text == o.text && font == o.font;
+            && points == o.points && letterSpacing == o.letterSpacing && wordSpacing == o.wordSpacing
+            && iWeight == o.iWeight && iStyle == o.iStyle && iStretch == o.iStretch
+            && iLetterSpacingType == o.iLetterSpacingType && iCapitalization == o.iCapitalization
+            && iHinting == o.iHinting && iStrategy == o.iStrategy && iStyleHint == o.iStyleHint
+            && bKerning == o.bKerning && bFixedPitch == o.bFixedPitch && text == o.text && family == o.family
+            && styleName == o.styleName;
     }
 };
 
 uint qHash(const ReferenceBox &key, uint seed = 0)
 {
-    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed * 31 + 1)
-        ^ ::qHash(QByteArray::fromRawData(reinterpret_cast<const char *>(&key.x), 4 * sizeof(double)), seed * 7 + 5)
-        ^ ::qHash(key.iFlags * 1021 + key.iDpi, seed * 17 + 3);
+    const double place[] = {key.x, key.y, key.w, key.h, key.points};
+    return ::qHash(key.text, seed) ^ ::qHash(key.family, seed * 31 + 1)
+        ^ ::qHashBits(place, sizeof place, seed * 7 + 5)
+        ^ ::qHash((key.iFlags * 1021 + key.iDpi) * 1021 + key.iWeight, seed * 17 + 3);
 }
 
 // The boxes measured so far: a thumbnail marks the same few labels at every
-// repaint, and measuring one lays its text out anew. Only the GUI thread draws.
+// repaint, and measuring one lays its text out anew. Only the GUI thread
+// draws. Never freed: at exit, freeing it would only cost time.
 QRectF referenceBoundingRect(const QFont &reference, int iDpi, const QRectF &rect, int flags, const QString &text)
 {
-    static QHash<ReferenceBox, QRectF> boxes;
-    const ReferenceBox key{reference.toString() + QLatin1Char('|') + QString::number(reference.letterSpacing())
-                               + QLatin1Char(',') + QString::number(int(reference.letterSpacingType()))
-                               + QLatin1Char(',') + QString::number(reference.wordSpacing())
-                               + QLatin1Char(',') + QString::number(int(reference.capitalization()))
-                               + QLatin1Char(',') + QString::number(reference.stretch())
-                               + QLatin1Char(',') + QString::number(int(reference.hintingPreference()))
-                               + QLatin1Char(',') + QString::number(int(reference.styleStrategy()))
-                               + QLatin1Char(',') + QString::number(int(reference.kerning())),
-                           iDpi, rect.x(), rect.y(), rect.width(), rect.height(), flags, text};
-    auto it = boxes.constFind(key);
-    if (it != boxes.constEnd())
+    static auto *boxes = new QHash<ReferenceBox, QRectF>;
+    const ReferenceBox key(reference, iDpi, rect, flags, text);
+    auto it = boxes->constFind(key);
+    if (it != boxes->constEnd())
         return *it;
     // A pilot resizing the window for a long time makes new ones at every zoom.
-    if (boxes.size() > 4096)
-        boxes.clear();
-    return *boxes.insert(key, QFontMetricsF(reference).boundingRect(rect, flags, text));
+    if (boxes->size() > 4096)
+        boxes->clear();
+    return *boxes->insert(key, QFontMetricsF(reference).boundingRect(rect, flags, text));
 }
 
 // The box a text takes, from the metrics of the reference size scaled to the
