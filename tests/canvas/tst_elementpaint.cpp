@@ -60,6 +60,18 @@ int inkedPixels(const QImage &image, const QRect &area)
     return n;
 }
 
+// The smallest rectangle holding every pixel in the area that is not white.
+QRect inkedBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != white)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // Darkest grey level in the 3 x 3 pixels around a point.
 int darkestAround(const QImage &image, QPointF p)
 {
@@ -421,12 +433,7 @@ void TestElementPaint::thumbnailNumberWhereItsOwnSizePutsIt()
     const QRect screen(0, 0, int(zoom * 240 + 1), int(zoom * 320 + 1));
     // The grey of the number, inside the page's frame.
     const auto numberBox = [&screen](const QImage &image) {
-        QRect box;
-        for (int y = 1; y < screen.bottom(); ++y)
-            for (int x = 1; x < screen.right(); ++x)
-                if (image.pixel(x, y) != white)
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        return inkedBox(image, QRect(QPoint(1, 1), QPoint(screen.right() - 1, screen.bottom() - 1)));
     };
 
     QImage thumbnail(size, QImage::Format_RGB32);
@@ -496,22 +503,13 @@ void TestElementPaint::thumbnailMarksFollowSizeAndResolution()
         paintElement(&painter, *field, ElementView::atZoom(*field, 0.6f), 1);
         return image;
     };
-    const auto inkBox = [](const QImage &image) {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != white)
-                    box |= QRect(x, y, 1, 1);
-        return box;
-    };
-
     const QImage first = thumbnail(firstSize, firstDpi);
     const QImage second = thumbnail(secondSize, secondDpi);
     // Drawn again after the first, the second is what it is drawn alone: as
     // the first time it was measured, whatever was measured in between.
     const QImage secondAgain = thumbnail(secondSize, secondDpi);
-    const QRect firstBox = inkBox(first);
-    const QRect secondBox = inkBox(second);
+    const QRect firstBox = inkedBox(first, first.rect());
+    const QRect secondBox = inkedBox(second, second.rect());
     QVERIFY(!firstBox.isEmpty());
     QVERIFY(!secondBox.isEmpty());
     QCOMPARE(secondAgain, second);
