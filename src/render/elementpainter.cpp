@@ -14,6 +14,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <deque>
 
 namespace {
 
@@ -45,6 +46,34 @@ QString sampleText(int iDataType)
     case 8: return QStringLiteral("2000-01-01");
     default: return QStringLiteral("000000");
     }
+}
+
+// An icon smoothly scaled to a size. Every repaint asks for the same few (four
+// kinds at the zoom of the canvas and of the thumbnails), and scaling them
+// anew took a twentieth of a busy page's repaint: each is made once. The key
+// names the picture's data, so another picture is never served a stale one.
+// Drawing runs on the thread of the windows only.
+QImage scaledIcon(const QImage &icon, const QSize &target)
+{
+    struct Key {
+        qint64 picture;
+        int w, h;
+        bool operator==(const Key &o) const { return picture == o.picture && w == o.w && h == o.h; }
+    };
+    struct Entry {
+        Key key;
+        QImage image;
+    };
+    // A handful in use at a time; the oldest goes when the zoom has moved on.
+    static std::deque<Entry> cache;
+    const Key key{icon.cacheKey(), target.width(), target.height()};
+    for (const Entry &entry : cache)
+        if (entry.key == key)
+            return entry.image;
+    cache.push_back({key, icon.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    if (cache.size() > 32)
+        cache.pop_front();
+    return cache.back().image;
 }
 
 // The frame shared by most kinds: (0, 0) to the scaled size minus one, inclusive.
@@ -448,7 +477,7 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
         if (const QImage icon = element.GetIcon(); !icon.isNull()) {
             const QSize picture = Kxelement::IconPictureSize(iKind);
             const QSize target(zoomed(picture.width(), z), zoomed(picture.height(), z));
-            painter->drawImage(0, 0, icon.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painter->drawImage(0, 0, scaledIcon(icon, target));
         }
         break;
 
