@@ -1,7 +1,9 @@
 // Repaint cost of the page canvas: one page holding 60 elements of every kind at
 // zoom 2, and a change on all sixteen pages: the visible page and sixteen thumbnails drawn. Each figure
 // is also given as a ratio to the same work on an empty page, so it holds on a
-// busy machine. With "--png DIR" it also writes two sample pages as pictures.
+// busy machine. Each figure is the median of blocks of rounds: a burst of load
+// on the shared machine spoils a block or two, not the figure. With "--png DIR"
+// it also writes two sample pages as pictures.
 #include "cputime.h"
 #include "document/kxelement.h"
 #include "canvas/screenlayout.h"
@@ -18,8 +20,10 @@
 #include <QSqlDatabase>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,6 +102,22 @@ Cost msPerRefresh(LayoutDocument &doc, Pages &pages, unsigned uMask, int iRounds
     return {double(timer.nsecsElapsed()) / 1e6 / iRounds, (cpuMs() - cpu0) / iRounds};
 }
 
+// The median over blocks of the cost per round of each block, wall and CPU apart.
+Cost medianOfBlocks(const std::function<Cost(int)> &measure, int iBlocks, int iRoundsPerBlock)
+{
+    std::vector<double> walls, cpus;
+    for (int b = 0; b < iBlocks; ++b) {
+        const Cost cost = measure(iRoundsPerBlock);
+        walls.push_back(cost.wall);
+        cpus.push_back(cost.cpu);
+    }
+    const auto median = [](std::vector<double> &values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return {median(walls), median(cpus)};
+}
+
 Kxelement *place(LayoutDocument &doc, int kind, int x, int y, unsigned uMask)
 {
     Kxelement *e = doc.elementList.at(doc.NewElement(kind));
@@ -163,7 +183,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const int iRounds = 200;
+    constexpr int iRounds = 200;
     LayoutDocument emptyDoc;
     emptyDoc.SetZoom(2.0f);
     Pages emptyPages;
@@ -179,11 +199,18 @@ int main(int argc, char **argv)
     msPerRepaint(*busyPages.canvases[0], 5);
     msPerRefresh(busyDoc, busyPages, AllPagesMask, 2);
 
-    const Cost emptyRepaint = msPerRepaint(*emptyPages.canvases[0], iRounds);
-    const Cost busyRepaint = msPerRepaint(*busyPages.canvases[0], iRounds);
-    const Cost emptyRefresh = msPerRefresh(emptyDoc, emptyPages, AllPagesMask, iRounds / 10);
-    const Cost busyRefresh = msPerRefresh(busyDoc, busyPages, AllPagesMask, iRounds / 10);
-    const Cost busyThumb = msPerRefresh(busyDoc, busyPages, 1, iRounds);
+    // 200 repaints and 20 refreshes of all pages each, in blocks of a few milliseconds.
+    const auto repaints = [](ScreenLayout &canvas) {
+        return medianOfBlocks([&canvas](int n) { return msPerRepaint(canvas, n); }, iRounds / 10, 10);
+    };
+    const auto refreshes = [](LayoutDocument &doc, Pages &pages, unsigned uMask, int iBlocks, int iPerBlock) {
+        return medianOfBlocks([&](int n) { return msPerRefresh(doc, pages, uMask, n); }, iBlocks, iPerBlock);
+    };
+    const Cost emptyRepaint = repaints(*emptyPages.canvases[0]);
+    const Cost busyRepaint = repaints(*busyPages.canvases[0]);
+    const Cost emptyRefresh = refreshes(emptyDoc, emptyPages, AllPagesMask, iRounds / 20, 2);
+    const Cost busyRefresh = refreshes(busyDoc, busyPages, AllPagesMask, iRounds / 20, 2);
+    const Cost busyThumb = refreshes(busyDoc, busyPages, 1, iRounds / 10, 10);
 
     std::printf("times per round, wall clock / CPU of this process (ms)\n");
     std::printf("one page of 60 elements, zoom 2: %.2f ms CPU, goal 4 ms: %s\n", busyRepaint.cpu,
