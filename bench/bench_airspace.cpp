@@ -38,8 +38,7 @@ double medianMs(int runs, const std::function<void()> &fn)
         fn();
         times.push_back(cpuMs() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // A field of /proc/self/status in KiB (VmRSS, VmHWM).

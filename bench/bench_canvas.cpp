@@ -111,10 +111,6 @@ Cost medianOfBlocks(const std::function<Cost(int)> &measure, int iBlocks, int iR
         walls.push_back(cost.wall);
         cpus.push_back(cost.cpu);
     }
-    const auto median = [](std::vector<double> &values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
     return {median(walls), median(cpus)};
 }
 

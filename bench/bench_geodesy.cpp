@@ -90,10 +90,6 @@ int main()
         inverseRatios.push_back(ti / oi);
         directRatios.push_back(td / od);
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
 
     double worstInverse = 0;
     for (size_t i = 0; i < pairs.size(); ++i)
