@@ -32,6 +32,19 @@ void printLine(const char *text)
     qCDebug(lcGeodesy, "%s", text);
 }
 
+// The arc tangent of t by its series, for |t| below 1/16: the terms past
+// t^13 are below a unit in the last place there. False for any other t.
+inline bool atanNearZero(double t, double &angle)
+{
+    if (!(std::fabs(t) < 0.0625))
+        return false;
+    const double q = t * t;
+    const double q2 = q * q;
+    const double tail = (1.0 / 3 - q * (1.0 / 5)) + q2 * ((1.0 / 7 - q * (1.0 / 9)) + q2 * (1.0 / 11 - q * (1.0 / 13)));
+    angle = t - (t * q) * tail;
+    return true;
+}
+
 // Angle of (x, y) in [0, 2*pi). Inline here: the exported GeoAtan2 would be
 // called through the library's symbol table on every use.
 inline double atan2Positive(double y, double x)
@@ -54,7 +67,10 @@ inline double atan2PositiveRight(double y, double x)
 {
     if (!(x > 0))
         return atan2Positive(y, x);
-    const double a = std::atan(y / x);
+    const double r = y / x;
+    double a = 0;
+    if (!atanNearZero(r, a))
+        a = std::atan(r);
     const double turned = a + kTwoPi;
     return y >= 0 ? a : turned;
 }
@@ -277,7 +293,19 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
     // pole does the angle need turning into [-pi/2, pi/2].
     const double ny = su * cy + cu * sy * cf;
     const double nx = kR * std::sqrt(sa * sa + bb * bb);
-    lat2 = nx > 0 ? std::atan(ny / nx) : wrapTurn(atan2Positive(ny, nx) + kPi / 2) - kPi / 2;
+    // Near the start the latitude is the start's turned by the small angle
+    // between the two: a short series instead of the library's arc tangent.
+    double turn = 0;
+    if (nx > 0 && std::fabs(lat1) < kPi / 2) {
+        const double along = nx * cl + ny * sl;
+        const double across = ny * cl - nx * sl;
+        if (along > 0 && atanNearZero(across / along, turn))
+            lat2 = lat1 + turn;
+        else
+            lat2 = std::atan(ny / nx);
+    } else {
+        lat2 = nx > 0 ? std::atan(ny / nx) : wrapTurn(atan2Positive(ny, nx) + kPi / 2) - kPi / 2;
+    }
     const double xx = atan2PositiveRight(sy * sf, cu * cy - su * sy * cf);
     const double cc = ((4.0 - 3.0 * c2a) * kF + 4.0) * c2a * kF / 16.0;
     const double dd = ((e * cy * cc + cz) * sy * cc + y) * sa;
