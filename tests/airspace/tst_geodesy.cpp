@@ -345,9 +345,9 @@ void TestGeodesy::randomPairsAgainstReference()
 
 // The direct solution takes shortcuts for speed (sines and cosines turned on
 // from the previous pass, power series instead of square roots and arc
-// tangents). They must
-// change nothing above the last bits: the upload sentences round these
-// positions to single precision and have to stay as they are.
+// tangents). They must change nothing above the last bits: the upload
+// sentences round these positions to single precision and have to stay as
+// they are.
 void TestGeodesy::directMatchesPlainFormulas_data()
 {
     QTest::addColumn<double>("shortestKm");
