@@ -15,7 +15,8 @@ namespace {
 
 // Everything the editor knows of a kind, in one row: its name (as the palette
 // and the check say it), the properties it offers, its smallest size, how it
-// may be resized, and for the icon kinds the picture and its drawn size.
+// may be resized, the size a new one starts at, and for the icon kinds the
+// picture and its drawn size.
 struct KindInfo {
     ElementKind kind;
     const char *name;
@@ -23,24 +24,25 @@ struct KindInfo {
     int iMinWidth;
     int iMinHeight;
     int iResizeMode;
+    QSize start;        // a new element's size; none: its outline's
     const char *icon;   // resource path of the picture, icon kinds only
     QSize picture;      // the outline an icon kind is drawn in, instrument pixels
 };
 
 const KindInfo kindTable[] = {
-    {DataField, "DataField", 0x3FF, 10, 10, 3, nullptr, QSize()},
-    {Dial, "Dial", 0x1837, 40, 40, 7, nullptr, QSize()},
-    {CapsuleBar, "CapsuleBar", 0x7, 0, 0, 0, nullptr, QSize()},
-    {NotchScale, "NotchScale", 0x0, 0, 0, 0, nullptr, QSize()},
-    {NumberedScale, "NumberedScale", 0x7, 55, 168, 3, nullptr, QSize()},
-    {TraceGraph, "TraceGraph", 0xF, 50, 30, 3, nullptr, QSize()},
-    {CompassRose, "CompassRose", 0x7, 0, 0, 0, nullptr, QSize()},
-    {SpeakerIcon, "SpeakerIcon", 0x3, 25, 16, 0, ":/images/speaker.png", QSize(25, 16)},
-    {CellInfoIcon, "CellInfoIcon", 0x3, 80, 16, 1, ":/images/cellinfo.png", QSize(82, 12)},
-    {BatteryIcon, "BatteryIcon", 0x3, 32, 16, 0, ":/images/battery.png", QSize(32, 16)},
-    {SatsIcon, "SatsIcon", 0x3, 28, 16, 0, ":/images/sats.png", QSize(28, 16)},
-    {MapView, "MapView", 0x210F, 50, 30, 3, nullptr, QSize()},
-    {PointerGauge, "PointerGauge", 0x0, 20, 20, 7, nullptr, QSize()},
+    {DataField, "DataField", 0x3FF, 10, 10, 3, QSize(), nullptr, QSize()},
+    {Dial, "Dial", 0x1837, 40, 40, 7, QSize(60, 60), nullptr, QSize()},
+    {CapsuleBar, "CapsuleBar", 0x7, 0, 0, 0, QSize(), nullptr, QSize()},
+    {NotchScale, "NotchScale", 0x0, 0, 0, 0, QSize(), nullptr, QSize()},
+    {NumberedScale, "NumberedScale", 0x7, 55, 168, 3, QSize(99, 168), nullptr, QSize()},
+    {TraceGraph, "TraceGraph", 0xF, 50, 30, 3, QSize(120, 120), nullptr, QSize()},
+    {CompassRose, "CompassRose", 0x7, 0, 0, 0, QSize(), nullptr, QSize()},
+    {SpeakerIcon, "SpeakerIcon", 0x3, 25, 16, 0, QSize(), ":/images/speaker.png", QSize(25, 16)},
+    {CellInfoIcon, "CellInfoIcon", 0x3, 80, 16, 1, QSize(), ":/images/cellinfo.png", QSize(82, 12)},
+    {BatteryIcon, "BatteryIcon", 0x3, 32, 16, 0, QSize(), ":/images/battery.png", QSize(32, 16)},
+    {SatsIcon, "SatsIcon", 0x3, 28, 16, 0, QSize(), ":/images/sats.png", QSize(28, 16)},
+    {MapView, "MapView", 0x210F, 50, 30, 3, QSize(120, 120), nullptr, QSize()},
+    {PointerGauge, "PointerGauge", 0x0, 20, 20, 7, QSize(40, 40), nullptr, QSize()},
 };
 
 const KindInfo *findKind(int kind)
@@ -134,14 +136,8 @@ Kxelement::Kxelement(int kind, bool onPage)
     size = OutlineSize();
     if (bOnPage)
         ClampToScreen();
-    switch (iKind) {
-    case NumberedScale: size = QSize(99, 168); break;
-    case TraceGraph:
-    case MapView: size = QSize(120, 120); break;
-    case Dial: size = QSize(60, 60); break;
-    case PointerGauge: size = QSize(40, 40); break;
-    default: break;
-    }
+    if (const KindInfo *info = findKind(iKind); info && info->start.isValid())
+        size = info->start;
     BuildShape();
 }
 
