@@ -179,7 +179,7 @@ QString decodeLayoutBytes(const QByteArray &bytes)
 
 // Writes every byte and says so; on failure the reason is the system's own
 // (a short write leaves the toolkit's "Unknown error").
-bool writeAll(QSaveFile &file, const QByteArray &bytes, QString *reason)
+bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *reason)
 {
 #ifdef Q_OS_UNIX
     const int fd = file.handle();
@@ -222,6 +222,13 @@ bool syncedToDisk(QSaveFile &file, QString *reason)
     Q_UNUSED(reason);
 #endif
     return true;
+}
+
+// There, but neither a file nor a folder: a named pipe, a device, a socket.
+bool isSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
 }
 
 } // namespace
@@ -290,6 +297,15 @@ bool WriteLayoutFile(const Layout &doc, const QString &path, QString *errorMessa
     QString reason;
     if (bytes.isEmpty()) {
         reason = LayoutFile::tr("the layout could not be encoded");
+    } else if (isSpecialFile(path)) {
+        // A named pipe or a device (a script's /dev/stdout) is written into:
+        // replacing it by a file of the same name would leave the reader
+        // waiting and, for root, a device gone.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            reason = file.errorString();
+        else
+            bWritten = writeAll(file, bytes, &reason);
     } else {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

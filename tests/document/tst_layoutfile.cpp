@@ -12,9 +12,14 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <thread>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/sysmacros.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -100,6 +105,8 @@ private slots:
     void fullFilesystem_data();
     void fullFilesystem();
     void fileSizeLimit();
+    void specialFilesAreWrittenInto_data();
+    void specialFilesAreWrittenInto();
     void loadedElementsStayOnScreen_data();
     void loadedElementsStayOnScreen();
     void unreadableFileLeavesDocument();
@@ -495,6 +502,78 @@ void TestLayoutFile::fullFilesystem()
     // No half-written temporary copy is left taking the space.
     QCOMPARE(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("filler"), QStringLiteral("flight.ztl")}));
+}
+
+void TestLayoutFile::specialFilesAreWrittenInto_data()
+{
+    QTest::addColumn<QString>("kind");   // "named pipe", "null device" or "full device"
+    QTest::addColumn<bool>("written");
+    QTest::newRow("named pipe") << "named pipe" << true;
+    QTest::newRow("null device") << "null device" << true;
+    // The kernel's device that refuses every write for want of room.
+    QTest::newRow("full device") << "full device" << false;
+}
+
+// A save to a named pipe (a script reading the layout) or to a device goes
+// into it: replacing it by a file of the same name would leave the reader
+// waiting and, for root, a device gone from the system.
+void TestLayoutFile::specialFilesAreWrittenInto()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString path = here.filePath(QStringLiteral("special"));
+    const QByteArray name = QFile::encodeName(path);
+    const bool bPipe = kind == QLatin1String("named pipe");
+    if (bPipe) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root; the named pipe row runs without it");
+        const dev_t device = makedev(1, kind == QLatin1String("null device") ? 3 : 7);
+        if (::mknod(name.constData(), S_IFCHR | 0600, device) != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot make a device node here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
+    }
+
+    LayoutDocument doc;
+    fillLayout(doc, 5);
+    // What reads the pipe at the other end.
+    QByteArray received;
+    std::thread reader;
+    if (bPipe) {
+        // Opened without waiting for a writer, and given up after a quiet
+        // while: a save that replaced the pipe must fail the test, not hang it.
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        reader = std::thread([fd, &received] {
+            pollfd wait{fd, POLLIN, 0};
+            char buffer[4096];
+            while (::poll(&wait, 1, 5000) > 0) {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0)
+                    received.append(buffer, int(n));
+                else if (n == 0 || errno != EAGAIN)
+                    break;
+            }
+            ::close(fd);
+        });
+    }
+    QString error;
+    const bool ok = WriteLayout(doc, path, &error);
+    if (reader.joinable())
+        reader.join();
+
+    QCOMPARE(ok, written);
+    struct stat status {};
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QVERIFY(bPipe ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    if (bPipe)
+        QCOMPARE(received, LayoutBytes(doc));
+    if (!written)
+        QVERIFY2(error.contains(QString::fromLocal8Bit(strerror(ENOSPC))), qPrintable(error));
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("special")});
 }
 
 void TestLayoutFile::fileSizeLimit()
