@@ -258,7 +258,5 @@ int runRenderAirspace(CliContext &cli, QStringList args)
         QPainter painter(&picture);
         map.paint(painter, size, AirspaceMapViewport::fitting(map.bounds(), size), state, QGuiApplication::palette());
     }
-    if (!picture.save(output, "PNG"))
-        return cli.fail(ExitWriteFailed, QStringLiteral("%1: cannot write the picture").arg(output));
-    return ExitOk;
+    return cli.writePicture(picture, output);
 }

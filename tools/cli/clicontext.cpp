@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlDatabase>
 
+#include <cerrno>
 #include <cstdio>
 
 CliContext::CliContext()
@@ -146,12 +149,51 @@ void CliContext::printJson(const QJsonValue &value)
     out.flush();
 }
 
+int CliContext::writePicture(const QImage &picture, const QString &output)
+{
+    const auto cannot = [this, &output](const QString &reason) {
+        return fail(ExitWriteFailed, QStringLiteral("%1: cannot write the picture: %2").arg(output, reason));
+    };
+    // A device or a pipe (/dev/stdout) is written into as it is: replacing it
+    // by a file would be no answer at all.
+    const QFileInfo target(output);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile file(output);
+        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.flush())
+            return cannot(file.errorString());
+        return ExitOk;
+    }
+    // A file is replaced only once the whole new picture is written: a full
+    // disk leaves the old picture as it was and no half of a new one.
+    // Unbuffered: a write that fails only in the flush of commit() would not
+    // stop the commit, and an empty picture would replace the old one.
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannot(file.errorString());
+    if (!picture.save(&file, "PNG")) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the PNG could not be encoded");
+        file.cancelWriting();
+        file.commit();
+        return cannot(reason);
+    }
+    if (!file.commit())
+        return cannot(file.errorString());
+    return ExitOk;
+}
+
 void CliContext::printBodies(const QStringList &bodies)
 {
+    QByteArray lines;
+    for (const QString &body : bodies)
+        lines += body.toLatin1() + '\n';
+    printBytes(lines);
+}
+
+void CliContext::printBytes(const QByteArray &bytes)
+{
     out.flush();
-    for (const QString &body : bodies) {
-        const QByteArray line = body.toLatin1() + '\n';
-        fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    }
-    fflush(stdout);
+    if (fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) && outputError == 0)
+        outputError = errno;
+    if (fflush(stdout) != 0 && outputError == 0)
+        outputError = errno;
 }

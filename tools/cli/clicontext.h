@@ -19,8 +19,10 @@ enum CliExit {
     ExitNothingToSend = 7,  // an empty layout or airspace selection
     ExitFindings = 8,       // check: the layout has something to fix
     ExitFailed = 9,         // any other failure of an upload
-    ExitWriteFailed = 10    // save: the output file could not be written
+    ExitWriteFailed = 10    // an output file, or standard output, could not be written
 };
+
+class QImage;
 
 class CliContext
 {
@@ -32,6 +34,8 @@ public:
 
     QTextStream out;
     QTextStream err;
+    // errno of the first write of printBytes that failed.
+    int outputError = 0;
 
     CliContext();
 
@@ -46,6 +50,10 @@ public:
     void printJson(const QJsonValue &value);
     // Sentence bodies are 8-bit text: printed as the bytes that go to the instrument.
     void printBodies(const QStringList &bodies);
+    // Bytes as they are, after whatever the text stream holds.
+    void printBytes(const QByteArray &bytes);
+    // Writes the picture as PNG: ExitOk, or ExitWriteFailed with a message.
+    int writePicture(const QImage &picture, const QString &output);
 
     // Option helpers for a command's own arguments; they remove what they take.
     static bool takeFlag(QStringList &args, const QString &name);

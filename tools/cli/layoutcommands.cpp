@@ -83,12 +83,10 @@ int runLayoutSentences(CliContext &cli, QStringList args)
         cli.printBodies(bodies);
         return ExitOk;
     }
-    cli.out.flush();
-    for (const QString &body : bodies) {
-        const QByteArray line = frameSentence(body.toLatin1());
-        fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    }
-    fflush(stdout);
+    QByteArray lines;
+    for (const QString &body : bodies)
+        lines += frameSentence(body.toLatin1());
+    cli.printBytes(lines);
     return ExitOk;
 }
 
@@ -155,9 +153,7 @@ int runRender(CliContext &cli, QStringList args)
                            Qt::AlignLeft | Qt::AlignTop, label);
         }
     }
-    if (!result.save(output, "PNG"))
-        return cli.fail(ExitBadFile, QStringLiteral("%1: cannot write the picture").arg(output));
-    return ExitOk;
+    return cli.writePicture(result, output);
 }
 
 int runCheck(CliContext &cli, QStringList args)

@@ -6,8 +6,12 @@
 #include "common/applicationidentity.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <QMap>
 
@@ -60,7 +64,8 @@ const char *const programHelp =
     "\n"
     "Exit codes: 0 success, 1 bad arguments, 2 unreadable or invalid file, 3 no instrument,\n"
     "4 model not supported, 5 time-out, 6 refused by the instrument, 7 nothing to send,\n"
-    "8 check found something to fix, 9 other upload failure, 10 the output file could not be written.\n";
+    "8 check found something to fix, 9 other upload failure, 10 the output file could not be written\n"
+    "(nor standard output, on a full disk for example).\n";
 
 const QMap<QString, Command> &commands()
 {
@@ -120,32 +125,35 @@ const QMap<QString, Command> &commands()
     return table;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Everything printed must have reached standard output: under a redirection
+// to a full disk the end of it would otherwise be lost behind exit code 0.
+// A command that failed already keeps its own code.
+int finishStandardOutput(CliContext &cli, int code)
 {
-    // The editor's and the toolkit's diagnostic lines are not for this program's users.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtFatalMsg || qEnvironmentVariableIsSet("KXDESIGNER_CLI_DEBUG"))
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    // Only drawing needs the graphics side of the toolkit (fonts); everything
-    // else runs on a core application, with no platform plugin at all.
-    const QByteArray commandName = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    std::unique_ptr<QCoreApplication> application;
-    if (commandName == "render" || commandName == "render-airspace") {
-        // No window is ever shown: draw offscreen unless the caller chose a platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication &app = *application;
-    setApplicationIdentity();
+    cli.out.flush();
+    const auto *stream = qobject_cast<const QFileDevice *>(cli.out.device());
+    const bool bStreamFailed = cli.out.status() == QTextStream::WriteFailed;
+    errno = 0;
+    const bool bFlushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (!bStreamFailed && bFlushed && !std::ferror(stdout))
+        return code;
+    // The system's reason: from the first write that failed where it was kept.
+    QString reason;
+    if (bStreamFailed && stream && stream->error() != QFileDevice::NoError)
+        reason = stream->errorString();
+    else if (cli.outputError != 0)
+        reason = QString::fromLocal8Bit(std::strerror(cli.outputError));
+    else if (error != 0)
+        reason = QString::fromLocal8Bit(std::strerror(error));
+    else
+        reason = QStringLiteral("write error");
+    cli.fail(ExitWriteFailed, QStringLiteral("standard output: %1").arg(reason));
+    return code == ExitOk ? int(ExitWriteFailed) : code;
+}
 
-    QStringList args = app.arguments().mid(1);
-    CliContext cli;
+int runCommandLine(CliContext &cli, QStringList args)
+{
     // Asked for, help goes to standard output; after a usage error, to standard
     // error, so that it never mixes with what a script reads.
     if (args.isEmpty()) {
@@ -175,4 +183,32 @@ int main(int argc, char *argv[])
     if (code == ExitUsage)
         cli.err << command->help << Qt::flush;
     return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The editor's and the toolkit's diagnostic lines are not for this program's users.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg || qEnvironmentVariableIsSet("KXDESIGNER_CLI_DEBUG"))
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    // Only drawing needs the graphics side of the toolkit (fonts); everything
+    // else runs on a core application, with no platform plugin at all.
+    const QByteArray commandName = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    std::unique_ptr<QCoreApplication> application;
+    if (commandName == "render" || commandName == "render-airspace") {
+        // No window is ever shown: draw offscreen unless the caller chose a platform.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
+    setApplicationIdentity();
+
+    CliContext cli;
+    return finishStandardOutput(cli, runCommandLine(cli, app.arguments().mid(1)));
 }
