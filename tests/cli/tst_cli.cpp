@@ -59,6 +59,8 @@ private slots:
     void version();
     void badFiles_data();
     void badFiles();
+    void readsANamedPipe_data();
+    void readsANamedPipe();
     void layoutSentencesMatchTheEditor();
     void airspaceSentencesMatchTheDialog_data();
     void airspaceSentencesMatchTheDialog();
@@ -219,23 +221,27 @@ void TestCli::badFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("content");   // written to the file named BAD, when not empty
+    QTest::addColumn<QByteArray>("says");      // in the message, when not empty
     QByteArray junk(64 * 1024, '\0');
     for (int i = 0; i < junk.size(); ++i)
         junk[i] = char((i * 7919) & 0xFF);
-    QTest::newRow("missing layout") << QStringList{"layout-sentences", "MISSING"} << QByteArray();
-    QTest::newRow("binary layout") << QStringList{"check", "BAD"} << junk;
+    QTest::newRow("missing layout") << QStringList{"layout-sentences", "MISSING"} << QByteArray() << QByteArray("no such file");
+    QTest::newRow("folder as layout") << QStringList{"layout-sentences", "FOLDER"} << QByteArray() << QByteArray("a folder");
+    QTest::newRow("binary layout") << QStringList{"check", "BAD"} << junk << QByteArray();
     QTest::newRow("truncated layout") << QStringList{"layout-sentences", "BAD"}
-                                      << QByteArray("<ZephrotecLayout><Page PageID=\"0\"/><Object ID=\"1\" X=");
-    QTest::newRow("missing airspace") << QStringList{"airspace-sentences", "MISSING"} << QByteArray();
-    QTest::newRow("missing firmware") << QStringList{"send-firmware", "MISSING"} << QByteArray();
-    QTest::newRow("firmware that is text") << QStringList{"send-firmware", "BAD"} << QByteArray("hello, not firmware at all, but long enough to be read as a header ....");
-    QTest::newRow("catalog that is not a database") << QStringList{"catalog", "--catalog", "BAD"} << QByteArray("SQLite? no.");
+                                      << QByteArray("<ZephrotecLayout><Page PageID=\"0\"/><Object ID=\"1\" X=") << QByteArray();
+    QTest::newRow("missing airspace") << QStringList{"airspace-sentences", "MISSING"} << QByteArray() << QByteArray("no such file");
+    QTest::newRow("folder as airspace") << QStringList{"airspace-sentences", "FOLDER"} << QByteArray() << QByteArray("a folder");
+    QTest::newRow("missing firmware") << QStringList{"send-firmware", "MISSING"} << QByteArray() << QByteArray();
+    QTest::newRow("firmware that is text") << QStringList{"send-firmware", "BAD"} << QByteArray("hello, not firmware at all, but long enough to be read as a header ....") << QByteArray();
+    QTest::newRow("catalog that is not a database") << QStringList{"catalog", "--catalog", "BAD"} << QByteArray("SQLite? no.") << QByteArray();
 }
 
 void TestCli::badFiles()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, content);
+    QFETCH(QByteArray, says);
     const QString bad = dir + "/bad-input";
     QFile::remove(bad);
     if (!content.isEmpty()) {
@@ -245,11 +251,45 @@ void TestCli::badFiles()
     }
     arguments.replaceInStrings("BAD", bad);
     arguments.replaceInStrings("MISSING", dir + "/no-such-file");
+    arguments.replaceInStrings("FOLDER", dir);
     if (!arguments.contains("--catalog"))
         arguments << "--catalog" << catalogFile;
     const Run run = cli(arguments);
     QVERIFY2(run.exitCode == 2 || run.exitCode == 9, run.err.constData());
     QVERIFY2(run.err.contains("kxdesigner-cli: "), run.err.constData());
+    QVERIFY2(run.err.contains(says), run.err.constData());
+}
+
+void TestCli::readsANamedPipe_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // the command and its options; the input goes after the command
+    QTest::addColumn<QString>("input");
+    const QString layout = writeSampleLayout("piped.ztl");
+    QTest::newRow("layout-sentences") << QStringList{"layout-sentences"} << layout;
+    QTest::newRow("check") << QStringList{"check", "--json"} << layout;
+    QTest::newRow("airspace-sentences") << QStringList{"airspace-sentences"} << airspaceFixture("mixed.txt");
+}
+
+// A script hands over what it makes as <(...): read like the file itself.
+void TestCli::readsANamedPipe()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    arguments << "--catalog" << catalogFile;
+    const Run direct = cli(QStringList{arguments.first(), input} + arguments.mid(1));
+    QVERIFY(!direct.out.isEmpty());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    // "$0" is the program, "$1" the input, "$2" the command, the rest its options.
+    const QString script = QStringLiteral("in=$1; command=$2; shift 2; exec \"$0\" \"$command\" <(cat \"$in\") \"$@\"");
+    const Run piped = runProgram("bash", QStringList{"-c", script, KX_BUILD_DIR "/kxdesigner-cli", input} + arguments, env);
+    QCOMPARE(piped.exitCode, direct.exitCode);
+    QVERIFY2(piped.exitCode == 0 || piped.exitCode == 8, piped.err.constData());
+    if (arguments.contains("--json"))   // the check names the file it read
+        QCOMPARE(QJsonDocument::fromJson(piped.out).object()["findings"], QJsonDocument::fromJson(direct.out).object()["findings"]);
+    else
+        QCOMPARE(piped.out, direct.out);
 }
 
 void TestCli::layoutSentencesMatchTheEditor()

@@ -35,9 +35,13 @@ bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, AirspaceSelect
         return false;
     }
     for (const QString &path : paths) {
+        // A named pipe (a script's <(...)) is read like a file.
         const QFileInfo info(path);
-        if (!info.isFile() || !info.isReadable()) {
-            cli.fail(ExitBadFile, QStringLiteral("%1: no such file or not readable").arg(path));
+        if (!info.exists() || info.isDir() || !info.isReadable()) {
+            const char *why = !info.exists() ? "%1: no such file"
+                              : info.isDir() ? "%1: a folder, not an OpenAir file"
+                                             : "%1: not readable";
+            cli.fail(ExitBadFile, QString::fromLatin1(why).arg(path));
             return false;
         }
         AirSpace reader;

@@ -24,8 +24,10 @@ namespace {
 // Loads a layout as the editor opens it; false (message printed) when it cannot.
 bool loadLayoutFile(CliContext &cli, Layout &doc, const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        cli.fail(ExitBadFile, QStringLiteral("%1: no such file").arg(path));
+    // A named pipe (a script's <(...)) is read like a file.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        cli.fail(ExitBadFile, QString::fromLatin1(info.isDir() ? "%1: a folder, not a layout file" : "%1: no such file").arg(path));
         return false;
     }
     QString message;
