@@ -132,8 +132,10 @@ int main(int argc, char *argv[])
 
     // Written aside and renamed into place, so that a failed run never
     // leaves a half-written picture that the build would take as done.
+    // Unbuffered: a write that fails only in the flush of commit() would not
+    // stop the commit, and an empty picture would take the place of the old.
     QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail("cannot write " + output + ": " + file.errorString());
     QImageWriter writer(&file, QFileInfo(output).suffix().toLower().toLatin1());
     // Straight alpha for the file; the ICO writer wants it too.
@@ -149,7 +151,8 @@ int main(int argc, char *argv[])
         if (decoded.isNull())
             return fail("cannot read back " + output + ": " + reader.errorString());
         QSaveFile raw(predecoded);
-        if (!raw.open(QIODevice::WriteOnly) || raw.write(packImage(decoded)) < 0 || !raw.commit())
+        const QByteArray packed = packImage(decoded);
+        if (!raw.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || raw.write(packed) != packed.size() || !raw.commit())
             return fail("cannot write " + predecoded + ": " + raw.errorString());
     }
     return 0;
