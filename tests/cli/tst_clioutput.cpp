@@ -1,6 +1,7 @@
 // What a command prints has to reach whoever reads it. When standard output
 // cannot take it (a full disk under a redirection), the command says so and
 // ends with exit code 10, never 0 over a cut-off result.
+#include "fullfilesystem.h"
 #include "programrun.h"
 
 #include <QDir>
@@ -11,9 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/mount.h>
+#include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,7 +55,7 @@ private:
     QTemporaryDir home;
     QString layout;
     QString openair;
-    QByteArray fullMount;   // a tmpfs with no room left, when one could be mounted
+    std::unique_ptr<FullFilesystem> full;   // where a pilot's script writes when the disk is full
 };
 
 void TestCliOutput::initTestCase()
@@ -72,26 +72,14 @@ void TestCliOutput::initTestCase()
     QVERIFY(writeFile(openair, "AC R\nAN TEST\nAL GND\nAH 1000m\nDP 45:00:00 N 006:00:00 E\n"
                                "DP 45:10:00 N 006:00:00 E\nDP 45:10:00 N 006:10:00 E\n"));
 
-    // A small filesystem filled to the last block: the disk a pilot's script
-    // writes to when it runs out of room.
-    if (::geteuid() != 0)
-        return;
-    QVERIFY(QDir(home.path()).mkdir("tmpfs"));
-    const QByteArray where = QFile::encodeName(home.filePath("tmpfs"));
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-        return;
-    fullMount = where;
-    QFile filler(home.filePath("tmpfs/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(512, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    full = std::make_unique<FullFilesystem>(home.filePath("tmpfs"));
+    if (full->mounted())
+        QVERIFY(full->fill());
 }
 
 void TestCliOutput::cleanupTestCase()
 {
-    if (!fullMount.isEmpty())
-        ::umount2(fullMount.constData(), MNT_DETACH);
+    full.reset();
 }
 
 ProgramRun TestCliOutput::runInto(const QString &target, const QStringList &arguments)
@@ -139,8 +127,8 @@ void TestCliOutput::fullOutputFails()
             QSKIP("this system has no /dev/full");
         into = QStringLiteral("/dev/full");
     } else {
-        if (fullMount.isEmpty())
-            QSKIP("mounting a small tmpfs needs root; the full device rows cover the same failure");
+        if (!full->mounted())
+            QSKIP(qPrintable(full->whyNot() + QStringLiteral("; the full device rows cover the same failure")));
         into = home.filePath("tmpfs/out.txt");
     }
 
@@ -181,8 +169,8 @@ void TestCliOutput::pictureOnAFullDisk()
     } else if (target == "missing folder") {
         output = home.filePath("no-such-folder/picture.png");
     } else {
-        if (fullMount.isEmpty())
-            QSKIP("mounting a small tmpfs needs root; the full device rows cover the same failure");
+        if (!full->mounted())
+            QSKIP(qPrintable(full->whyNot() + QStringLiteral("; the full device rows cover the same failure")));
         // The picture of an earlier run, made while there was room.
         output = home.filePath("tmpfs/picture.png");
         QFile::remove(output);
@@ -193,11 +181,7 @@ void TestCliOutput::pictureOnAFullDisk()
         before = earlier.readAll().left(600);   // a small file still fits in the filler's last block
         QFile::remove(home.filePath("tmpfs/filler"));
         QVERIFY(writeFileIn(output, before));
-        QFile filler(home.filePath("tmpfs/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
+        QVERIFY(full->fill());
     }
 
     const ProgramRun run = runInto(home.filePath("out.txt"), arguments + QStringList{"-o", output});

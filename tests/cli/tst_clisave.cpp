@@ -5,6 +5,7 @@
 #include "editing/layoutdocument.h"
 #include "document/layoutfile.h"
 #include "editing/documentfile.h"
+#include "fullfilesystem.h"
 #include "programrun.h"
 
 #include <QProcess>
@@ -14,8 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -175,22 +175,11 @@ void TestCliSave::failures()
     else if (input == "damaged")
         QVERIFY(writeFile(in, "<ZephrotecLayout>\n<Object ID=\"1\" X=\"5\" Screens=\"1\"/>\n<Object <"));
 
-    struct Unmount {
-        QByteArray where;
-        ~Unmount()
-        {
-            if (!where.isEmpty())
-                ::umount2(where.constData(), MNT_DETACH);
-        }
-    } unmount;
+    std::unique_ptr<FullFilesystem> full;
     if (output.startsWith("tmpfs/")) {
-        if (::geteuid() != 0)
-            QSKIP("mounting a small tmpfs needs root; the file size limit row covers a failed write without it");
-        QVERIFY(QDir(dir.path()).mkdir("tmpfs"));
-        const QByteArray where = QFile::encodeName(dir.filePath("tmpfs"));
-        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
-        unmount.where = where;
+        full = std::make_unique<FullFilesystem>(dir.filePath("tmpfs"));
+        if (!full->mounted())
+            QSKIP(qPrintable(full->whyNot() + QStringLiteral("; the file size limit row covers a failed write without it")));
     }
 
     // The output already holds a layout that must survive byte for byte.
@@ -200,14 +189,8 @@ void TestCliSave::failures()
     const bool bOutputExists = QFileInfo(out).dir().exists();
     if (bOutputExists)
         QVERIFY(writeFile(out, before));
-    if (!unmount.where.isEmpty()) {
-        // Fill what is left of the filesystem.
-        QFile filler(dir.filePath("tmpfs/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    if (full)
+        QVERIFY(full->fill());
 
     const Run run = cli({"save", in, "-o", out}, prefix);
     QCOMPARE(run.exitCode, exitCode);

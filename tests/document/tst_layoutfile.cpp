@@ -4,6 +4,7 @@
 #include "editing/documentfile.h"
 
 #include "catalogfixture.h"
+#include "fullfilesystem.h"
 #include "editing/layoutdocument.h"
 
 #include <QRandomGenerator>
@@ -18,7 +19,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/sysmacros.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -443,17 +443,13 @@ void TestLayoutFile::fullFilesystem()
     QFETCH(int, oldElements);
     QFETCH(int, newElements);
     QFETCH(qint64, freeBytes);
-    if (::geteuid() != 0)
-        QSKIP("mounting a small tmpfs needs root; fileSizeLimit covers a failed write without it");
-    QTemporaryDir mountPoint;
-    QVERIFY(mountPoint.isValid());
-    const QByteArray where = QFile::encodeName(mountPoint.path());
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
-    struct Unmount {
-        QByteArray where;
-        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
-    } unmount{where};
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const FullFilesystem full(scratch.filePath(QStringLiteral("tmpfs")));
+    if (!full.mounted())
+        QSKIP(qPrintable(full.whyNot() + QStringLiteral("; fileSizeLimit covers a failed write without it")));
+    const QDir mountPoint(full.path());
+    const QByteArray where = QFile::encodeName(full.path());
 
     // The layout the pilot opens: saved while there was room.
     const QString path = mountPoint.filePath(QStringLiteral("flight.ztl"));

@@ -1,6 +1,7 @@
 // svgrender, the build's picture maker: a picture it cannot write whole must
 // fail the build step and leave the earlier picture as it was, never put an
 // empty or cut-off one in its place for the build to take as done.
+#include "fullfilesystem.h"
 #include "programrun.h"
 
 #include <QDir>
@@ -9,10 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -67,24 +65,13 @@ void TestSvgRender::failedWriteKeepsTheOldPicture()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
 
-    struct Unmount {
-        QByteArray where;
-        ~Unmount()
-        {
-            if (!where.isEmpty())
-                ::umount2(where.constData(), MNT_DETACH);
-        }
-    } unmount;
+    std::unique_ptr<FullFilesystem> full;
     QString folder = dir.path();
     if (where == "full filesystem") {
-        if (::geteuid() != 0)
-            QSKIP("mounting a small tmpfs needs root; the file size limit row runs without it");
-        folder = dir.filePath("tmpfs");
-        QVERIFY(QDir().mkdir(folder));
-        const QByteArray point = QFile::encodeName(folder);
-        if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
-        unmount.where = point;
+        full = std::make_unique<FullFilesystem>(dir.filePath("tmpfs"));
+        if (!full->mounted())
+            QSKIP(qPrintable(full->whyNot() + QStringLiteral("; the file size limit row runs without it")));
+        folder = full->path();
     }
 
     // The pictures of an earlier build.
@@ -94,13 +81,8 @@ void TestSvgRender::failedWriteKeepsTheOldPicture()
     QVERIFY(writeFile(path, before));
     if (predecoded)
         QVERIFY(writeFile(raw, before));
-    if (where == "full filesystem") {
-        QFile filler(folder + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    if (full)
+        QVERIFY(full->fill());
 
     QStringList arguments{"--size", size};
     if (predecoded)
