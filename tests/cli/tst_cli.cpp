@@ -232,6 +232,9 @@ void TestCli::badFiles_data()
                                       << QByteArray("<ZephrotecLayout><Page PageID=\"0\"/><Object ID=\"1\" X=") << QByteArray();
     QTest::newRow("missing airspace") << QStringList{"airspace-sentences", "MISSING"} << QByteArray() << QByteArray("no such file");
     QTest::newRow("folder as airspace") << QStringList{"airspace-sentences", "FOLDER"} << QByteArray() << QByteArray("a folder");
+    // A device never ends: it is refused before anything is read.
+    QTest::newRow("device as layout") << QStringList{"layout-sentences", "/dev/zero"} << QByteArray() << QByteArray("not a file");
+    QTest::newRow("device as airspace") << QStringList{"airspace-sentences", "/dev/zero"} << QByteArray() << QByteArray("not a file");
     QTest::newRow("missing firmware") << QStringList{"send-firmware", "MISSING"} << QByteArray() << QByteArray();
     QTest::newRow("firmware that is text") << QStringList{"send-firmware", "BAD"} << QByteArray("hello, not firmware at all, but long enough to be read as a header ....") << QByteArray();
     QTest::newRow("catalog that is not a database") << QStringList{"catalog", "--catalog", "BAD"} << QByteArray("SQLite? no.") << QByteArray();

@@ -14,7 +14,6 @@
 #include "planner/homeposition.h"
 #include "planner/plannerinput.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -35,13 +34,9 @@ bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, AirspaceSelect
         return false;
     }
     for (const QString &path : paths) {
-        // A named pipe (a script's <(...)) is read like a file.
-        const QFileInfo info(path);
-        if (!info.exists() || info.isDir() || !info.isReadable()) {
-            const char *why = !info.exists() ? "%1: no such file"
-                              : info.isDir() ? "%1: a folder, not an OpenAir file"
-                                             : "%1: not readable";
-            cli.fail(ExitBadFile, QString::fromLatin1(why).arg(path));
+        const QString problem = CliContext::inputProblem(path, QStringLiteral("an OpenAir file"));
+        if (!problem.isEmpty()) {
+            cli.fail(ExitBadFile, problem);
             return false;
         }
         AirSpace reader;

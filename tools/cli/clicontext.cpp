@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 CliContext::CliContext()
     : out(stdout), err(stderr)
@@ -147,6 +148,22 @@ void CliContext::printJson(const QJsonValue &value)
     QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
     out << document.toJson(QJsonDocument::Indented);
     out.flush();
+}
+
+QString CliContext::inputProblem(const QString &path, const QString &kind)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("%1: no such file").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1: a folder, not %2").arg(path, kind);
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0
+        || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode)))
+        return QStringLiteral("%1: not a file").arg(path);
+    if (!info.isReadable())
+        return QStringLiteral("%1: not readable").arg(path);
+    return QString();
 }
 
 int CliContext::writePicture(const QImage &picture, const QString &output)

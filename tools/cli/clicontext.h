@@ -55,6 +55,11 @@ public:
     // Writes the picture as PNG: ExitOk, or ExitWriteFailed with a message.
     int writePicture(const QImage &picture, const QString &output);
 
+    // Why path cannot be read as an input file ("no such file", "a folder,
+    // not <kind>", ...), or an empty string when it can: a plain file or a
+    // named pipe (a script's <(...)); never a device, which may never end.
+    static QString inputProblem(const QString &path, const QString &kind);
+
     // Option helpers for a command's own arguments; they remove what they take.
     static bool takeFlag(QStringList &args, const QString &name);
     // The value after name; bPresent tells whether the option was there at all.

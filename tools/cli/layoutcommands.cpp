@@ -24,10 +24,9 @@ namespace {
 // Loads a layout as the editor opens it; false (message printed) when it cannot.
 bool loadLayoutFile(CliContext &cli, Layout &doc, const QString &path)
 {
-    // A named pipe (a script's <(...)) is read like a file.
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
-        cli.fail(ExitBadFile, QString::fromLatin1(info.isDir() ? "%1: a folder, not a layout file" : "%1: no such file").arg(path));
+    const QString problem = CliContext::inputProblem(path, QStringLiteral("a layout file"));
+    if (!problem.isEmpty()) {
+        cli.fail(ExitBadFile, problem);
         return false;
     }
     QString message;
