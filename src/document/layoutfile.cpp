@@ -343,8 +343,26 @@ bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *d
                                 .arg(QDir::toNativeSeparators(path), reasonText(file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // A layout of 100 000 elements is about 13 MB: anything far larger is
+    // not a layout, and reading it whole (then decoding it to twice the
+    // size) could exhaust the memory and take the editor down with it.
+    constexpr qint64 MaxLayoutBytes = 64 * 1024 * 1024;
+    QByteArray bytes;
+    bool bTooLarge = !file.isSequential() && file.size() > MaxLayoutBytes;
+    while (!bTooLarge) {
+        const QByteArray chunk = file.read(1 << 20);   // a pipe ends when read() gives nothing
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        bTooLarge = bytes.size() > MaxLayoutBytes;
+    }
     file.close();
+    if (bTooLarge) {
+        if (errorMessage)
+            *errorMessage = LayoutFile::tr("Cannot read the layout file %1:\n%2.")
+                                .arg(QDir::toNativeSeparators(path), reasonText(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        return false;
+    }
 
     if (documentChanged)
         *documentChanged = true;

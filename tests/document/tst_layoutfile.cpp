@@ -110,6 +110,8 @@ private slots:
     void loadedElementsStayOnScreen_data();
     void loadedElementsStayOnScreen();
     void unreadableFileLeavesDocument();
+    void oversizedFileLeavesDocument_data();
+    void oversizedFileLeavesDocument();
     void encodingsAndPrologue_data();
     void encodingsAndPrologue();
     void badInput_data();
@@ -679,6 +681,60 @@ void TestLayoutFile::unreadableFileLeavesDocument()
     QCOMPARE(doc.elementList.size(), 1);
     QCOMPARE(doc.strDocPath, QStringLiteral("kept.ztl"));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+}
+
+void TestLayoutFile::oversizedFileLeavesDocument_data()
+{
+    QTest::addColumn<QString>("kind");   // "file" or "named pipe"
+    // A file picked by mistake, far larger than any layout (sparse: no disk
+    // is used). Read whole and decoded it took the editor down.
+    QTest::newRow("1.5 GB file") << "file";
+    // A pipe gives no size beforehand: the reading itself must stop.
+    QTest::newRow("named pipe of 80 MB") << "named pipe";
+}
+
+void TestLayoutFile::oversizedFileLeavesDocument()
+{
+    QFETCH(QString, kind);
+    LayoutDocument doc;
+    place(doc, DataField, QPoint(1, 1), QSize(80, 29), 1);
+    doc.strDocPath = QStringLiteral("kept.ztl");
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString path = here.filePath(QStringLiteral("huge.ztl"));
+    const QByteArray name = QFile::encodeName(path);
+
+    std::thread writer;
+    if (kind == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<ZephrotecLayout>\n") > 0);
+        QVERIFY(file.resize(1536LL * 1024 * 1024));
+    } else {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        // The writer sees a broken pipe once the reader has had enough.
+        std::signal(SIGPIPE, SIG_IGN);
+        writer = std::thread([name] {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            const QByteArray element(1024 * 1024, ' ');
+            ::write(fd, "<ZephrotecLayout>\n", 18);
+            for (int i = 0; i < 80 && ::write(fd, element.constData(), size_t(element.size())) > 0; ++i) {
+            }
+            ::close(fd);
+        });
+    }
+    QString error;
+    bool changed = true;
+    const bool loaded = LoadLayout(doc, path, &error, &changed);
+    if (writer.joinable())
+        writer.join();
+    QVERIFY(!loaded);
+    QVERIFY(!changed);
+    QCOMPARE(doc.elementList.size(), 1);
+    QCOMPARE(doc.strDocPath, QStringLiteral("kept.ztl"));
+    QVERIFY2(error.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(error));
 }
 
 void TestLayoutFile::encodingsAndPrologue_data()
