@@ -2,14 +2,13 @@
 
 #include "catalog/catalogstate.h"
 #include "catalog/fieldcatalog.h"
+#include "common/wholefile.h"
 #include "document/layout.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -20,7 +19,6 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
-#include <unistd.h>
 #endif
 
 namespace {
@@ -177,60 +175,6 @@ QString decodeLayoutBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-// Writes every byte and says so; on failure the reason is the system's own
-// (a short write leaves the toolkit's "Unknown error").
-bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *reason)
-{
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    if (fd >= 0) {
-        const char *data = bytes.constData();
-        size_t left = size_t(bytes.size());
-        while (left > 0) {
-            const ssize_t n = ::write(fd, data, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                *reason = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
-                return false;
-            }
-            data += n;
-            left -= size_t(n);
-        }
-        return true;
-    }
-#endif
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// Some filesystems report a lack of space only when the data is forced out:
-// the file is synced before it may replace the old one.
-bool syncedToDisk(QSaveFile &file, QString *reason)
-{
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(reason);
-#endif
-    return true;
-}
-
-// There, but neither a file nor a folder: a named pipe, a device, a socket.
-bool isSpecialFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
-}
-
 } // namespace
 
 QString defaultLayoutName()
@@ -295,34 +239,10 @@ bool WriteLayoutFile(const Layout &doc, const QString &path, QString *errorMessa
     const QByteArray bytes = LayoutBytes(doc);
     bool bWritten = false;
     QString reason;
-    if (bytes.isEmpty()) {
+    if (bytes.isEmpty())
         reason = LayoutFile::tr("the layout could not be encoded");
-    } else if (isSpecialFile(path)) {
-        // A named pipe or a device (a script's /dev/stdout) is written into:
-        // replacing it by a file of the same name would leave the reader
-        // waiting and, for root, a device gone.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            reason = file.errorString();
-        else
-            bWritten = writeAll(file, bytes, &reason);
-    } else {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            reason = file.errorString();
-        } else if (!writeAll(file, bytes, &reason) || !syncedToDisk(file, &reason)) {
-            // A short write (a full disk, a size limit) must never replace the old
-            // file: the temporary copy is dropped and the system's reason shown.
-            if (reason.isEmpty())
-                reason = file.errorString();
-            file.cancelWriting();
-            file.commit();
-        } else {
-            bWritten = file.commit();
-            if (!bWritten)
-                reason = file.errorString();
-        }
-    }
+    else
+        bWritten = writeWholeFile(path, bytes, &reason);
     if (!bWritten) {
         if (errorMessage)
             *errorMessage = LayoutFile::tr("Cannot write the layout file %1:\n%2.")

@@ -4,8 +4,10 @@
 #include "common/settingskeys.h"
 #include "catalog/cataloglocation.h"
 #include "catalog/fieldcatalog.h"
+#include "common/wholefile.h"
 #include "link/instrumentmodels.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSqlDatabase>
 
@@ -168,34 +169,15 @@ QString CliContext::inputProblem(const QString &path, const QString &kind)
 
 int CliContext::writePicture(const QImage &picture, const QString &output)
 {
-    const auto cannot = [this, &output](const QString &reason) {
-        return fail(ExitWriteFailed, QStringLiteral("%1: cannot write the picture: %2").arg(output, reason));
-    };
-    // A device or a pipe (/dev/stdout) is written into as it is: replacing it
-    // by a file would be no answer at all.
-    const QFileInfo target(output);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile file(output);
-        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.flush())
-            return cannot(file.errorString());
+    // Encoded first: the file is only touched with every byte known.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString reason;
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        reason = QStringLiteral("the PNG could not be encoded");
+    else if (writeWholeFile(output, png, &reason))
         return ExitOk;
-    }
-    // A file is replaced only once the whole new picture is written: a full
-    // disk leaves the old picture as it was and no half of a new one.
-    // Unbuffered: a write that fails only in the flush of commit() would not
-    // stop the commit, and an empty picture would replace the old one.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannot(file.errorString());
-    if (!picture.save(&file, "PNG")) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the PNG could not be encoded");
-        file.cancelWriting();
-        file.commit();
-        return cannot(reason);
-    }
-    if (!file.commit())
-        return cannot(file.errorString());
-    return ExitOk;
+    return fail(ExitWriteFailed, QStringLiteral("%1: cannot write the picture: %2").arg(output, reason));
 }
 
 void CliContext::printBodies(const QStringList &bodies)
