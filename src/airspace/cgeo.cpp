@@ -10,7 +10,6 @@ Q_LOGGING_CATEGORY(lcGeodesy, "kx.airspace.geodesy", QtInfoMsg)
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kKmPerNm = 1.852;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
@@ -163,6 +162,12 @@ inline double reduceQuarter(double angle, long &quarter)
         cosine = std::cos(angle);
         return;
     }
+    // Within an eighth of a turn the reduction would give the angle itself;
+    // a latitude mostly is, and a call that skips it waits less for its result.
+    if (std::fabs(angle) < kPi / 4) {
+        sinCosKernel(angle, sine, cosine);
+        return;
+    }
     long quarter = 0;
     double s = 0, c = 0;
     sinCosKernel(reduceQuarter(angle, quarter), s, c);
@@ -174,18 +179,6 @@ inline double reduceQuarter(double angle, long &quarter)
 }
 
 } // namespace
-
-void CGeo::SetPoint1(const GeoPoint &position)
-{
-    lat1 = position.lat;
-    lon1 = position.lon;
-}
-
-void CGeo::SetPoint2(const GeoPoint &position)
-{
-    lat2 = position.lat;
-    lon2 = position.lon;
-}
 
 double CGeo::GeoAtan2(double y, double x)
 {
@@ -363,19 +356,4 @@ bool CGeo::Inverse()
     const double s = ((((4.0 * sy * sy - 3.0) * (1.0 - 2.0 * e) * cz * d / 6.0 - e * cy) * d / 4.0 + cz) * sy * d + y) * c * kB;
     distance = s * kKmPerNm;
     return true;
-}
-
-double CGeo::AzimuthDeg() const
-{
-    return azimuth12 * kDegPerRad;
-}
-
-double CGeo::Distance() const
-{
-    return distance;
-}
-
-GeoPoint CGeo::Point2() const
-{
-    return GeoPoint::fromRadians(lat2, lon2);
 }

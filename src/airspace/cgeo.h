@@ -14,8 +14,17 @@ public:
     CGeo() = default;
     virtual ~CGeo() = default;
 
-    void SetPoint1(const GeoPoint &position);
-    void SetPoint2(const GeoPoint &position);
+    // Inline, as the results below: arcs make a call for every point.
+    void SetPoint1(const GeoPoint &position)
+    {
+        lat1 = position.lat;
+        lon1 = position.lon;
+    }
+    void SetPoint2(const GeoPoint &position)
+    {
+        lat2 = position.lat;
+        lon2 = position.lon;
+    }
 
     // Distance and azimuth from point 1 to point 2. False for coincident or
     // antipodal points; the previous results then stay.
@@ -23,9 +32,9 @@ public:
     // Point 2 reached from point 1 along dAzimuth (radians) over dDistance (km).
     bool Direct(double dAzimuth, double dDistance);
 
-    double AzimuthDeg() const;            // degrees in [0, 360)
-    double Distance() const;              // kilometres
-    GeoPoint Point2() const;
+    double AzimuthDeg() const { return azimuth12 * GeoPoint::DegreesPerRadian; }   // degrees in [0, 360)
+    double Distance() const { return distance; }                                 // kilometres
+    GeoPoint Point2() const { return GeoPoint::fromRadians(lat2, lon2); }
 
     // Two-argument arc tangent giving an angle in [0, 2*pi).
     static double GeoAtan2(double y, double x);
