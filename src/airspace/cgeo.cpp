@@ -14,11 +14,11 @@ constexpr double kKmPerNm = 1.852;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
-// WGS-84 in nautical miles.
-constexpr double kA = 3443.918466522678;
+// WGS-84 in nautical miles: the semi-major axis a = 3443.918466522678 enters
+// only through the semi-minor axis b.
 constexpr double kF = 0.0033528106647474805;
 constexpr double kR = 0.9966471893352525;        // 1 - f
-constexpr double kB = 3432.3716599596;            // a (1 - f)
+constexpr double kB = 3432.3716599596;            // b = a (1 - f)
 constexpr double kE2 = 0.006739496742276474;      // second eccentricity squared
 constexpr double kEps = 5e-11;
 constexpr int kInverseLimit = 100;
