@@ -26,13 +26,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// The same, flushed at once: on a nearly full filesystem the write itself must succeed.
-bool writeFileIn(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestCliOutput : public QObject
@@ -180,7 +173,7 @@ void TestCliOutput::pictureOnAFullDisk()
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         before = earlier.readAll().left(600);   // a small file still fits in the filler's last block
         QFile::remove(home.filePath("tmpfs/filler"));
-        QVERIFY(writeFileIn(output, before));
+        QVERIFY(FullFilesystem::writeUnbuffered(output, before));
         QVERIFY(full->fill());
     }
 

@@ -43,3 +43,9 @@ bool FullFilesystem::fill()
     }
     return true;
 }
+
+bool FullFilesystem::writeUnbuffered(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
+}

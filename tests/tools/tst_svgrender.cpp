@@ -23,12 +23,6 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestSvgRender : public QObject
@@ -78,9 +72,9 @@ void TestSvgRender::failedWriteKeepsTheOldPicture()
     const QString path = folder + '/' + output;
     const QString raw = folder + "/decoded.raw";
     const QByteArray before = "an earlier picture";
-    QVERIFY(writeFile(path, before));
+    QVERIFY(FullFilesystem::writeUnbuffered(path, before));
     if (predecoded)
-        QVERIFY(writeFile(raw, before));
+        QVERIFY(FullFilesystem::writeUnbuffered(raw, before));
     if (full)
         QVERIFY(full->fill());
 
