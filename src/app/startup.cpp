@@ -7,6 +7,7 @@
 #include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
+#include "app/resourceicon.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 #include "link/instrumentmodels.h"
@@ -16,11 +17,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
-#include <QImageReader>
-#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSettings>
@@ -211,108 +209,6 @@ bool prepareEditor()
 }
 
 namespace {
-// An icon whose pictures are read when it is first drawn or measured. The
-// toolbar makes its extension button, and asks for the arrow, when it is
-// built, but shows the button only when its tools do not fit; reading the
-// arrow at once would start the image reader, which first looks through
-// every image plugin installed. Sizes and modes are chosen as the toolkit
-// chooses them for an icon of pictures.
-class DeferredIconEngine : public QIconEngine
-{
-public:
-    explicit DeferredIconEngine(QStringList pictureFiles) : files(std::move(pictureFiles)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-    // The smallest picture at least as large as asked (by area), else the
-    // largest; scaled down to fit; greyed or marked by the style for a mode.
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
-    {
-        QPixmap picture = best(size);
-        if (picture.isNull())
-            return picture;
-        const QSize fit = fitted(picture.size(), size);
-        if (picture.size() != fit)
-            picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal) {
-            QStyleOption option(0);
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
-            if (!generated.isNull())
-                picture = generated;
-        }
-        return picture;
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        return fitted(best(size).size(), size);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
-    {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off)
-            for (const QPixmap &picture : pictures())
-                sizes << picture.size();
-        return sizes;
-    }
-    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
-    void virtual_hook(int id, void *data) override
-    {
-        // Asked before the first drawing: the pictures are known to exist.
-        if (id == IsNullHook) {
-            *static_cast<bool *>(data) = false;
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
-
-private:
-    // A picture larger than asked is shown scaled down to fit, keeping its shape.
-    static QSize fitted(QSize picture, const QSize &size)
-    {
-        if (picture.width() > size.width() || picture.height() > size.height())
-            picture.scale(size, Qt::KeepAspectRatio);
-        return picture;
-    }
-    const QList<QPixmap> &pictures() const
-    {
-        if (!bRead) {
-            bRead = true;
-            for (const QString &file : files) {
-                // Named as PNG, so that no other reader is tried.
-                QImageReader reader(file, "png");
-                reader.setAutoDetectImageFormat(false);
-                const QImage image = reader.read();
-                if (!image.isNull())
-                    read.append(QPixmap::fromImage(image));
-            }
-        }
-        return read;
-    }
-    QPixmap best(const QSize &size) const
-    {
-        const qint64 wanted = qint64(size.width()) * size.height();
-        QPixmap chosen;
-        qint64 chosenArea = 0;
-        for (const QPixmap &picture : pictures()) {
-            const qint64 area = qint64(picture.width()) * picture.height();
-            const bool better = chosen.isNull() || (qMin(area, chosenArea) >= wanted ? area < chosenArea : area > chosenArea);
-            if (better) {
-                chosen = picture;
-                chosenArea = area;
-            }
-        }
-        return chosen;
-    }
-
-    QStringList files;
-    mutable bool bRead = false;
-    mutable QList<QPixmap> read;
-};
-
 class EditorStyle : public QProxyStyle
 {
 public:
@@ -333,7 +229,9 @@ public:
         // Another toolkit version may keep them elsewhere: then its own way.
         if (!QFile::exists(files.first()))
             return QProxyStyle::standardIcon(pixmap, option, widget);
-        return QIcon(new DeferredIconEngine(files));
+        // Read when first drawn: the toolbar asks for the arrow when it is
+        // built, but shows it only when its tools do not fit.
+        return deferredIcon(files);
     }
 };
 }

@@ -44,22 +44,31 @@ QByteArray packImage(const QImage &image)
     return bytes;
 }
 
-QImage unpackImage(const QByteArray &bytes)
+namespace {
+// The header's fields, when the bytes hold a packed image of that many bytes.
+bool readHeader(const char *bytes, qint64 size, quint32 (&fields)[FieldCount])
 {
-    if (bytes.size() < HeaderSize || std::memcmp(bytes.constData(), Magic, sizeof Magic) != 0)
-        return QImage();
-    const char *at = bytes.constData() + sizeof Magic;
-    quint32 fields[FieldCount];
+    if (size < HeaderSize || std::memcmp(bytes, Magic, sizeof Magic) != 0)
+        return false;
+    const char *at = bytes + sizeof Magic;
     for (quint32 &value : fields) {
         value = qFromLittleEndian<quint32>(at);
         at += 4;
     }
     const qint64 colourBytes = qint64(fields[Colours]) * 4;
     const qint64 pixelBytes = qint64(fields[Height]) * fields[BytesPerLine];
-    if (fields[Width] == 0 || fields[Width] > 4096 || fields[Height] == 0 || fields[Height] > 4096
-        || fields[Format] == QImage::Format_Invalid || fields[Format] >= QImage::NImageFormats
-        || fields[Colours] > 256 || HeaderSize + colourBytes + pixelBytes != bytes.size())
+    return fields[Width] != 0 && fields[Width] <= 4096 && fields[Height] != 0 && fields[Height] <= 4096
+        && fields[Format] != QImage::Format_Invalid && fields[Format] < QImage::NImageFormats
+        && fields[Colours] <= 256 && HeaderSize + colourBytes + pixelBytes == size;
+}
+}
+
+QImage unpackImage(const QByteArray &bytes)
+{
+    quint32 fields[FieldCount];
+    if (!readHeader(bytes.constData(), bytes.size(), fields))
         return QImage();
+    const char *at = bytes.constData() + HeaderSize;
     QImage image{int(fields[Width]), int(fields[Height]), QImage::Format(fields[Format])};
     if (image.isNull() || image.bytesPerLine() != int(fields[BytesPerLine]))
         return QImage();
@@ -78,6 +87,21 @@ QImage unpackImage(const QByteArray &bytes)
         at += image.bytesPerLine();
     }
     return image;
+}
+
+QSize readResourceImageSize(const QString &path, const QByteArray &format)
+{
+    if (path.startsWith(ImagesPrefix)) {
+        // The copies are stored uncompressed: the header is read in place.
+        const QResource decoded(DecodedPrefix + path.mid(ImagesPrefix.size()));
+        quint32 fields[FieldCount];
+        if (decoded.isValid() && decoded.compressionAlgorithm() == QResource::NoCompression
+            && readHeader(reinterpret_cast<const char *>(decoded.data()), decoded.size(), fields))
+            return QSize(int(fields[Width]), int(fields[Height]));
+    }
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 QImage readResourceImage(const QString &path, const QByteArray &format)

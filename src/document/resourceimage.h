@@ -14,6 +14,8 @@
 // The image at a resource path such as ":/images/Disk.png", in the given
 // format: from its decoded copy when there is one, else from the file.
 QImage readResourceImage(const QString &path, const QByteArray &format);
+// Its size, without decoding it; invalid when there is no such picture.
+QSize readResourceImageSize(const QString &path, const QByteArray &format);
 
 // The decoded copy's bytes: size, format, line length, resolution, colour
 // table and pixels, as this build's image type holds them.

@@ -16,7 +16,6 @@
 #include "editing/documentfile.h"
 #include "editing/elementclipboard.h"
 #include "document/layoutsentences.h"
-#include "document/resourceimage.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
 #include "link/uploadcontroller.h"
@@ -364,7 +363,7 @@ void MainWindow::CreateActions()
     auto make = [this](const QString &icon, void (MainWindow::*slot)()) {
         auto *action = new QAction(this);
         if (!icon.isEmpty())
-            action->setIcon(resourceIcon(QStringLiteral(":/images/") + icon));
+            action->setIcon(commandIcon(icon));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
@@ -397,12 +396,9 @@ void MainWindow::CreateActions()
     undoAction->setEnabled(doc.undoStack()->canUndo());
     connect(doc.undoStack(), &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     redoAction = make(QString(), &MainWindow::ReDo);
-    {
-        // The undo arrow, turned the other way: mirrored in memory, where a
-        // transformed pixmap would go through a painter.
-        const QImage undoArrow = readResourceImage(QStringLiteral(":/images/Arrow-Rotate-Anticlockwise.png"), "PNG");
-        redoAction->setIcon(QIcon(QPixmap::fromImage(undoArrow.mirrored(true, false))));
-    }
+    // The undo arrow, turned the other way: mirrored in memory, where a
+    // transformed pixmap would go through a painter.
+    redoAction->setIcon(commandIcon(QStringLiteral("Arrow-Rotate-Anticlockwise.png"), true));
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(doc.undoStack()->canRedo());
     connect(doc.undoStack(), &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);

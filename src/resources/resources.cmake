@@ -25,6 +25,14 @@ set(KX_SVGRENDER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FI
 set(KX_IMAGE_FILES)
 set(KX_PREDECODED_FILES)
 file(MAKE_DIRECTORY ${KX_IMAGE_DIR}/predecoded)
+# The sizes a command's icon is drawn in besides its own 32 x 32: the menus'
+# 16, the toolbars' 24, and the toolbars' 48 on a screen scaled by two. Each
+# drawn from the drawing at its size is sharper than a picture scaled there,
+# and costs start-up no scaling.
+set(KX_ICON_SIZES 16 24 48)
+foreach(size ${KX_ICON_SIZES})
+  file(MAKE_DIRECTORY ${KX_IMAGE_DIR}/${size} ${KX_IMAGE_DIR}/predecoded/${size})
+endforeach()
 
 # kx_image(<resource name> <drawing> [svgrender options...])
 # A PNG picture also gets its decoded copy (document/resourceimage.h).
@@ -47,27 +55,39 @@ function(kx_image name source)
   set(KX_IMAGE_FILES ${KX_IMAGE_FILES} ${out} PARENT_SCOPE)
 endfunction()
 
+# kx_command_icon(<resource name> <drawing>): a command's icon, 32 x 32 as
+# ":/images/NAME" and in every KX_ICON_SIZES as ":/images/SIZE/NAME" (the
+# program knows them by these sizes: app/resourceicon.cpp).
+function(kx_command_icon name source)
+  kx_image(${name} ${source} --size 32x32)
+  foreach(size ${KX_ICON_SIZES})
+    kx_image(${size}/${name} ${source} --size ${size}x${size})
+  endforeach()
+  set(KX_IMAGE_FILES ${KX_IMAGE_FILES} PARENT_SCOPE)
+  set(KX_PREDECODED_FILES ${KX_PREDECODED_FILES} PARENT_SCOPE)
+endfunction()
+
 # File menu and toolbar.
-kx_image(Page-White.png Page-White.svg)
-kx_image(Folder-Page-White.png Folder-Page-White.svg)
-kx_image(Disk.png Disk.svg)
-kx_image(Save-As.png Save-As.svg)
-kx_image(Update.png Update.svg)
+kx_command_icon(Page-White.png Page-White.svg)
+kx_command_icon(Folder-Page-White.png Folder-Page-White.svg)
+kx_command_icon(Disk.png Disk.svg)
+kx_command_icon(Save-As.png Save-As.svg)
+kx_command_icon(Update.png Update.svg)
 # Edit menu.
-kx_image(Arrow-Rotate-Anticlockwise.png Arrow-Rotate-Anticlockwise.svg)
-kx_image(Cross.png Cross.svg)
-kx_image("Properties Icon.png" "Properties Icon.svg")
+kx_command_icon(Arrow-Rotate-Anticlockwise.png Arrow-Rotate-Anticlockwise.svg)
+kx_command_icon(Cross.png Cross.svg)
+kx_command_icon("Properties Icon.png" "Properties Icon.svg")
 # Format menu: the alignment commands work on element outlines, 32 x 32.
 foreach(align Top Bottom Left Right Center Middle Height Width Join JoinV)
-  kx_image(Shape-Align-${align}-32.png Shape-Align-${align}-32.svg)
+  kx_command_icon(Shape-Align-${align}-32.png Shape-Align-${align}-32.svg)
 endforeach()
 foreach(align Left Center Right)
-  kx_image(Text-Align-${align}.png Text-Align-${align}.svg)
+  kx_command_icon(Text-Align-${align}.png Text-Align-${align}.svg)
 endforeach()
 # Tools menu and the dialogs they open.
-kx_image(airspace.png airspace.svg)
+kx_command_icon(airspace.png airspace.svg)
 kx_image(airspace.ico airspace.svg)
-kx_image(firmwareinstall.png firmwareinstall.svg)
+kx_command_icon(firmwareinstall.png firmwareinstall.svg)
 kx_image(Icon1.ico Icon1.svg)
 # The application's icon.
 kx_image(main_design_iconSQ.png main_design_iconSQ.svg --size 128x128)
@@ -90,12 +110,12 @@ function(kx_xml_text out text)
 endfunction()
 set(KX_QRC_ENTRIES "")
 foreach(file ${KX_IMAGE_FILES})
-  get_filename_component(name ${file} NAME)
+  file(RELATIVE_PATH name ${KX_IMAGE_DIR} ${file})
   kx_xml_text(path "${file}")
   string(APPEND KX_QRC_ENTRIES "    <file alias=\"images/${name}\">${path}</file>\n")
 endforeach()
 foreach(file ${KX_PREDECODED_FILES})
-  get_filename_component(name ${file} NAME)
+  file(RELATIVE_PATH name ${KX_IMAGE_DIR}/predecoded ${file})
   kx_xml_text(path "${file}")
   # Stored as they are: start-up copies them out, and inflating them cost
   # more than the copy.

@@ -1,11 +1,16 @@
 // The resource tree: every picture the program loads by name is there and
 // readable, the instrument icons have the sizes the preview draws them at,
-// and the catalog copy is carried along.
+// the commands' icons come in the sizes menus and toolbars ask for, and the
+// catalog copy is carried along.
 
+#include "app/resourceicon.h"
 #include "document/resourceimage.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOption>
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
@@ -22,6 +27,10 @@ private slots:
     void instrumentIcons_data();
     void instrumentIcons();
     void applicationIcon();
+    void commandIconSizes_data();
+    void commandIconSizes();
+    void commandIconPicture_data();
+    void commandIconPicture();
     void catalogCopy();
     void packedImagesComeBackWhole_data();
     void packedImagesComeBackWhole();
@@ -138,6 +147,96 @@ void TestResources::applicationIcon()
     // The window manager asks for small sizes; the icon must scale down to them.
     QVERIFY(!icon.pixmap(16, 16).isNull());
     QVERIFY(!icon.pixmap(64, 64).isNull());
+}
+
+namespace {
+// Every command's icon, as the main window names them.
+const char *const CommandIcons[] = {
+    "Arrow-Rotate-Anticlockwise.png", "Cross.png", "Disk.png", "Folder-Page-White.png", "Page-White.png",
+    "Properties Icon.png", "Save-As.png", "Shape-Align-Bottom-32.png", "Shape-Align-Center-32.png",
+    "Shape-Align-Height-32.png", "Shape-Align-Join-32.png", "Shape-Align-JoinV-32.png",
+    "Shape-Align-Left-32.png", "Shape-Align-Middle-32.png", "Shape-Align-Right-32.png",
+    "Shape-Align-Top-32.png", "Shape-Align-Width-32.png", "Text-Align-Center.png", "Text-Align-Left.png",
+    "Text-Align-Right.png", "Update.png", "airspace.png", "firmwareinstall.png",
+};
+
+QImage argb(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+}
+
+void TestResources::commandIconSizes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    for (const char *name : CommandIcons) {
+        QTest::addRow("%s, 32", name) << QStringLiteral(":/images/%1").arg(QLatin1String(name)) << 32;
+        for (int size : {16, 24, 48})
+            QTest::addRow("%s, %d", name, size) << QStringLiteral(":/images/%1/%2").arg(size).arg(QLatin1String(name)) << size;
+    }
+}
+
+void TestResources::commandIconSizes()
+{
+    // The program takes each picture for the size its place names, unread.
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    QCOMPARE(readResourceImageSize(path, "PNG"), QSize(size, size));
+    const QImage image = readResourceImage(path, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 0;
+    QVERIFY2(inked > size, qPrintable(QStringLiteral("%1 inked pixels").arg(inked)));
+}
+
+void TestResources::commandIconPicture_data()
+{
+    // Asked size, the picture drawn for it, and the size it is shown at.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("shown");
+    const QString disk = QStringLiteral("Disk.png");
+    QTest::newRow("menu") << disk << 16 << ":/images/16/Disk.png" << 16;
+    QTest::newRow("toolbar") << disk << 24 << ":/images/24/Disk.png" << 24;
+    QTest::newRow("toolbar at 100 dpi: a pixel short, unscaled") << disk << 25 << ":/images/24/Disk.png" << 24;
+    QTest::newRow("two pixels short, unscaled") << disk << 26 << ":/images/24/Disk.png" << 24;
+    QTest::newRow("three short: the next larger, scaled") << disk << 27 << ":/images/Disk.png" << 27;
+    QTest::newRow("smaller than a picture: scaled down") << disk << 22 << ":/images/24/Disk.png" << 22;
+    QTest::newRow("menu scaled by two") << disk << 32 << ":/images/Disk.png" << 32;
+    QTest::newRow("toolbar scaled by two at 100 dpi") << disk << 50 << ":/images/48/Disk.png" << 48;
+    QTest::newRow("larger than all: the largest, not enlarged") << disk << 64 << ":/images/48/Disk.png" << 48;
+    QTest::newRow("tiny") << disk << 8 << ":/images/16/Disk.png" << 8;
+}
+
+void TestResources::commandIconPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, asked);
+    QFETCH(QString, picture);
+    QFETCH(int, shown);
+    const QImage drawn = readResourceImage(picture, "PNG");
+    QVERIFY(!drawn.isNull());
+    const QSize fit = drawn.size().scaled(shown, shown, Qt::KeepAspectRatio);
+    const auto shownAt = [&fit](const QImage &image) {
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        return pixmap.size() == fit ? pixmap : pixmap.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QPixmap expected = shownAt(drawn);
+
+    const QIcon icon = commandIcon(name);
+    QCOMPARE(icon.actualSize(QSize(asked, asked)), fit);
+    QCOMPARE(argb(icon.pixmap(asked, asked)), argb(expected));
+    // Greyed as the style greys a picture, from the same picture.
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    const QPixmap greyed = QApplication::style()->generatedIconPixmap(QIcon::Disabled, expected, &option);
+    QCOMPARE(argb(icon.pixmap(QSize(asked, asked), QIcon::Disabled)), argb(greyed));
+    // The redo arrow is the undo arrow turned, in every size, before any scaling.
+    QCOMPARE(argb(commandIcon(name, true).pixmap(asked, asked)), argb(shownAt(drawn.mirrored(true, false))));
 }
 
 void TestResources::catalogCopy()
