@@ -108,9 +108,14 @@ QPolygonF traceGraphPolyline(double w, double h)
     return trace;
 }
 
-// The one size the palette's text and the marks' boxes are taken from: the
-// palette's sample value has it.
-constexpr qreal kReferencePoints = 8.0;
+// The canvas's watermark: the page number this large, in the preview's bold face.
+constexpr qreal kWatermarkPoints = 200.0;
+
+// The one size the palette's text, the thumbnails' numbers and the marks'
+// boxes are taken from, scaled: the watermark's, whose face the canvas makes
+// at its first paint anyway. A face of a size of their own would be one more
+// to look up and load before the window shows.
+constexpr qreal kReferencePoints = kWatermarkPoints;
 
 // A text's box at the reference size, as the font's metrics lay it out in a
 // rectangle, with everything the answer depends on. Plain fields: the key is
@@ -340,7 +345,10 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
             const QString sample = QStringLiteral("1234.56");
             QFont font = previewFont(8);
             const int room = int(w) - 6;   // a clear pixel or two beside the frame
-            const int needed = QFontMetrics(font, painter->device()).horizontalAdvance(sample);
+            QFont reference = font;
+            reference.setPointSizeF(kReferencePoints);
+            const qreal needed = QFontMetricsF(reference, painter->device()).horizontalAdvance(sample)
+                                 * font.pointSizeF() / kReferencePoints;
             if (needed > room && room > 0)
                 font.setPointSizeF(qMax(1.0, font.pointSizeF() * room / needed));
             painter->setFont(font);
@@ -526,11 +534,10 @@ void paintPage(QPainter *painter, const QList<Kxelement *> &elements, int iPage,
         painter->setPen(QColor(210, 210, 210));
         QFont watermark(previewFamily());
         // The canvas's size; a thumbnail's in proportion.
-        watermark.setPointSizeF(fZoom >= 1.0f ? 200.0 : qMax(1.0, 100.0 * double(fZoom)));
+        watermark.setPointSizeF(fZoom >= 1.0f ? kWatermarkPoints : qMax(1.0, 100.0 * double(fZoom)));
         watermark.setBold(true);
         painter->setFont(watermark);
-        // A thumbnail's as the palette's text: a face of the thumbnails' own
-        // size would be one more to make at start-up.
+        // A thumbnail's as the palette's text, from the canvas's face.
         if (pageView == PageView::Thumbnail)
             drawFromReferenceSize(painter, screen, Qt::AlignCenter, QString::number(iPage));
         else
