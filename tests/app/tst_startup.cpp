@@ -5,6 +5,7 @@
 #include "catalog/fieldcatalog.h"
 #include "link/commandsenderhost.h"
 #include "mainwindow/mainwindow.h"
+#include "render/elementpainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,7 @@ private slots:
     void editorStyleKeepsTheExtensionArrows_data();
     void editorStyleKeepsTheExtensionArrows();
     void startLoadsOnlyTheImagePluginsItReads();
+    void startMakesOneFaceOfThePreviewFamily();
     void buildingTheWindowStartsNoThread();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
@@ -565,6 +567,40 @@ void TestStartup::startLoadsOnlyTheImagePluginsItReads()
     // Nor does it look through them: the window's pictures are decoded by the
     // build, and the toolbar's extension arrow is read when it is first shown.
     QVERIFY2(!log.contains(QLatin1String("imageformats")), qPrintable(log.left(3000)));
+}
+
+void TestStartup::startMakesOneFaceOfThePreviewFamily()
+{
+    // Each size of a face the first paint draws is a look-up through the font
+    // configuration and a face to load before the window shows. The canvas's
+    // watermark needs one of the preview's family; the palette and the
+    // thumbnails scale it instead of asking for sizes of their own.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("KXDESIGNER_EXIT_WHEN_SHOWN", "1");
+    env.insert("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    env.insert("QT_LOGGING_RULES", "qt.text.font.match.debug=true");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    // The toolkit logs each face it is asked for: the family, then the size.
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    const QRegularExpression request(QStringLiteral("family: ([^\\[\\n]+?) \\[.*?pixelSize: (\\d+)"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    QSet<QString> previewSizes;
+    int requests = 0;
+    for (auto it = request.globalMatch(log); it.hasNext(); ++requests) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) == previewFamily())
+            previewSizes.insert(match.captured(2));
+    }
+    QVERIFY2(requests > 0, qPrintable(log.left(2000)));
+    QCOMPARE(previewSizes.size(), 1);
 }
 
 // The process's threads as the kernel lists them.
