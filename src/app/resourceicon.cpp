@@ -43,34 +43,34 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        int chosen = best(size);
-        QImage image;
-        // A picture that cannot be read is forgotten, and the next best one taken.
-        while (chosen >= 0 && (image = read(chosen)).isNull()) {
-            pictures[chosen].size = QSize(0, 0);
-            chosen = best(size);
+        for (int chosen = best(size); chosen >= 0; chosen = best(size)) {
+            const QSize fit = fitted(pictures.at(chosen).size, size);
+            // A greyed picture follows the palette, as the toolkit's own icons do.
+            const Made key{chosen, fit.width(), fit.height(), int(mode),
+                           mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey()};
+            const auto known = made.constFind(key);
+            if (known != made.constEnd())
+                return *known;
+            const QImage image = read(chosen);
+            if (image.isNull()) {
+                // A picture that cannot be read is forgotten, and the next best one taken.
+                pictures[chosen].size = QSize(0, 0);
+                continue;
+            }
+            QPixmap picture = QPixmap::fromImage(image);
+            if (picture.size() != fit)
+                picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (mode != QIcon::Normal) {
+                QStyleOption option(0);
+                option.palette = QGuiApplication::palette();
+                const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+                if (!generated.isNull())
+                    picture = generated;
+            }
+            made.insert(key, picture);
+            return picture;
         }
-        if (chosen < 0)
-            return QPixmap();
-        const QSize fit = fitted(pictures.at(chosen).size, size);
-        // A greyed picture follows the palette, as the toolkit's own icons do.
-        const Made key{chosen, fit.width(), fit.height(), int(mode),
-                       mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey()};
-        const auto known = made.constFind(key);
-        if (known != made.constEnd())
-            return *known;
-        QPixmap picture = QPixmap::fromImage(image);
-        if (picture.size() != fit)
-            picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal) {
-            QStyleOption option(0);
-            option.palette = QGuiApplication::palette();
-            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
-            if (!generated.isNull())
-                picture = generated;
-        }
-        made.insert(key, picture);
-        return picture;
+        return QPixmap();
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
