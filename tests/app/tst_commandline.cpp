@@ -4,6 +4,8 @@
 #include "document/layoutfile.h"
 #include "editing/documentfile.h"
 
+#include "programrun.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -137,13 +139,7 @@ void TestCommandLine::layoutArgumentOpensIt()
         QVERIFY2(WriteLayout(doc, layout, &error), qPrintable(error));
     }
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("KXDESIGNER_EXIT_WHEN_SHOWN", "1");
-    env.insert("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(editorShownOnceEnvironment(home.path()));
     process.setWorkingDirectory(home.path() + "/work");
     process.start(editor(), {"my layout.ztl"});
     QVERIFY(process.waitForFinished(60000));

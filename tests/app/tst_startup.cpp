@@ -7,6 +7,8 @@
 #include "mainwindow/mainwindow.h"
 #include "render/elementpainter.h"
 
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -540,20 +542,12 @@ void TestStartup::startLoadsOnlyTheImagePluginsItReads()
     // Each image plugin loaded, and the look through the folder of them,
     // costs start-up time.
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("KXDESIGNER_EXIT_WHEN_SHOWN", "1");
-    env.insert("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    QProcessEnvironment env = editorShownOnceEnvironment(home.path());
     env.insert("QT_DEBUG_PLUGINS", "1");
     env.remove("QT_LOGGING_RULES");
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), QStringList());
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    const ProgramRun run = runProgram(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), {}, env, 30000);
+    QCOMPARE(run.exitCode, 0);
+    const QString log = QString::fromLocal8Bit(run.err);
     QStringList loaded;
     for (const QString &line : log.split('\n'))
         if (line.contains("loaded library"))
@@ -576,20 +570,12 @@ void TestStartup::startMakesOneFaceOfThePreviewFamily()
     // watermark needs one of the preview's family; the palette and the
     // thumbnails scale it instead of asking for sizes of their own.
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("KXDESIGNER_EXIT_WHEN_SHOWN", "1");
-    env.insert("KXDESIGNER_CATALOG_URL", "http://127.0.0.1:9/Kxstrings.sqlite");
+    QProcessEnvironment env = editorShownOnceEnvironment(home.path());
     env.insert("QT_LOGGING_RULES", "qt.text.font.match.debug=true");
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), QStringList());
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
+    const ProgramRun run = runProgram(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), {}, env, 30000);
+    QCOMPARE(run.exitCode, 0);
     // The toolkit logs each face it is asked for: the family, then the size.
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString log = QString::fromLocal8Bit(run.err);
     const QRegularExpression request(QStringLiteral("family: ([^\\[\\n]+?) \\[.*?pixelSize: (\\d+)"),
                                      QRegularExpression::DotMatchesEverythingOption);
     QSet<QString> previewSizes;

@@ -15,3 +15,8 @@ struct ProgramRun {
 // A program that has not ended after timeoutMs is killed.
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment, int timeoutMs = 60000);
+
+// The environment of an editor a test starts: offscreen, home in the given
+// folder, leaving as soon as its window is shown, and the catalog download
+// refused at once (a closed loopback port) instead of waiting on a network.
+QProcessEnvironment editorShownOnceEnvironment(const QString &home);
