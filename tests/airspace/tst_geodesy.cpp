@@ -89,6 +89,55 @@ GeoPoint plainDirect(double lat1, double lon1, double azimuth, double distanceKm
     return GeoPoint::fromRadians(double(lat2), double(lon1 + xx - (1 - cc) * dd * f));
 }
 
+// The inverse solution as the classic formulas write it (tangents, a fresh
+// sine, cosine and arc tangent in every pass) in long double, with the same
+// ellipsoid and the same stopping rule. Distance in km, azimuth in radians
+// in [0, 2 pi).
+void plainInverse(double lat1, double lon1, double lat2, double lon2, double &distanceKm, double &azimuth)
+{
+    using L = long double;
+    const L f = 0.0033528106647474805L;
+    const L r = 1 - f;
+    const L b = 3432.3716599596L;
+    const L e2 = 1 / r / r - 1;
+    const L eps = 5e-11L;
+    const L tu1 = r * std::tan(L(lat1));
+    const L tu2 = r * std::tan(L(lat2));
+    const L cu1 = 1 / std::sqrt(tu1 * tu1 + 1);
+    const L su1 = cu1 * tu1;
+    const L cu2 = 1 / std::sqrt(tu2 * tu2 + 1);
+    const L s1 = cu1 * cu2;
+    const L b1 = s1 * tu2;
+    const L f1 = b1 * tu1;
+    L x = L(lon2) - L(lon1), prev = x + 1;
+    L T1 = 0, T2 = 0, sy = 0, cy = 0, y = 0, c2a = 0, cz = 0;
+    for (int passes = 1; std::fabs(prev - x) > eps && passes < 100; ++passes) {
+        const L sx = std::sin(x), cx = std::cos(x);
+        T1 = cu2 * sx;
+        T2 = b1 - su1 * cu2 * cx;
+        sy = std::sqrt(T1 * T1 + T2 * T2);
+        cy = s1 * cx + f1;
+        y = std::atan2(sy, cy);
+        const L sa = s1 * sx / sy;
+        c2a = 1 - sa * sa;
+        cz = c2a > 0 ? cy - 2 * f1 / c2a : 2 * f1;
+        const L e = 2 * cz * cz - 1;
+        const L c = ((4 - 3 * c2a) * f + 4) * c2a * f / 16;
+        prev = x;
+        x = (1 - c) * ((e * cy * c + cz) * sy * c + y) * sa * f + L(lon2) - L(lon1);
+    }
+    L az = std::atan2(T1, T2);
+    if (az < 0)
+        az += 2 * 3.14159265358979323846264338327950288L;
+    azimuth = double(az);
+    L xx = std::sqrt(c2a * e2 + 1) + 1;
+    xx = (xx - 2) / xx;
+    const L c = (xx * xx / 4 + 1) / (1 - xx);
+    const L d = (0.375L * xx * xx - 1) * xx;
+    const L e = 2 * cz * cz - 1;
+    distanceKm = double(((((4 * sy * sy - 3) * (1 - 2 * e) * cz * d / 6 - e * cy) * d / 4 + cz) * sy * d + y) * c * b * 1.852L);
+}
+
 } // namespace
 
 class TestGeodesy : public QObject
@@ -108,6 +157,8 @@ private slots:
     void randomPairsAgainstReference();
     void directMatchesPlainFormulas_data();
     void directMatchesPlainFormulas();
+    void inverseMatchesPlainFormulas_data();
+    void inverseMatchesPlainFormulas();
 };
 
 void TestGeodesy::geoAtan2_data()
@@ -386,6 +437,59 @@ void TestGeodesy::directMatchesPlainFormulas()
     qInfo("largest gap %.3g rad %s", worst, qPrintable(where));
     // 1e-13 radians is under a micrometre; single precision steps by 6e-8.
     QVERIFY2(worst < 1e-13, qPrintable(QStringLiteral("%1 rad %2").arg(worst).arg(where)));
+}
+
+// The inverse solution's shortcuts (sines and cosines turned on from the
+// previous pass, short series for small arc tangents) must change nothing
+// above the last bits either: an arc's radius and start come from it.
+void TestGeodesy::inverseMatchesPlainFormulas_data()
+{
+    QTest::addColumn<double>("shortestKm");
+    QTest::addColumn<double>("longestKm");
+    QTest::newRow("metres") << 0.001 << 1.0;
+    QTest::newRow("airspace arcs") << 1.0 << 100.0;
+    QTest::newRow("hundreds of km") << 100.0 << 1000.0;
+    QTest::newRow("across the globe") << 1000.0 << 15000.0;
+}
+
+void TestGeodesy::inverseMatchesPlainFormulas()
+{
+    QFETCH(double, shortestKm);
+    QFETCH(double, longestKm);
+    QRandomGenerator rng(20261214);
+    double worstKm = 0, worstAzimuth = 0;
+    QString whereKm, whereAzimuth;
+    for (int i = 0; i < 4000; ++i) {
+        const double lat1 = (rng.bounded(178.0) - 89.0) / kDeg;
+        const double lon1 = (rng.bounded(360.0) - 180.0) / kDeg;
+        const double course = rng.bounded(2 * kPi);
+        const double km = shortestKm + rng.bounded(longestKm - shortestKm);
+        const GeoPoint to = plainDirect(lat1, lon1, course, km);
+        CGeo geo;
+        geo.SetPoint1(GeoPoint::fromRadians(lat1, lon1));
+        geo.SetPoint2(to);
+        QVERIFY(geo.Inverse());
+        double plainKm = 0, plainAzimuth = 0;
+        plainInverse(lat1, lon1, to.lat, to.lon, plainKm, plainAzimuth);
+        const QString where = QStringLiteral("from %1 %2 to %3 %4").arg(lat1 * kDeg).arg(lon1 * kDeg).arg(to.lat * kDeg).arg(to.lon * kDeg);
+        const double gapKm = std::fabs(geo.Distance() - plainKm);
+        // The azimuth as the distance it moves the far point: between points
+        // metres apart the inputs' last bits alone turn it by 1e-10 radians.
+        const double gapAzimuth = std::fabs(std::remainder(geo.AzimuthDeg() / kDeg - plainAzimuth, 2 * kPi)) * plainKm;
+        if (!(gapKm <= worstKm)) {
+            worstKm = gapKm;
+            whereKm = where;
+        }
+        if (!(gapAzimuth <= worstAzimuth)) {
+            worstAzimuth = gapAzimuth;
+            whereAzimuth = where;
+        }
+        QVERIFY(geo.AzimuthDeg() >= 0 && geo.AzimuthDeg() < 360);
+    }
+    qInfo("largest gaps %.3g km %s, %.3g km across %s", worstKm, qPrintable(whereKm), worstAzimuth, qPrintable(whereAzimuth));
+    // A micrometre along and across; single precision steps by 6e-8 rad, 40 cm.
+    QVERIFY2(worstKm < 1e-9, qPrintable(QStringLiteral("%1 km %2").arg(worstKm).arg(whereKm)));
+    QVERIFY2(worstAzimuth < 1e-9, qPrintable(QStringLiteral("%1 km across %2").arg(worstAzimuth).arg(whereAzimuth)));
 }
 
 QTEST_APPLESS_MAIN(TestGeodesy)
