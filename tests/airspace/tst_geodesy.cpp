@@ -89,53 +89,49 @@ GeoPoint plainDirect(double lat1, double lon1, double azimuth, double distanceKm
     return GeoPoint::fromRadians(double(lat2), double(lon1 + xx - (1 - cc) * dd * f));
 }
 
-// The inverse solution as the classic formulas write it (tangents, a fresh
-// sine, cosine and arc tangent in every pass) in long double, with the same
+// Vincenty's inverse solution as his paper writes it (reduced latitudes by
+// their arc tangents, a fresh sine, cosine and arc tangent of lambda in every
+// pass, Helmert's expansion for the length) in long double, with the same
 // ellipsoid and the same stopping rule. Distance in km, azimuth in radians
 // in [0, 2 pi).
 void plainInverse(double lat1, double lon1, double lat2, double lon2, double &distanceKm, double &azimuth)
 {
     using L = long double;
+    const L pi = 3.14159265358979323846264338327950288L;
     const L f = 0.0033528106647474805L;
-    const L r = 1 - f;
-    const L b = 3432.3716599596L;
-    const L e2 = 1 / r / r - 1;
-    const L eps = 5e-11L;
-    const L tu1 = r * std::tan(L(lat1));
-    const L tu2 = r * std::tan(L(lat2));
-    const L cu1 = 1 / std::sqrt(tu1 * tu1 + 1);
-    const L su1 = cu1 * tu1;
-    const L cu2 = 1 / std::sqrt(tu2 * tu2 + 1);
-    const L s1 = cu1 * cu2;
-    const L b1 = s1 * tu2;
-    const L f1 = b1 * tu1;
-    L x = L(lon2) - L(lon1), prev = x + 1;
-    L T1 = 0, T2 = 0, sy = 0, cy = 0, y = 0, c2a = 0, cz = 0;
-    for (int passes = 1; std::fabs(prev - x) > eps && passes < 100; ++passes) {
-        const L sx = std::sin(x), cx = std::cos(x);
-        T1 = cu2 * sx;
-        T2 = b1 - su1 * cu2 * cx;
-        sy = std::sqrt(T1 * T1 + T2 * T2);
-        cy = s1 * cx + f1;
-        y = std::atan2(sy, cy);
-        const L sa = s1 * sx / sy;
-        c2a = 1 - sa * sa;
-        cz = c2a > 0 ? cy - 2 * f1 / c2a : 2 * f1;
-        const L e = 2 * cz * cz - 1;
-        const L c = ((4 - 3 * c2a) * f + 4) * c2a * f / 16;
-        prev = x;
-        x = (1 - c) * ((e * cy * c + cz) * sy * c + y) * sa * f + L(lon2) - L(lon1);
+    const L b = 3432.3716599596L;   // nautical miles
+    const L ep2 = 1 / ((1 - f) * (1 - f)) - 1;
+    const L U1 = std::atan((1 - f) * std::tan(L(lat1)));
+    const L U2 = std::atan((1 - f) * std::tan(L(lat2)));
+    const L sinU1 = std::sin(U1), cosU1 = std::cos(U1);
+    const L sinU2 = std::sin(U2), cosU2 = std::cos(U2);
+    const L lonGap = L(lon2) - L(lon1);
+    L lambda = lonGap, lambdaBefore = lambda + 1;
+    L sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0, sinLambda = 0, cosLambda = 0;
+    for (int passes = 1; std::fabs(lambdaBefore - lambda) > 5e-11L && passes < 100; ++passes) {
+        sinLambda = std::sin(lambda);
+        cosLambda = std::cos(lambda);
+        sinSigma = std::hypot(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda);
+        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
+        sigma = std::atan2(sinSigma, cosSigma);
+        const L sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
+        cos2Alpha = 1 - sinAlpha * sinAlpha;
+        cos2SigmaM = cos2Alpha > 0 ? cosSigma - 2 * sinU1 * sinU2 / cos2Alpha : 2 * sinU1 * sinU2;
+        const L C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
+        lambdaBefore = lambda;
+        lambda = lonGap + (1 - C) * f * sinAlpha
+            * (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1 + 2 * cos2SigmaM * cos2SigmaM)));
     }
-    L az = std::atan2(T1, T2);
-    if (az < 0)
-        az += 2 * 3.14159265358979323846264338327950288L;
-    azimuth = double(az);
-    L xx = std::sqrt(c2a * e2 + 1) + 1;
-    xx = (xx - 2) / xx;
-    const L c = (xx * xx / 4 + 1) / (1 - xx);
-    const L d = (0.375L * xx * xx - 1) * xx;
-    const L e = 2 * cz * cz - 1;
-    distanceKm = double(((((4 * sy * sy - 3) * (1 - 2 * e) * cz * d / 6 - e * cy) * d / 4 + cz) * sy * d + y) * c * b * 1.852L);
+    const L alpha1 = std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda);
+    azimuth = double(alpha1 < 0 ? alpha1 + 2 * pi : alpha1);
+    const L root = std::sqrt(1 + ep2 * cos2Alpha);
+    const L k1 = (root - 1) / (root + 1);
+    const L A = (1 + k1 * k1 / 4) / (1 - k1);
+    const L B = k1 * (1 - 3 * k1 * k1 / 8);
+    const L c2 = cos2SigmaM * cos2SigmaM;
+    const L deltaSigma = B * sinSigma
+        * (cos2SigmaM + B / 4 * (cosSigma * (-1 + 2 * c2) - B / 6 * cos2SigmaM * (-3 + 4 * sinSigma * sinSigma) * (-3 + 4 * c2)));
+    distanceKm = double(b * A * (sigma - deltaSigma) * 1.852L);
 }
 
 } // namespace
@@ -394,12 +390,10 @@ void TestGeodesy::randomPairsAgainstReference()
 #endif
 }
 
-// The direct solution takes shortcuts for speed (sines and cosines turned on
-// from the previous pass, power series instead of square roots and arc
-// tangents). They must change nothing above the last bits: the upload
-// sentences round these positions to single precision and have to stay as
-// they are.
-void TestGeodesy::directMatchesPlainFormulas_data()
+namespace {
+
+// Courses from random starts, with lengths in bands from metres to farthestKm.
+void addCourseLengths(double farthestKm)
 {
     QTest::addColumn<double>("shortestKm");
     QTest::addColumn<double>("longestKm");
@@ -407,7 +401,47 @@ void TestGeodesy::directMatchesPlainFormulas_data()
     QTest::newRow("airspace arcs") << 1.0 << 100.0;
     QTest::newRow("hundreds of km") << 100.0 << 1000.0;
     QTest::newRow("steps too long for the short series") << 1000.0 << 6000.0;
-    QTest::newRow("across the globe") << 6000.0 << 19000.0;
+    QTest::newRow("across the globe") << 6000.0 << farthestKm;
+}
+
+struct Course {
+    double lat1, lon1, azimuth, km;   // radians, km
+};
+
+Course randomCourse(QRandomGenerator &rng, double shortestKm, double longestKm)
+{
+    Course c;
+    c.lat1 = (rng.bounded(178.0) - 89.0) / kDeg;
+    c.lon1 = (rng.bounded(360.0) - 180.0) / kDeg;
+    c.azimuth = rng.bounded(2 * kPi);
+    c.km = shortestKm + rng.bounded(longestKm - shortestKm);
+    return c;
+}
+
+// The largest gap seen, and where; the place is only written out for a new largest.
+struct LargestGap {
+    double gap = 0;
+    QString where;
+    template<typename Place>
+    void take(double g, const Place &place)
+    {
+        if (!(g <= gap)) {
+            gap = g;
+            where = place();
+        }
+    }
+};
+
+} // namespace
+
+// The direct solution takes shortcuts for speed (sines and cosines turned on
+// from the previous pass, power series instead of square roots and arc
+// tangents). They must change nothing above the last bits: the upload
+// sentences round these positions to single precision and have to stay as
+// they are.
+void TestGeodesy::directMatchesPlainFormulas_data()
+{
+    addCourseLengths(19000.0);
 }
 
 void TestGeodesy::directMatchesPlainFormulas()
@@ -415,41 +449,31 @@ void TestGeodesy::directMatchesPlainFormulas()
     QFETCH(double, shortestKm);
     QFETCH(double, longestKm);
     QRandomGenerator rng(20261213);
-    double worst = 0;
-    QString where;
+    LargestGap largest;
     for (int i = 0; i < 4000; ++i) {
-        const double lat1 = (rng.bounded(178.0) - 89.0) / kDeg;
-        const double lon1 = (rng.bounded(360.0) - 180.0) / kDeg;
-        const double azimuth = rng.bounded(2 * kPi);
-        const double km = shortestKm + rng.bounded(longestKm - shortestKm);
+        const Course c = randomCourse(rng, shortestKm, longestKm);
         CGeo geo;
-        geo.SetPoint1(GeoPoint::fromRadians(lat1, lon1));
-        QVERIFY(geo.Direct(azimuth, km));
+        geo.SetPoint1(GeoPoint::fromRadians(c.lat1, c.lon1));
+        QVERIFY(geo.Direct(c.azimuth, c.km));
         const GeoPoint ours = geo.Point2();
-        const GeoPoint plain = plainDirect(lat1, lon1, azimuth, km);
+        const GeoPoint plain = plainDirect(c.lat1, c.lon1, c.azimuth, c.km);
         const double lonGap = std::remainder(ours.lon - plain.lon, 2 * kPi);
-        const double gap = std::max(std::fabs(ours.lat - plain.lat), std::fabs(lonGap) * std::cos(plain.lat));
-        if (!(gap <= worst)) {
-            worst = gap;
-            where = QStringLiteral("from %1 %2 along %3 over %4 km").arg(lat1 * kDeg).arg(lon1 * kDeg).arg(azimuth * kDeg).arg(km);
-        }
+        largest.take(std::max(std::fabs(ours.lat - plain.lat), std::fabs(lonGap) * std::cos(plain.lat)), [&] {
+            return QStringLiteral("from %1 %2 along %3 over %4 km").arg(c.lat1 * kDeg).arg(c.lon1 * kDeg).arg(c.azimuth * kDeg).arg(c.km);
+        });
     }
-    qInfo("largest gap %.3g rad %s", worst, qPrintable(where));
+    qInfo("largest gap %.3g rad %s", largest.gap, qPrintable(largest.where));
     // 1e-13 radians is under a micrometre; single precision steps by 6e-8.
-    QVERIFY2(worst < 1e-13, qPrintable(QStringLiteral("%1 rad %2").arg(worst).arg(where)));
+    QVERIFY2(largest.gap < 1e-13, qPrintable(QStringLiteral("%1 rad %2").arg(largest.gap).arg(largest.where)));
 }
 
-// The inverse solution's shortcuts (sines and cosines turned on from the
-// previous pass, short series for small arc tangents) must change nothing
-// above the last bits either: an arc's radius and start come from it.
+// The inverse solution gives an arc its radius and start, and the planner
+// prints its distances in full: a shortcut taken for speed must change
+// nothing above the last bits there either.
 void TestGeodesy::inverseMatchesPlainFormulas_data()
 {
-    QTest::addColumn<double>("shortestKm");
-    QTest::addColumn<double>("longestKm");
-    QTest::newRow("metres") << 0.001 << 1.0;
-    QTest::newRow("airspace arcs") << 1.0 << 100.0;
-    QTest::newRow("hundreds of km") << 100.0 << 1000.0;
-    QTest::newRow("across the globe") << 1000.0 << 15000.0;
+    // Clear of the antipodes, where the iteration does not converge.
+    addCourseLengths(15000.0);
 }
 
 void TestGeodesy::inverseMatchesPlainFormulas()
@@ -457,39 +481,30 @@ void TestGeodesy::inverseMatchesPlainFormulas()
     QFETCH(double, shortestKm);
     QFETCH(double, longestKm);
     QRandomGenerator rng(20261214);
-    double worstKm = 0, worstAzimuth = 0;
-    QString whereKm, whereAzimuth;
+    LargestGap along, across;
     for (int i = 0; i < 4000; ++i) {
-        const double lat1 = (rng.bounded(178.0) - 89.0) / kDeg;
-        const double lon1 = (rng.bounded(360.0) - 180.0) / kDeg;
-        const double course = rng.bounded(2 * kPi);
-        const double km = shortestKm + rng.bounded(longestKm - shortestKm);
-        const GeoPoint to = plainDirect(lat1, lon1, course, km);
+        const Course c = randomCourse(rng, shortestKm, longestKm);
+        const GeoPoint to = plainDirect(c.lat1, c.lon1, c.azimuth, c.km);
         CGeo geo;
-        geo.SetPoint1(GeoPoint::fromRadians(lat1, lon1));
+        geo.SetPoint1(GeoPoint::fromRadians(c.lat1, c.lon1));
         geo.SetPoint2(to);
         QVERIFY(geo.Inverse());
+        QVERIFY(geo.AzimuthDeg() >= 0 && geo.AzimuthDeg() < 360);
         double plainKm = 0, plainAzimuth = 0;
-        plainInverse(lat1, lon1, to.lat, to.lon, plainKm, plainAzimuth);
-        const QString where = QStringLiteral("from %1 %2 to %3 %4").arg(lat1 * kDeg).arg(lon1 * kDeg).arg(to.lat * kDeg).arg(to.lon * kDeg);
-        const double gapKm = std::fabs(geo.Distance() - plainKm);
+        plainInverse(c.lat1, c.lon1, to.lat, to.lon, plainKm, plainAzimuth);
+        const auto place = [&] {
+            return QStringLiteral("from %1 %2 to %3 %4").arg(c.lat1 * kDeg).arg(c.lon1 * kDeg).arg(to.lat * kDeg).arg(to.lon * kDeg);
+        };
+        along.take(std::fabs(geo.Distance() - plainKm), place);
         // The azimuth as the distance it moves the far point: between points
         // metres apart the inputs' last bits alone turn it by 1e-10 radians.
-        const double gapAzimuth = std::fabs(std::remainder(geo.AzimuthDeg() / kDeg - plainAzimuth, 2 * kPi)) * plainKm;
-        if (!(gapKm <= worstKm)) {
-            worstKm = gapKm;
-            whereKm = where;
-        }
-        if (!(gapAzimuth <= worstAzimuth)) {
-            worstAzimuth = gapAzimuth;
-            whereAzimuth = where;
-        }
-        QVERIFY(geo.AzimuthDeg() >= 0 && geo.AzimuthDeg() < 360);
+        across.take(std::fabs(std::remainder(geo.AzimuthDeg() / kDeg - plainAzimuth, 2 * kPi)) * plainKm, place);
     }
-    qInfo("largest gaps %.3g km %s, %.3g km across %s", worstKm, qPrintable(whereKm), worstAzimuth, qPrintable(whereAzimuth));
+    qInfo("largest gaps %.3g km along %s, %.3g km across %s", along.gap, qPrintable(along.where), across.gap,
+          qPrintable(across.where));
     // A micrometre along and across; single precision steps by 6e-8 rad, 40 cm.
-    QVERIFY2(worstKm < 1e-9, qPrintable(QStringLiteral("%1 km %2").arg(worstKm).arg(whereKm)));
-    QVERIFY2(worstAzimuth < 1e-9, qPrintable(QStringLiteral("%1 km across %2").arg(worstAzimuth).arg(whereAzimuth)));
+    QVERIFY2(along.gap < 1e-9, qPrintable(QStringLiteral("%1 km along %2").arg(along.gap).arg(along.where)));
+    QVERIFY2(across.gap < 1e-9, qPrintable(QStringLiteral("%1 km across %2").arg(across.gap).arg(across.where)));
 }
 
 QTEST_APPLESS_MAIN(TestGeodesy)
