@@ -18,6 +18,20 @@
 
 namespace {
 
+// The most a TCP socket buffer of this kernel may hold (the last of the three
+// figures in /proc/sys/net/ipv4/tcp_rmem or tcp_wmem), or fallback where
+// it cannot be read.
+qint64 largestSocketBuffer(const char *which, qint64 fallback)
+{
+    QFile file(QStringLiteral("/proc/sys/net/ipv4/%1").arg(QLatin1String(which)));
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    const QList<QByteArray> figures = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 largest = figures.size() == 3 ? figures.last().toLongLong(&ok) : 0;
+    return ok && largest > 0 ? largest : fallback;
+}
+
 // A one-answer HTTP server on the loopback address.
 class TinyHttpServer : public QObject
 {
@@ -335,13 +349,19 @@ void TestCatalogDownload::endlessBodyStopsAtTheCap()
     catalogDatabase.setDatabaseName(target);
     fieldCatalog.LoadCatalog(&catalogDatabase);
 
+    // What the sender can have handed over when the editor stops: what the
+    // editor may hold (its read buffer is twice the cap), and what the kernel
+    // may hold in flight, in the two loopback sockets' buffers at their
+    // largest (autotuned receive buffers reach 32 MB on some machines).
+    const QByteArray chunk(64 * 1024, 'S');
+    const qint64 inFlight = largestSocketBuffer("tcp_rmem", 64 << 20) + largestSocketBuffer("tcp_wmem", 64 << 20);
+    const qint64 bound = 2 * CatalogMaxBytes + inFlight + chunk.size();
     // Sends the next chunk whenever the last one has left, until the test ends
-    // or (should the editor never stop) a guard far beyond the cap protects the machine.
-    const qint64 guard = 8 * CatalogMaxBytes;
+    // or (should the editor never stop) a guard far beyond that protects the machine.
+    const qint64 guard = 2 * bound;
     qint64 sent = 0;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    const QByteArray chunk(64 * 1024, 'S');
     connect(&server, &QTcpServer::newConnection, this, [&] {
         QTcpSocket *socket = server.nextPendingConnection();
         connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
@@ -371,9 +391,9 @@ void TestCatalogDownload::endlessBodyStopsAtTheCap()
     QVERIFY2(done, qPrintable(QString("still reading after %1 bytes").arg(sent)));
     QCOMPARE(outcome.status, CatalogFetchOutcome::Status::TooLarge);
     QVERIFY(outcome.body.isEmpty());
-    // Memory stays bounded: the sender was stopped not far beyond the cap (the
-    // network layer takes data in large pieces, and the socket buffers hold some).
-    QVERIFY2(sent <= 3 * CatalogMaxBytes, qPrintable(QString::number(sent)));
+    // Memory stays bounded: the sender was stopped before it could have handed
+    // over more than the editor's buffer and the kernel's together.
+    QVERIFY2(sent <= bound, qPrintable(QStringLiteral("%1 bytes sent, bound %2").arg(sent).arg(bound)));
     QVERIFY(!handleCatalogOutcome(outcome));
     QCOMPARE(readFile(target), goodOld);
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
