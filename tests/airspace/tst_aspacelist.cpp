@@ -315,7 +315,9 @@ void TestASpaceList::uploadToInstrument()
     QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
     QTest::mouseClick(upload, Qt::LeftButton);
     QVERIFY(!upload->isEnabled());
-    QVERIFY(ended.wait(20000));
+    // The sender's thread may end before the test looks: a spy's wait() would
+    // then wait for a second end, so the test looks at what the spy holds.
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
     QTRY_VERIFY(upload->isEnabled());
     QCOMPARE(uploadedBodies(sim), expected);
     QCOMPARE(sim.badChecksumCount(), 0);
@@ -334,7 +336,7 @@ void TestASpaceList::emptyTreeSendsFraming()
     dialog.sender()->setEndPause(0);
     QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
     dialog.onUpload();
-    QVERIFY(ended.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
     QCOMPARE(uploadedBodies(sim), (QStringList{"PZTCTR,", "PZTCTT,"}));
 }
 
@@ -347,7 +349,7 @@ void TestASpaceList::unsupportedModelRefused()
     dialog.LoadData(writeFile("two.txt", kTwoSquares));
     QSignalSpy ended(dialog.sender(), &ZtCommandSender::ended);
     dialog.onUpload();
-    QVERIFY(ended.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
     QTRY_COMPARE(dialog.progressDialog()->messageText(), QString("SOREL QX not supported."));
     QCOMPARE(uploadedBodies(sim), QStringList());
     QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
@@ -426,7 +428,9 @@ void TestASpaceList::closingDuringUploadAsksFirst()
     }
     setUserMessageObserver({});
     QCOMPARE(questions.size(), 1);
-    QVERIFY(ended.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
+    // The dialog hears of the end through its own thread's events.
+    QTRY_VERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
     const int sent = uploadedBodies(sim).size();
     if (answer == QMessageBox::No) {
         // The pilot kept the upload: the dialog stays and everything arrives.
