@@ -52,6 +52,13 @@ int main()
         for (size_t i = 0; i < pairs.size(); ++i)
             g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i]);
     };
+    // For reference: GeographicLib giving the azimuths too, as ours always does.
+    std::vector<double> theirsAz(pairs.size());
+    const auto theirsInverseWithAzimuthRound = [&] {
+        double azi2 = 0;
+        for (size_t i = 0; i < pairs.size(); ++i)
+            g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i], theirsAz[i], azi2);
+    };
     const auto oursDirectRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             CGeo geo;
@@ -77,10 +84,11 @@ int main()
     // ratio of two long blocks timed one after the other follows the drift.
     const int rounds = 15;
     double oursInverse = 0, theirsInverse = 0, oursDirect = 0, theirsDirect = 0;
-    std::vector<double> inverseRatios, directRatios;
+    std::vector<double> inverseRatios, directRatios, inverseWithAzimuthRatios;
     for (int r = 0; r < rounds; ++r) {
         const double oi = timed(oursInverseRound);
         const double ti = timed(theirsInverseRound);
+        inverseWithAzimuthRatios.push_back(timed(theirsInverseWithAzimuthRound) / oi);
         const double od = timed(oursDirectRound);
         const double td = timed(theirsDirectRound);
         oursInverse += oi;
@@ -108,6 +116,8 @@ int main()
     std::printf("Direct:  ours %.1f ms, GeographicLib %.1f ms\n", oursDirect, theirsDirect);
     std::printf("geodesy Inverse speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", inverseRatio,
                 inverseRatio >= 3 ? "met" : "NOT MET");
+    std::printf("for reference, the Inverse against GeographicLib giving the azimuths too, as ours does: %.2f times, no goal\n",
+                median(inverseWithAzimuthRatios));
     std::printf("geodesy Direct speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", directRatio,
                 directRatio >= 3 ? "met" : "NOT MET");
     std::printf("geodesy largest difference from GeographicLib: Inverse %.3f mm, Direct %.3f mm, goal 0.5 mm: %s\n",
