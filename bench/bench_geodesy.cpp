@@ -53,11 +53,10 @@ int main()
             g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i]);
     };
     // For reference: GeographicLib giving the azimuths too, as ours always does.
-    std::vector<double> theirsAz(pairs.size());
     const auto theirsInverseWithAzimuthRound = [&] {
-        double azi2 = 0;
+        double azi1 = 0, azi2 = 0;
         for (size_t i = 0; i < pairs.size(); ++i)
-            g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i], theirsAz[i], azi2);
+            g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i], azi1, azi2);
     };
     const auto oursDirectRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
