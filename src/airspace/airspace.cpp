@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTextCodec>
 
 #include <cfloat>
 #include <charconv>
@@ -527,6 +528,22 @@ struct ReaderState {
     }
 };
 
+// Text saved as "Unicode" by Windows editors is UTF-16 (or UTF-32) behind
+// its byte order mark: taken to UTF-8, piece by piece, it is the file its
+// author meant. False for any other file, which then reads as it is.
+bool toUtf8IfMarkedUtf16(QIODevice *device, QByteArray *utf8)
+{
+    QTextCodec *codec = QTextCodec::codecForUtfText(device->peek(4), nullptr);
+    if (!codec || codec->mibEnum() == 106)   // UTF-8 keeps its own way
+        return false;
+    QTextDecoder decoder(codec);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = device->read(piece.data(), piece.size())) > 0)
+        utf8->append(decoder.toUnicode(piece.constData(), int(got)).toUtf8());
+    return true;
+}
+
 } // namespace
 
 AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
@@ -547,6 +564,12 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
         whole = device->readAll();
         wholeDevice.open(QIODevice::ReadOnly);
         device = &wholeDevice;
+    }
+    QByteArray converted;
+    QBuffer convertedDevice(&converted);
+    if (toUtf8IfMarkedUtf16(device, &converted)) {
+        convertedDevice.open(QIODevice::ReadOnly);
+        device = &convertedDevice;
     }
     const qint64 start = device->pos();
     result.bUtf8 = isUtf8BeyondAscii(device);

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <charconv>
@@ -81,6 +82,8 @@ private slots:
     void lineEndsAndByteOrderMark();
     void namesInUtf8AndLatin1_data();
     void namesInUtf8AndLatin1();
+    void unicodeSavedFiles_data();
+    void unicodeSavedFiles();
     void malformedAirspacesAreSetAside_data();
     void malformedAirspacesAreSetAside();
 };
@@ -629,6 +632,49 @@ void TestOpenAirReader::namesInUtf8AndLatin1()
     QCOMPARE(bodies.size(), 5);
     QVERIFY2(bodies.at(1).startsWith("PZTCTD,"), qPrintable(bodies.at(1)));
     QCOMPARE(bodies.at(1).toLatin1().mid(bodies.at(1).lastIndexOf(',') + 1), sent);
+}
+
+void TestOpenAirReader::unicodeSavedFiles_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QByteArray>("byteOrderMark");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("UTF-16 LE, CR LF (Notepad's Unicode)") << QByteArray("UTF-16LE") << QByteArray("\xFF\xFE") << QByteArray("\r\n");
+    QTest::newRow("UTF-16 BE, LF") << QByteArray("UTF-16BE") << QByteArray("\xFE\xFF") << QByteArray("\n");
+    QTest::newRow("UTF-32 LE, LF") << QByteArray("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) << QByteArray("\n");
+}
+
+// The same airspaces as the file saved in UTF-8, names beyond Latin-1 included,
+// read from a real file in pieces smaller than the file.
+void TestOpenAirReader::unicodeSavedFiles()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QByteArray, byteOrderMark);
+    QFETCH(QByteArray, lineEnd);
+    QFile fixture(QStringLiteral(KX_TEST_DATA_DIR "/mixed.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray utf8 = fixture.readAll();
+    utf8.append("\nAC R\nAN \xC5\xBDilina \xE2\x80\x93 \xC5\x81\xC3\xB3" "d\xC5\xBA\nAL SFC\nAH FL100\n"
+                "DP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\nDP 47:10:00 N 008:15:00 E\n");
+    // Past the reader's 64 KiB piece, so that a character may fall across two.
+    for (int i = 0; utf8.size() < 100 * 1024; ++i)
+        utf8.append("* comment line " + QByteArray::number(i) + " \xC3\xA9t\xC3\xA9\n");
+    QByteArray text = utf8;
+    text.replace("\n", lineEnd);
+    const QByteArray encoded = byteOrderMark + QTextCodec::codecForName(codec)->fromUnicode(QString::fromUtf8(text));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("notepad.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(encoded) == encoded.size());
+    file.close();
+
+    const AirspaceFile expected = AirSpace().LoadFromData(utf8);
+    QCOMPARE(expected.airspaces.size(), size_t(4));
+    const AirspaceFile read = AirSpace().LoadFromFile(file.fileName());
+    QCOMPARE(describeAirspaces(read), describeAirspaces(expected));
+    QCOMPARE(read.totalBytes, expected.totalBytes);
+    QCOMPARE(read.airspaces.front().name, QStringLiteral("POLYGON ONE"));
+    QCOMPARE(read.airspaces.back().name, QString::fromUtf8("\u017dilina \u2013 \u0141\u00f3d\u017a"));
+    QVERIFY(read.bUtf8);
 }
 
 void TestOpenAirReader::malformedAirspacesAreSetAside_data()
