@@ -14,7 +14,7 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
         <source>Airspace</source>
         <translation>Luftraum</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>%1 ausgelassen (fehlerhafte Datensätze)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+117"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Die Lufträume werden noch gesendet. Übertragung abbrechen und schließen?</translation>
     </message>
@@ -308,7 +308,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+97"/>
+        <location filename="../src/app/startup.cpp" line="+111"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Gestaltet die Bildschirmseiten von Zephrotec-Instrumenten für den Segel- und Gleitschirmflug.</translation>
     </message>
@@ -373,6 +373,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;While a layout has unsaved changes, the program keeps a copy of it every minute. If the program or the computer stops before you save, the next start offers to restore the layout as it was.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Solange ein Layout ungespeicherte Änderungen hat, legt das Programm jede Minute eine Kopie davon an. Wird das Programm oder der Rechner beendet, bevor Sie speichern, bietet der nächste Start an, das Layout so wiederherzustellen, wie es war.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pages and triggers</source>
         <translation>Seiten und Auslöser</translation>
     </message>
@@ -620,12 +630,12 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
         <source>Page Properties</source>
         <translation>Seiteneigenschaften</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+20"/>
         <source>Add Element</source>
         <translation>Element hinzufügen</translation>
     </message>
@@ -635,7 +645,7 @@
         <translation>Element ändern</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+49"/>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
@@ -643,12 +653,12 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <location filename="../src/document/layoutfile.cpp" line="+243"/>
         <source>the layout could not be encoded</source>
         <translation>das Layout konnte nicht kodiert werden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
         <source>Cannot write the layout file %1:
 %2.</source>
         <translation>Die Layoutdatei %1 kann nicht geschrieben werden:
@@ -656,13 +666,14 @@
     </message>
     <message>
         <location line="+14"/>
+        <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Die Layoutdatei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>no layout in the file</source>
         <translation>die Datei enthält kein Layout</translation>
     </message>
@@ -675,16 +686,30 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutRecovery</name>
+    <message>
+        <location filename="../src/document/layoutrecovery.cpp" line="+48"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No copy can be kept in %1</source>
+        <translation>In %1 kann keine Kopie angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
-        <location line="+623"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location line="+291"/>
+        <location line="+641"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-628"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -739,27 +764,27 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Das Layout an das per USB angeschlossene Instrument senden</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+51"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Take back the last change</source>
         <translation>Die letzte Änderung zurücknehmen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Make the last undone change again</source>
         <translation>Die zuletzt zurückgenommene Änderung wiederholen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -789,72 +814,72 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Werkzeugleiste „Datei“ ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Die Oberkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the bottom edges of the selected elements</source>
         <translation>Die Unterkanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the left edges of the selected elements</source>
         <translation>Die linken Kanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the right edges of the selected elements</source>
         <translation>Die rechten Kanten der ausgewählten Elemente aneinander ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put two selected elements side by side, sharing an edge</source>
         <translation>Zwei ausgewählte Elemente Kante an Kante nebeneinander setzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Das untere von zwei ausgewählten Elementen direkt unter das obere setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Center the selected elements horizontally</source>
         <translation>Die ausgewählten Elemente horizontal zentrieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the selected elements vertically</source>
         <translation>Die ausgewählten Elemente vertikal zentrieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same height</source>
         <translation>Den ausgewählten Elementen die gleiche Höhe geben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same width</source>
         <translation>Den ausgewählten Elementen die gleiche Breite geben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the left</source>
         <translation>Den Text der ausgewählten Elemente linksbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the text of the selected elements</source>
         <translation>Den Text der ausgewählten Elemente zentrieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the right</source>
         <translation>Den Text der ausgewählten Elemente rechtsbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Eine OpenAir-Luftraumdatei öffnen und ihre Lufträume an das Instrument senden</translation>
     </message>
@@ -884,17 +909,22 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
-        <location line="+733"/>
+        <location line="+763"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-732"/>
+        <location line="-762"/>
         <source>Show the program&apos;s version</source>
         <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-354"/>
+        <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
+        <translation>Kopie vom %1. Möchten Sie sie jetzt wiederherstellen? Nach Abbrechen werden Sie beim nächsten Start wieder gefragt; eine verworfene Kopie wird gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+288"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1054,7 +1084,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Die aktuelle Seite benennen, ihre Auslöser wählen, sie aktivieren oder deaktivieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snap to &amp;Grid</source>
         <translation>Am &amp;Raster einrasten</translation>
     </message>
@@ -1109,72 +1139,87 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Werkzeugleiste „&amp;Datei“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Align &amp;top</source>
         <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
+        <location line="-76"/>
+        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
+        <translation>Von Ihren Änderungen kann keine Kopie zur Wiederherstellung angelegt werden: %1. Speichern Sie sie, um sie zu sichern.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
+        <translation>Zephrotec Designer wurde beendet, bevor Ihre Änderungen an einem neuen Layout gespeichert waren.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Zephrotec Designer stopped before your changes to %1 were saved.</source>
+        <translation>Zephrotec Designer wurde beendet, bevor Ihre Änderungen an %1 gespeichert waren.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Align &amp;bottom</source>
         <translation>&amp;Unten ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;left</source>
         <translation>&amp;Links ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;right</source>
         <translation>&amp;Rechts ausrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Horizontal join</source>
         <translation>&amp;Horizontal aneinanderfügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Vertical join</source>
         <translation>&amp;Vertikal aneinanderfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Align &amp;center</source>
         <translation>Horizontal &amp;zentrieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;middle</source>
         <translation>Vertikal z&amp;entrieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align h&amp;eight</source>
         <translation>&amp;Gleiche Höhe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;width</source>
         <translation>Gleiche &amp;Breite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text &amp;align left</source>
         <translation>&amp;Text linksbündig</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ce&amp;nter</source>
         <translation>Text ze&amp;ntriert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ri&amp;ght</source>
         <translation>Text re&amp;chtsbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Lufträume...</translation>
     </message>
@@ -1199,7 +1244,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+221"/>
         <source>Align Top</source>
         <translation>Oben ausrichten</translation>
     </message>
@@ -1269,7 +1314,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -1284,12 +1329,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Duplizieren</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Show on Pages</source>
         <translation>Auf Seiten anzeigen</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Copy Page</source>
         <translation>Seite kopieren</translation>
     </message>
@@ -1350,7 +1395,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1360,14 +1405,14 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+262"/>
+        <location line="-245"/>
+        <location line="+263"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+264"/>
+        <location line="-263"/>
+        <location line="+265"/>
         <source>Page %1: %2</source>
         <translation>Seite %1: %2</translation>
     </message>
@@ -1451,7 +1496,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+42"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -1462,13 +1507,13 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+57"/>
+        <location line="-50"/>
+        <location line="+60"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1476,12 +1521,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+47"/>
+        <location filename="../src/app/startup.cpp" line="+43"/>
         <source>no sql driver!</source>
         <translation>Kein SQL-Treiber vorhanden!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1494,7 +1539,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1550,7 +1595,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+109"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
@@ -1573,7 +1618,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="-21"/>
+        <location filename="../src/app/startup.cpp" line="+12"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
         <translation>Der heruntergeladene Feldkatalog ist nicht verwendbar; der programmeigene Katalog wird verwendet.</translation>
     </message>

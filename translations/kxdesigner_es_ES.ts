@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
         <source>Airspace</source>
         <translation>Espacio aéreo</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>Descartados: %1 (registros defectuosos)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+117"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Los espacios aéreos todavía se están enviando. ¿Detener el envío y cerrar?</translation>
     </message>
@@ -308,7 +308,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+97"/>
+        <location filename="../src/app/startup.cpp" line="+111"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Diseña las páginas de pantalla de los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
@@ -373,6 +373,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;While a layout has unsaved changes, the program keeps a copy of it every minute. If the program or the computer stops before you save, the next start offers to restore the layout as it was.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mientras un diseño tenga cambios sin guardar, el programa guarda una copia cada minuto. Si el programa o el ordenador se detienen antes de guardar, el siguiente inicio ofrece restaurar el diseño tal como estaba.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pages and triggers</source>
         <translation>Páginas y disparadores</translation>
     </message>
@@ -620,12 +630,12 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
         <source>Page Properties</source>
         <translation>Propiedades de la página</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+20"/>
         <source>Add Element</source>
         <translation>Añadir elemento</translation>
     </message>
@@ -635,7 +645,7 @@
         <translation>Modificar elemento</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+49"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -643,12 +653,12 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <location filename="../src/document/layoutfile.cpp" line="+243"/>
         <source>the layout could not be encoded</source>
         <translation>no se pudo codificar el diseño</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
         <source>Cannot write the layout file %1:
 %2.</source>
         <translation>No se puede escribir el archivo de diseño %1:
@@ -656,13 +666,14 @@
     </message>
     <message>
         <location line="+14"/>
+        <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>No se puede leer el archivo de diseño %1:
 %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>no layout in the file</source>
         <translation>el archivo no contiene ningún diseño</translation>
     </message>
@@ -675,16 +686,30 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutRecovery</name>
+    <message>
+        <location filename="../src/document/layoutrecovery.cpp" line="+48"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No copy can be kept in %1</source>
+        <translation>No se puede guardar ninguna copia en %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
-        <location line="+623"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location line="+291"/>
+        <location line="+641"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-628"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -739,27 +764,27 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Envía el diseño al instrumento conectado por USB</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+51"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Take back the last change</source>
         <translation>Deshace el último cambio</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Make the last undone change again</source>
         <translation>Rehace el último cambio deshecho</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
@@ -789,72 +814,72 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra u oculta la barra de herramientas Archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinea los bordes superiores de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the bottom edges of the selected elements</source>
         <translation>Alinea los bordes inferiores de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the left edges of the selected elements</source>
         <translation>Alinea los bordes izquierdos de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the right edges of the selected elements</source>
         <translation>Alinea los bordes derechos de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put two selected elements side by side, sharing an edge</source>
         <translation>Coloca dos elementos seleccionados uno junto a otro, con un borde común</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Coloca el inferior de dos elementos seleccionados justo debajo del superior</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Center the selected elements horizontally</source>
         <translation>Centra horizontalmente los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the selected elements vertically</source>
         <translation>Centra verticalmente los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same height</source>
         <translation>Da a los elementos seleccionados la misma altura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same width</source>
         <translation>Da a los elementos seleccionados la misma anchura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the left</source>
         <translation>Alinea a la izquierda el texto de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the text of the selected elements</source>
         <translation>Centra el texto de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the right</source>
         <translation>Alinea a la derecha el texto de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre un archivo de espacios aéreos OpenAir y envía sus espacios aéreos al instrumento</translation>
     </message>
@@ -884,17 +909,22 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
-        <location line="+733"/>
+        <location line="+763"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-732"/>
+        <location line="-762"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-354"/>
+        <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
+        <translation>Copia del %1. ¿Desea restaurarla ahora? Si cancela, se le volverá a preguntar en el próximo inicio; una copia descartada se elimina.</translation>
+    </message>
+    <message>
+        <location line="+288"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1054,7 +1084,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Nombra la página actual, elige sus disparadores, la activa o desactiva</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snap to &amp;Grid</source>
         <translation>Ajustar a la &amp;cuadrícula</translation>
     </message>
@@ -1109,72 +1139,87 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Barra de herramientas &amp;Archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Align &amp;top</source>
         <translation>Alinear &amp;arriba</translation>
     </message>
     <message>
+        <location line="-76"/>
+        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
+        <translation>No se puede guardar una copia de sus cambios para recuperarlos: %1. Guárdelos para no perderlos.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
+        <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en un diseño nuevo.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Zephrotec Designer stopped before your changes to %1 were saved.</source>
+        <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en %1.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Align &amp;bottom</source>
         <translation>Alinear a&amp;bajo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;left</source>
         <translation>Alinear a la &amp;izquierda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;right</source>
         <translation>Alinear a la &amp;derecha</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Horizontal join</source>
         <translation>&amp;Juntar horizontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Vertical join</source>
         <translation>Juntar &amp;verticalmente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Align &amp;center</source>
         <translation>&amp;Centrar horizontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;middle</source>
         <translation>Centrar ve&amp;rticalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align h&amp;eight</source>
         <translation>Igualar al&amp;tura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;width</source>
         <translation>Igualar a&amp;nchura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text &amp;align left</source>
         <translation>Alinear te&amp;xto a la izquierda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ce&amp;nter</source>
         <translation>Centrar t&amp;exto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ri&amp;ght</source>
         <translation>Alinear texto a la derec&amp;ha</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Espacios aéreos...</translation>
     </message>
@@ -1199,7 +1244,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+221"/>
         <source>Align Top</source>
         <translation>Alinear arriba</translation>
     </message>
@@ -1269,7 +1314,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
@@ -1284,12 +1329,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Show on Pages</source>
         <translation>Mostrar en páginas</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Copy Page</source>
         <translation>Copiar página</translation>
     </message>
@@ -1350,7 +1395,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1360,14 +1405,14 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños de página, espacios aéreos y firmware para los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+262"/>
+        <location line="-245"/>
+        <location line="+263"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+264"/>
+        <location line="-263"/>
+        <location line="+265"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
@@ -1451,7 +1496,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+42"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -1462,13 +1507,13 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+57"/>
+        <location line="-50"/>
+        <location line="+60"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1476,12 +1521,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+47"/>
+        <location filename="../src/app/startup.cpp" line="+43"/>
         <source>no sql driver!</source>
         <translation>¡no hay controlador SQL!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1494,7 +1539,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
@@ -1550,7 +1595,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+109"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
@@ -1573,7 +1618,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="-21"/>
+        <location filename="../src/app/startup.cpp" line="+12"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
         <translation>El catálogo de campos descargado no se puede usar; se usa el catálogo propio del programa.</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
         <source>Airspace</source>
         <translation>Espace aérien</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>%1 écarté(s) (enregistrements erronés)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+117"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Les espaces aériens sont encore en cours d&apos;envoi. Arrêter l&apos;envoi et fermer&#xa0;?</translation>
     </message>
@@ -308,7 +308,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+97"/>
+        <location filename="../src/app/startup.cpp" line="+111"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Conçoit les pages d&apos;écran des instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
@@ -373,6 +373,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;While a layout has unsaved changes, the program keeps a copy of it every minute. If the program or the computer stops before you save, the next start offers to restore the layout as it was.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tant qu&apos;une mise en page contient des modifications non enregistrées, le programme en conserve une copie chaque minute. Si le programme ou l&apos;ordinateur s&apos;arrête avant l&apos;enregistrement, le démarrage suivant propose de restaurer la mise en page telle qu&apos;elle était.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pages and triggers</source>
         <translation>Pages et déclencheurs</translation>
     </message>
@@ -620,12 +630,12 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
         <source>Page Properties</source>
         <translation>Propriétés de la page</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+20"/>
         <source>Add Element</source>
         <translation>Ajouter un élément</translation>
     </message>
@@ -635,7 +645,7 @@
         <translation>Modifier l&apos;élément</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+49"/>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>
@@ -643,12 +653,12 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <location filename="../src/document/layoutfile.cpp" line="+243"/>
         <source>the layout could not be encoded</source>
         <translation>la mise en page n&apos;a pas pu être encodée</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
         <source>Cannot write the layout file %1:
 %2.</source>
         <translation>Impossible d&apos;écrire le fichier de mise en page %1&#xa0;:
@@ -656,13 +666,14 @@
     </message>
     <message>
         <location line="+14"/>
+        <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Impossible de lire le fichier de mise en page %1&#xa0;:
 %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>no layout in the file</source>
         <translation>le fichier ne contient aucune mise en page</translation>
     </message>
@@ -675,16 +686,30 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutRecovery</name>
+    <message>
+        <location filename="../src/document/layoutrecovery.cpp" line="+48"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>Le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No copy can be kept in %1</source>
+        <translation>Aucune copie ne peut être conservée dans %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
-        <location line="+623"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location line="+291"/>
+        <location line="+641"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-628"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -739,27 +764,27 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Envoyer la mise en page à l&apos;instrument connecté en USB</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+51"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Take back the last change</source>
         <translation>Annuler la dernière modification</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Make the last undone change again</source>
         <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
@@ -789,72 +814,72 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Afficher ou masquer la barre d&apos;outils Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Aligner les bords supérieurs des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the bottom edges of the selected elements</source>
         <translation>Aligner les bords inférieurs des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the left edges of the selected elements</source>
         <translation>Aligner les bords gauches des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the right edges of the selected elements</source>
         <translation>Aligner les bords droits des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put two selected elements side by side, sharing an edge</source>
         <translation>Placer deux éléments sélectionnés côte à côte, bord contre bord</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Placer le plus bas des deux éléments sélectionnés juste sous l&apos;autre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Center the selected elements horizontally</source>
         <translation>Centrer horizontalement les éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the selected elements vertically</source>
         <translation>Centrer verticalement les éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same height</source>
         <translation>Donner la même hauteur aux éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same width</source>
         <translation>Donner la même largeur aux éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the left</source>
         <translation>Aligner à gauche le texte des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the text of the selected elements</source>
         <translation>Centrer le texte des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the right</source>
         <translation>Aligner à droite le texte des éléments sélectionnés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Ouvrir un fichier d&apos;espaces aériens OpenAir et envoyer ses espaces aériens à l&apos;instrument</translation>
     </message>
@@ -884,17 +909,22 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
-        <location line="+733"/>
+        <location line="+763"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="-732"/>
+        <location line="-762"/>
         <source>Show the program&apos;s version</source>
         <translation>Afficher la version du programme</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-354"/>
+        <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
+        <translation>Copie du %1. Voulez-vous la restaurer maintenant&#xa0;? Si vous annulez, la question sera reposée au prochain démarrage&#xa0;; une copie abandonnée est supprimée.</translation>
+    </message>
+    <message>
+        <location line="+288"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1054,7 +1084,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Nommer la page courante, choisir ses déclencheurs, l&apos;activer ou la désactiver</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snap to &amp;Grid</source>
         <translation>Aimanter à la &amp;grille</translation>
     </message>
@@ -1109,72 +1139,87 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Barre d&apos;outils F&amp;ichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Align &amp;top</source>
         <translation>Aligner en &amp;haut</translation>
     </message>
     <message>
+        <location line="-76"/>
+        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
+        <translation>Aucune copie de vos modifications ne peut être conservée pour la récupération&#xa0;: %1. Enregistrez-les pour ne pas les perdre.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
+        <translation>Zephrotec Designer s&apos;est arrêté avant l&apos;enregistrement de vos modifications d&apos;une nouvelle mise en page.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Zephrotec Designer stopped before your changes to %1 were saved.</source>
+        <translation>Zephrotec Designer s&apos;est arrêté avant l&apos;enregistrement de vos modifications de %1.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Align &amp;bottom</source>
         <translation>Aligner en &amp;bas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;left</source>
         <translation>Aligner à &amp;gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;right</source>
         <translation>Aligner à &amp;droite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Horizontal join</source>
         <translation>&amp;Accoler horizontalement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Vertical join</source>
         <translation>Accoler &amp;verticalement</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Align &amp;center</source>
         <translation>&amp;Centrer horizontalement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;middle</source>
         <translation>Centrer ve&amp;rticalement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align h&amp;eight</source>
         <translation>&amp;Même hauteur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;width</source>
         <translation>Même &amp;largeur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text &amp;align left</source>
         <translation>&amp;Texte aligné à gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ce&amp;nter</source>
         <translation>Texte c&amp;entré</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ri&amp;ght</source>
         <translation>Texte aligné à dr&amp;oite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Espaces aériens...</translation>
     </message>
@@ -1199,7 +1244,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+221"/>
         <source>Align Top</source>
         <translation>Aligner en haut</translation>
     </message>
@@ -1269,7 +1314,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
@@ -1284,12 +1329,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Dupliquer</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Show on Pages</source>
         <translation>Afficher sur les pages</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Copy Page</source>
         <translation>Copier la page</translation>
     </message>
@@ -1350,7 +1395,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1360,14 +1405,14 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Mises en page, espaces aériens et micrologiciels pour les instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+262"/>
+        <location line="-245"/>
+        <location line="+263"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+264"/>
+        <location line="-263"/>
+        <location line="+265"/>
         <source>Page %1: %2</source>
         <translation>Page %1&#xa0;: %2</translation>
     </message>
@@ -1451,7 +1496,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+42"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -1462,13 +1507,13 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+57"/>
+        <location line="-50"/>
+        <location line="+60"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1476,12 +1521,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+47"/>
+        <location filename="../src/app/startup.cpp" line="+43"/>
         <source>no sql driver!</source>
         <translation>Aucun pilote SQL&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1494,7 +1539,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -1550,7 +1595,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+109"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
@@ -1573,7 +1618,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="-21"/>
+        <location filename="../src/app/startup.cpp" line="+12"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
         <translation>Le catalogue de champs téléchargé est inutilisable&#xa0;; le catalogue propre au programme est utilisé à la place.</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
         <source>Airspace</source>
         <translation>Spazio aereo</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>Esclusi: %1 (record difettosi)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+117"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Gli spazi aerei sono ancora in fase di invio. Interrompere l&apos;invio e chiudere?</translation>
     </message>
@@ -308,7 +308,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+97"/>
+        <location filename="../src/app/startup.cpp" line="+111"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Disegna le pagine dello schermo degli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
@@ -373,6 +373,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;While a layout has unsaved changes, the program keeps a copy of it every minute. If the program or the computer stops before you save, the next start offers to restore the layout as it was.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Finché un layout ha modifiche non salvate, il programma ne conserva una copia ogni minuto. Se il programma o il computer si arresta prima del salvataggio, all&apos;avvio successivo viene proposto di ripristinare il layout com&apos;era.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pages and triggers</source>
         <translation>Pagine e trigger</translation>
     </message>
@@ -620,12 +630,12 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
         <source>Page Properties</source>
         <translation>Proprietà della pagina</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+20"/>
         <source>Add Element</source>
         <translation>Aggiungi elemento</translation>
     </message>
@@ -635,7 +645,7 @@
         <translation>Modifica elemento</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+49"/>
         <source>Move</source>
         <translation>Sposta</translation>
     </message>
@@ -643,12 +653,12 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <location filename="../src/document/layoutfile.cpp" line="+243"/>
         <source>the layout could not be encoded</source>
         <translation>impossibile codificare il layout</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
         <source>Cannot write the layout file %1:
 %2.</source>
         <translation>Impossibile scrivere il file di layout %1:
@@ -656,13 +666,14 @@
     </message>
     <message>
         <location line="+14"/>
+        <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Impossibile leggere il file di layout %1:
 %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>no layout in the file</source>
         <translation>nessun layout nel file</translation>
     </message>
@@ -675,16 +686,30 @@ Only the part before that line was loaded.</source>
     </message>
 </context>
 <context>
+    <name>LayoutRecovery</name>
+    <message>
+        <location filename="../src/document/layoutrecovery.cpp" line="+48"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No copy can be kept in %1</source>
+        <translation>Impossibile conservare una copia in %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
-        <location line="+623"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location line="+291"/>
+        <location line="+641"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-628"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
@@ -739,27 +764,27 @@ Only the part before that line was loaded.</source>
         <translation>Invia il layout allo strumento collegato via USB</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+51"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Take back the last change</source>
         <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Make the last undone change again</source>
         <translation>Ripete l&apos;ultima modifica annullata</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Delete</source>
         <translation>&amp;Elimina</translation>
     </message>
@@ -789,72 +814,72 @@ Only the part before that line was loaded.</source>
         <translation>Mostra o nasconde la barra degli strumenti File</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Allinea i bordi superiori degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the bottom edges of the selected elements</source>
         <translation>Allinea i bordi inferiori degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the left edges of the selected elements</source>
         <translation>Allinea i bordi sinistri degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the right edges of the selected elements</source>
         <translation>Allinea i bordi destri degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put two selected elements side by side, sharing an edge</source>
         <translation>Affianca due elementi selezionati, con un bordo in comune</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Mette il più basso dei due elementi selezionati subito sotto quello superiore</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Center the selected elements horizontally</source>
         <translation>Centra orizzontalmente gli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the selected elements vertically</source>
         <translation>Centra verticalmente gli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same height</source>
         <translation>Dà agli elementi selezionati la stessa altezza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same width</source>
         <translation>Dà agli elementi selezionati la stessa larghezza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the left</source>
         <translation>Allinea a sinistra il testo degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the text of the selected elements</source>
         <translation>Centra il testo degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the right</source>
         <translation>Allinea a destra il testo degli elementi selezionati</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Apre un file di spazi aerei OpenAir e ne invia gli spazi aerei allo strumento</translation>
     </message>
@@ -884,17 +909,22 @@ Only the part before that line was loaded.</source>
         <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
-        <location line="+733"/>
+        <location line="+763"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-732"/>
+        <location line="-762"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra la versione del programma</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-354"/>
+        <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
+        <translation>Copia del %1. Ripristinarla ora? Se si annulla, la domanda viene ripetuta al prossimo avvio; una copia scartata viene eliminata.</translation>
+    </message>
+    <message>
+        <location line="+288"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1054,7 +1084,7 @@ Only the part before that line was loaded.</source>
         <translation>Dà un nome alla pagina corrente, ne sceglie i trigger, la attiva o disattiva</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snap to &amp;Grid</source>
         <translation>Aggancia alla &amp;griglia</translation>
     </message>
@@ -1109,72 +1139,87 @@ Only the part before that line was loaded.</source>
         <translation>Barra degli strumenti F&amp;ile</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Align &amp;top</source>
         <translation>Allinea in &amp;alto</translation>
     </message>
     <message>
+        <location line="-76"/>
+        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
+        <translation>Impossibile conservare una copia delle modifiche per il ripristino: %1. Salvale per non perderle.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
+        <translation>Zephrotec Designer si è chiuso prima che le modifiche a un nuovo layout fossero salvate.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Zephrotec Designer stopped before your changes to %1 were saved.</source>
+        <translation>Zephrotec Designer si è chiuso prima che le modifiche a %1 fossero salvate.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Align &amp;bottom</source>
         <translation>Allinea in &amp;basso</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;left</source>
         <translation>Allinea a &amp;sinistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;right</source>
         <translation>Allinea a &amp;destra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Horizontal join</source>
         <translation>Accosta &amp;orizzontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Vertical join</source>
         <translation>Accosta &amp;verticalmente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Align &amp;center</source>
         <translation>&amp;Centra orizzontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;middle</source>
         <translation>Centra ver&amp;ticalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align h&amp;eight</source>
         <translation>Stessa alte&amp;zza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;width</source>
         <translation>Stessa &amp;larghezza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text &amp;align left</source>
         <translation>Allinea testo a si&amp;nistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ce&amp;nter</source>
         <translation>Centra t&amp;esto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ri&amp;ght</source>
         <translation>Allinea testo a dest&amp;ra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Spazi aerei...</translation>
     </message>
@@ -1199,7 +1244,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Ripeti %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+221"/>
         <source>Align Top</source>
         <translation>Allinea in alto</translation>
     </message>
@@ -1269,7 +1314,7 @@ Only the part before that line was loaded.</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>Cut</source>
         <translation>Taglia</translation>
     </message>
@@ -1284,12 +1329,12 @@ Only the part before that line was loaded.</source>
         <translation>Duplica</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Show on Pages</source>
         <translation>Mostra nelle pagine</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Copy Page</source>
         <translation>Copia pagina</translation>
     </message>
@@ -1350,7 +1395,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1360,14 +1405,14 @@ Only the part before that line was loaded.</source>
         <translation>Layout delle pagine, spazi aerei e firmware per gli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+262"/>
+        <location line="-245"/>
+        <location line="+263"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+264"/>
+        <location line="-263"/>
+        <location line="+265"/>
         <source>Page %1: %2</source>
         <translation>Pagina %1: %2</translation>
     </message>
@@ -1451,7 +1496,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+42"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
@@ -1462,13 +1507,13 @@ Only the part before that line was loaded.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+57"/>
+        <location line="-50"/>
+        <location line="+60"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -1476,12 +1521,12 @@ Only the part before that line was loaded.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+47"/>
+        <location filename="../src/app/startup.cpp" line="+43"/>
         <source>no sql driver!</source>
         <translation>nessun driver SQL!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1494,7 +1539,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -1550,7 +1595,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+109"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
@@ -1573,7 +1618,7 @@ Only the part before that line was loaded.</source>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="-21"/>
+        <location filename="../src/app/startup.cpp" line="+12"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
         <translation>Il catalogo dei campi scaricato non è utilizzabile; viene usato il catalogo del programma.</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+136"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
         <source>Airspace</source>
         <translation>Espaço aéreo</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>Excluídos: %1 (registos com erros)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+117"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Os espaços aéreos ainda estão a ser enviados. Interromper o envio e fechar?</translation>
     </message>
@@ -308,7 +308,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+97"/>
+        <location filename="../src/app/startup.cpp" line="+111"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Desenha as páginas do ecrã dos instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
@@ -373,6 +373,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Unsaved changes</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;While a layout has unsaved changes, the program keeps a copy of it every minute. If the program or the computer stops before you save, the next start offers to restore the layout as it was.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Enquanto um esquema tiver alterações não guardadas, o programa guarda uma cópia a cada minuto. Se o programa ou o computador parar antes de guardar, o arranque seguinte propõe restaurar o esquema tal como estava.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pages and triggers</source>
         <translation>Páginas e acionadores</translation>
     </message>
@@ -620,12 +630,12 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
         <source>Page Properties</source>
         <translation>Propriedades da página</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+20"/>
         <source>Add Element</source>
         <translation>Adicionar elemento</translation>
     </message>
@@ -635,7 +645,7 @@
         <translation>Alterar elemento</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+49"/>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
@@ -643,12 +653,12 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+292"/>
+        <location filename="../src/document/layoutfile.cpp" line="+243"/>
         <source>the layout could not be encoded</source>
         <translation>não foi possível codificar o esquema</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
         <source>Cannot write the layout file %1:
 %2.</source>
         <translation>Não é possível escrever o ficheiro de esquema %1:
@@ -656,13 +666,14 @@
     </message>
     <message>
         <location line="+14"/>
+        <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
         <translation>Não é possível ler o ficheiro de esquema %1:
 %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>no layout in the file</source>
         <translation>o ficheiro não contém nenhum esquema</translation>
     </message>
@@ -675,16 +686,30 @@ Só foi carregada a parte anterior a essa linha.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutRecovery</name>
+    <message>
+        <location filename="../src/document/layoutrecovery.cpp" line="+48"/>
+        <source>The folder %1 cannot be made</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No copy can be kept in %1</source>
+        <translation>Não é possível guardar uma cópia em %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+484"/>
-        <location line="+623"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location line="+291"/>
+        <location line="+641"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-628"/>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -739,27 +764,27 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Envia o esquema para o instrumento ligado por USB</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+51"/>
         <source>&amp;Undo</source>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Take back the last change</source>
         <translation>Desfaz a última alteração</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-49"/>
         <source>Make the last undone change again</source>
         <translation>Refaz a última alteração desfeita</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
@@ -789,72 +814,72 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Mostra ou oculta a barra de ferramentas Ficheiro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinha os limites superiores dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the bottom edges of the selected elements</source>
         <translation>Alinha os limites inferiores dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the left edges of the selected elements</source>
         <translation>Alinha os limites esquerdos dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Line up the right edges of the selected elements</source>
         <translation>Alinha os limites direitos dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Put two selected elements side by side, sharing an edge</source>
         <translation>Coloca dois elementos selecionados lado a lado, com um limite comum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Put the lower of two selected elements right under the upper one</source>
         <translation>Coloca o inferior de dois elementos selecionados imediatamente abaixo do superior</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Center the selected elements horizontally</source>
         <translation>Centra horizontalmente os elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the selected elements vertically</source>
         <translation>Centra verticalmente os elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same height</source>
         <translation>Dá aos elementos selecionados a mesma altura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Give the selected elements the same width</source>
         <translation>Dá aos elementos selecionados a mesma largura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the left</source>
         <translation>Alinha à esquerda o texto dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Center the text of the selected elements</source>
         <translation>Centra o texto dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align the text of the selected elements to the right</source>
         <translation>Alinha à direita o texto dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre um ficheiro de espaços aéreos OpenAir e envia os seus espaços aéreos para o instrumento</translation>
     </message>
@@ -884,17 +909,22 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
-        <location line="+733"/>
+        <location line="+763"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-732"/>
+        <location line="-762"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra a versão do programa</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-354"/>
+        <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
+        <translation>Cópia de %1. Deseja restaurá-la agora? Se cancelar, a pergunta repete-se no próximo arranque; uma cópia rejeitada é eliminada.</translation>
+    </message>
+    <message>
+        <location line="+288"/>
         <source>&amp;File</source>
         <translation>&amp;Ficheiro</translation>
     </message>
@@ -1054,7 +1084,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Dá nome à página atual, escolhe os seus acionadores, ativa-a ou desativa-a</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snap to &amp;Grid</source>
         <translation>Ajustar à &amp;grelha</translation>
     </message>
@@ -1109,72 +1139,87 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Barra de ferramentas F&amp;icheiro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-294"/>
         <source>Align &amp;top</source>
         <translation>Alinhar &amp;acima</translation>
     </message>
     <message>
+        <location line="-76"/>
+        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
+        <translation>Não é possível guardar uma cópia das suas alterações para recuperação: %1. Guarde-as para não as perder.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
+        <translation>O Zephrotec Designer terminou antes de as suas alterações a um novo esquema serem guardadas.</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Zephrotec Designer stopped before your changes to %1 were saved.</source>
+        <translation>O Zephrotec Designer terminou antes de as suas alterações a %1 serem guardadas.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Align &amp;bottom</source>
         <translation>Alinhar a&amp;baixo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;left</source>
         <translation>Alinhar à &amp;esquerda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;right</source>
         <translation>Alinhar à &amp;direita</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Horizontal join</source>
         <translation>&amp;Juntar horizontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Vertical join</source>
         <translation>Juntar &amp;verticalmente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Align &amp;center</source>
         <translation>&amp;Centrar horizontalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;middle</source>
         <translation>Centrar ve&amp;rticalmente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align h&amp;eight</source>
         <translation>Igualar al&amp;tura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Align &amp;width</source>
         <translation>Igualar &amp;largura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text &amp;align left</source>
         <translation>Alinhar te&amp;xto à esquerda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ce&amp;nter</source>
         <translation>Ce&amp;ntrar texto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text align ri&amp;ght</source>
         <translation>Alin&amp;har texto à direita</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+273"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Espaços aéreos...</translation>
     </message>
@@ -1199,7 +1244,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>&amp;Refazer %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+221"/>
         <source>Align Top</source>
         <translation>Alinhar acima</translation>
     </message>
@@ -1269,7 +1314,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+140"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
@@ -1284,12 +1329,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Show on Pages</source>
         <translation>Mostrar nas páginas</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Copy Page</source>
         <translation>Copiar página</translation>
     </message>
@@ -1350,7 +1395,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1360,14 +1405,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Esquemas de página, espaços aéreos e firmware para os instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
-        <location line="-244"/>
-        <location line="+262"/>
+        <location line="-245"/>
+        <location line="+263"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+264"/>
+        <location line="-263"/>
+        <location line="+265"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
@@ -1451,7 +1496,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>Progress</name>
     <message>
-        <location filename="../src/uploaddialogs/progress.cpp" line="+41"/>
+        <location filename="../src/uploaddialogs/progress.cpp" line="+42"/>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
@@ -1462,13 +1507,13 @@ Só foi carregada a parte anterior a essa linha.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+57"/>
+        <location line="-50"/>
+        <location line="+60"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1476,12 +1521,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+47"/>
+        <location filename="../src/app/startup.cpp" line="+43"/>
         <source>no sql driver!</source>
         <translation>nenhum controlador SQL!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+47"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
@@ -1494,7 +1539,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+42"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
@@ -1550,7 +1595,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>ScreenThumb</name>
     <message>
-        <location filename="../src/mainwindow/screenthumb.cpp" line="+107"/>
+        <location filename="../src/mainwindow/screenthumb.cpp" line="+109"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
@@ -1573,7 +1618,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="-21"/>
+        <location filename="../src/app/startup.cpp" line="+12"/>
         <source>The downloaded field catalog cannot be used; the program&apos;s own catalog is used instead.</source>
         <translation>O catálogo de campos transferido não pode ser usado; é usado o catálogo do próprio programa.</translation>
     </message>

@@ -95,6 +95,15 @@ InstalledTranslations switchTranslations(int iLanguageId, const QString &appDir)
     return installTranslations(iLanguageId, appDir, current);
 }
 
+QLocale localeForLanguage(int iLanguageId)
+{
+    const QString program = translationFilesFor(iLanguageId).program;
+    const QLocale language = program.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                               : QLocale(program.mid(program.indexOf(QLatin1Char('_')) + 1));
+    const QLocale system = QLocale::system();
+    return system.language() == language.language() ? system : language;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -303,6 +312,8 @@ int runEditor(int argc, char *argv[])
         // A layout named on the command line (a double-click in the file manager).
         if (!commandLine.layoutFile.isEmpty())
             window.Load(commandLine.layoutFile);
+        // Layouts an editor left unsaved when it stopped, offered once the window is up.
+        QTimer::singleShot(0, &window, &MainWindow::OfferLeftLayouts);
         // Hook for bench/bench_startup: leave as soon as the shown window's events are through.
         if (qEnvironmentVariableIsSet("KXDESIGNER_EXIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);

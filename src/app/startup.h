@@ -1,6 +1,7 @@
 // Start-up of the editor: the steps from a bare process to the running main window.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ InstalledTranslations installTranslations(int iLanguageId, const QString &appDir
 // before (other translators stay). One object of the application owns the
 // current ones; a switch deletes it, which takes them out of the application.
 InstalledTranslations switchTranslations(int iLanguageId, const QString &appDir);
+// Dates and numbers in the words shown: the system's conventions when it
+// speaks the language of the interface, else that language's own.
+QLocale localeForLanguage(int iLanguageId);
 
 // What the command line asks for.
 enum class CommandLineAction { Run, Help, Version, Error };

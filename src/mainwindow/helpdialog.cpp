@@ -84,6 +84,10 @@ QString HelpDialog::manualHtml()
                "several elements; the Format menu aligns them and gives them the same size. Double-click an "
                "element to edit its properties again. Undo takes back the last change.</p>"
                "<p>Save the layout with File, Save; layouts are files ending in .ztl.</p>"));
+    section(tr("Unsaved changes"),
+            tr("<p>While a layout has unsaved changes, the program keeps a copy of it every minute. If the "
+               "program or the computer stops before you save, the next start offers to restore the layout "
+               "as it was.</p>"));
     section(tr("Pages and triggers"),
             tr("<p>The instrument has sixteen pages, shown as the small pictures on the left. Click one to "
                "edit that page. Double-click it to name the page, to choose the flight events (triggers) "

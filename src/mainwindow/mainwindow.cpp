@@ -13,6 +13,7 @@
 #include "app/catalogupdate.h"
 #include "catalog/fieldcatalog.h"
 #include "document/layoutfile.h"
+#include "document/layoutrecovery.h"
 #include "editing/documentfile.h"
 #include "editing/elementclipboard.h"
 #include "document/layoutsentences.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QLayout>
 #include <QLoggingCategory>
@@ -238,6 +240,17 @@ MainWindow::MainWindow(QWidget *parent)
     RetranslateUi();
     setWindowModified(doc.IsModified());
     connect(&doc, &LayoutDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&doc, &LayoutDocument::modifiedChanged, this, [this](bool bModified) {
+        if (!bModified) {
+            DropKeptCopy();
+            return;
+        }
+        if (!keepTimer) {
+            keepTimer = new QTimer(this);
+            connect(keepTimer, &QTimer::timeout, this, &MainWindow::KeepCopy);
+        }
+        keepTimer->start(iKeepInterval);
+    });
     // The fit leaves room for a menu bar and a toolbar; the window grows by what
     // its status bar and taller bars take beyond that, as far as the lowest
     // screen has room, so that it opens at the fitted zoom.
@@ -313,6 +326,102 @@ MainWindow::~MainWindow()
     pElementProp = nullptr;
     if (theMainWindow == this)
         theMainWindow = nullptr;
+}
+
+void MainWindow::setKeepInterval(int iMilliseconds)
+{
+    iKeepInterval = iMilliseconds;
+    if (keepTimer && keepTimer->isActive())
+        keepTimer->start(iKeepInterval);
+}
+
+void MainWindow::KeepCopy()
+{
+    if (!doc.IsModified())
+        return;
+    const QByteArray bytes = LayoutBytes(doc);
+    if (bytes.isEmpty() || bytes == keptBytes)
+        return;
+    if (!recovery)
+        recovery = std::make_unique<LayoutRecovery>();
+    QString reason;
+    if (recovery->keep(bytes, doc.strDocPath, &reason)) {
+        keptBytes = bytes;
+        bKeepFailed = false;
+        return;
+    }
+    qCWarning(lcMainWindow).noquote() << "no copy kept for recovery:" << reason;
+    // Said once until a copy is kept again: saving may still work.
+    if (!bKeepFailed)
+        statusBar()->showMessage(tr("No copy of your changes can be kept for recovery: %1. Save them to keep them safe.")
+                                     .arg(reason), 60000);
+    bKeepFailed = true;
+}
+
+void MainWindow::DropKeptCopy()
+{
+    if (keepTimer)
+        keepTimer->stop();
+    keptBytes.clear();
+    if (recovery)
+        recovery->discard();
+}
+
+void MainWindow::OfferLeftLayouts()
+{
+    const QList<LeftLayout> left = LayoutRecovery::leftBehind();
+    for (const LeftLayout &layout : left) {
+        UserMessage message;
+        message.icon = QMessageBox::Question;
+        message.title = tr("Zephrotec Designer");
+        message.text = layout.documentPath.isEmpty()
+            ? tr("Zephrotec Designer stopped before your changes to a new layout were saved.")
+            : tr("Zephrotec Designer stopped before your changes to %1 were saved.")
+                  .arg(QFileInfo(layout.documentPath).fileName());
+        message.informativeText = tr("A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked "
+                                     "again at the next start; a discarded copy is deleted.")
+                                      .arg(localeForLanguage(languageId).toString(layout.keptAt, QLocale::ShortFormat));
+        message.buttons = QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel;
+        message.defaultButton = QMessageBox::Yes;
+        switch (showUserMessage(this, message)) {
+        case QMessageBox::Yes:
+            // One layout to a window: any others wait for the next start.
+            RestoreLeftLayout(layout);
+            return;
+        case QMessageBox::Discard:
+            LayoutRecovery::forget(layout);
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+void MainWindow::RestoreLeftLayout(const LeftLayout &layout)
+{
+    if (!MaybeSave())
+        return;
+    QString error;
+    bool bChanged = false;
+    const bool bRead = LoadLayout(doc, layout.copyPath, &error, &bChanged);
+    if (!bChanged) {
+        ShowWarning(error);
+        return;   // the copy stays for another try
+    }
+    // The pilot's file with its unsaved changes once more: Save writes to that
+    // file, and nothing is written there until the pilot says so.
+    doc.strDocPath = layout.documentPath;
+    doc.strCurFile = layout.documentPath;
+    doc.SetModified(true);
+    TitleFromDocument();
+    setWindowFilePath(layout.documentPath);
+    MultiSelect(0);
+    if (!bRead)
+        ShowWarning(error);
+    // The left copy goes only once this window holds its own.
+    KeepCopy();
+    if (!keptBytes.isEmpty())
+        LayoutRecovery::forget(layout);
 }
 
 // The thirteen format commands, in menu and toolbar order: the element
@@ -762,6 +871,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Saved, or the changes given up: nothing is left to recover.
+    DropKeptCopy();
     if (appSettings) {
         appSettings->setValue(SettingsKey::FileToolBarVisible, !fileToolBar->isHidden());
         appSettings->setValue(SettingsKey::MainWindowGeometry, saveGeometry());

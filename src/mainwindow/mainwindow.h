@@ -22,6 +22,9 @@ class Kxelement;
 class HelpDialog;
 class KxelementProp;
 class CatalogFetcher;
+class LayoutRecovery;
+struct LeftLayout;
+class QTimer;
 class QLabel;
 class QMenu;
 class Progress;
@@ -90,6 +93,14 @@ public:
     // Reads a layout (Open and the recent files); problems are shown to the user.
     bool Load(const QString &path);
     void UpdateRecentFileActions();
+
+    // While the layout has unsaved changes, a copy of it is kept this often
+    // (milliseconds), for the next start to offer back after a crash.
+    static constexpr int DefaultKeepInterval = 60000;
+    void setKeepInterval(int iMilliseconds);
+    // Offers back, one at a time, the layouts that editors left unsaved when
+    // they stopped: restored, discarded, or kept for the next start.
+    void OfferLeftLayouts();
 
     // Actions, for the menus, the toolbars and tests.
     QAction *newAction = nullptr;
@@ -255,6 +266,11 @@ private:
     void ShowWarning(const QString &text);
     void UpdatePageLabel();
     void ApplyZoom(float z);
+    // The copy for recovery: kept when the layout differs from the last copy,
+    // dropped once the layout is saved or its changes are given up.
+    void KeepCopy();
+    void DropKeptCopy();
+    void RestoreLeftLayout(const LeftLayout &layout);
 
     LayoutDocument doc;
     float fZoom = 2.0f;
@@ -290,4 +306,10 @@ private:
     QMenu *helpMenu = nullptr;
     HelpDialog *pManual = nullptr;
     HelpDialog *pShortcuts = nullptr;
+    // Made at the first change: a window never edited touches no file.
+    std::unique_ptr<LayoutRecovery> recovery;
+    QTimer *keepTimer = nullptr;
+    int iKeepInterval = DefaultKeepInterval;
+    QByteArray keptBytes;
+    bool bKeepFailed = false;
 };

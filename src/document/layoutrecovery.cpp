@@ -1,0 +1,142 @@
+#include "document/layoutrecovery.h"
+
+#include "common/wholefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+const QString copySuffix = QStringLiteral(".ztl");
+const QString originSuffix = QStringLiteral(".origin");
+const QString lockSuffix = QStringLiteral(".lock");
+
+// A lock of a running editor is never taken from it, however long it has
+// held it; one whose process is gone is.
+std::unique_ptr<QLockFile> lockFor(const QString &stem)
+{
+    auto lock = std::make_unique<QLockFile>(stem + lockSuffix);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+} // namespace
+
+LayoutRecovery::LayoutRecovery(const QString &folder)
+    : folder(folder)
+{
+}
+
+LayoutRecovery::~LayoutRecovery() = default;
+
+QString LayoutRecovery::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+}
+
+bool LayoutRecovery::claim(QString *reason)
+{
+    if (lock)
+        return true;
+    if (!QDir().mkpath(folder)) {
+        *reason = QCoreApplication::translate("LayoutRecovery", "The folder %1 cannot be made")
+                      .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QString base = folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+        + QString::number(QDateTime::currentMSecsSinceEpoch());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = attempt == 0 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        if (QFileInfo::exists(candidate + copySuffix))
+            continue;
+        std::unique_ptr<QLockFile> candidateLock = lockFor(candidate);
+        if (candidateLock->tryLock(0)) {
+            stem = candidate;
+            lock = std::move(candidateLock);
+            return true;
+        }
+        if (candidateLock->error() != QLockFile::LockFailedError)
+            break;
+    }
+    *reason = QCoreApplication::translate("LayoutRecovery", "No copy can be kept in %1")
+                  .arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+bool LayoutRecovery::keep(const QByteArray &bytes, const QString &documentPath, QString *reason)
+{
+    QString why;
+    if (!claim(&why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    // Where the pilot's file is goes first: a copy is never there without it.
+    if (!bOriginKept || keptOrigin != documentPath) {
+        if (!writeWholeFile(stem + originSuffix, documentPath.toUtf8(), &why)) {
+            if (reason)
+                *reason = why;
+            return false;
+        }
+        keptOrigin = documentPath;
+        bOriginKept = true;
+    }
+    if (!writeWholeFile(stem + copySuffix, bytes, &why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    return true;
+}
+
+void LayoutRecovery::discard()
+{
+    if (stem.isEmpty())
+        return;
+    QFile::remove(stem + copySuffix);
+    QFile::remove(stem + originSuffix);
+    bOriginKept = false;
+}
+
+QString LayoutRecovery::copyPath() const
+{
+    return stem.isEmpty() ? QString() : stem + copySuffix;
+}
+
+QList<LeftLayout> LayoutRecovery::leftBehind(const QString &folder)
+{
+    QList<LeftLayout> left;
+    const QDir dir(folder);
+    const QStringList copies = dir.entryList({QLatin1Char('*') + copySuffix}, QDir::Files);
+    for (const QString &name : copies) {
+        const QString stem = dir.filePath(name.chopped(copySuffix.size()));
+        std::shared_ptr<QLockFile> lock = lockFor(stem);
+        if (!lock->tryLock(0))
+            continue;   // its editor is running
+        LeftLayout layout;
+        layout.copyPath = stem + copySuffix;
+        QFile origin(stem + originSuffix);
+        if (origin.open(QIODevice::ReadOnly))
+            layout.documentPath = QString::fromUtf8(origin.readAll());
+        layout.keptAt = QFileInfo(layout.copyPath).lastModified();
+        layout.lock = std::move(lock);
+        left.append(layout);
+    }
+    std::sort(left.begin(), left.end(), [](const LeftLayout &a, const LeftLayout &b) { return a.keptAt > b.keptAt; });
+    return left;
+}
+
+void LayoutRecovery::forget(const LeftLayout &left)
+{
+    const QString stem = left.copyPath.chopped(copySuffix.size());
+    QFile::remove(left.copyPath);
+    QFile::remove(stem + originSuffix);
+    if (left.lock)
+        left.lock->unlock();
+}

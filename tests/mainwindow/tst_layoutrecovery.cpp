@@ -1,0 +1,324 @@
+// Unsaved changes outlive an editor that stops without saving: a real editor
+// process (this program in its editing role) is killed with SIGKILL after its
+// copy was kept, and the next window offers the copy back.
+#include "editorenvironment.h"
+
+#include "fullfilesystem.h"
+#include "document/layoutfile.h"
+#include "document/layoutrecovery.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStatusBar>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char *const editingRole = "--edit-and-wait";
+
+QByteArray fileBytes(const QString &path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The kept copies in the recovery folder, whoever holds them.
+QStringList keptCopies()
+{
+    const QDir dir(LayoutRecovery::defaultFolder());
+    QStringList paths;
+    for (const QString &name : dir.entryList({QStringLiteral("*.ztl")}, QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+// The one kept copy's bytes; empty unless there is exactly one.
+QByteArray theKeptCopy()
+{
+    const QStringList copies = keptCopies();
+    return copies.size() == 1 ? fileBytes(copies.first()) : QByteArray();
+}
+
+// Two page edits a pilot makes in the page properties: each one undo step.
+void editPages(LayoutDocument &doc, const QString &name)
+{
+    doc.SetPageAttributes(4, name, 0x10, 0);
+    doc.SetPageAttributes(9, QStringLiteral("Spare"), 0, 1);
+}
+
+// The editing role: opens the layout named (or starts a new one), edits it,
+// waits until its copy is kept, prints "kept" and waits to be killed.
+int editAndWait(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    setApplicationIdentity();
+    appSettings = new QSettings(QDir::homePath() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    if (!prepareEditor())
+        return 3;
+    fieldCatalog.RunDeferredLoad();
+    MainWindow::setScreenHeightsSource([] { return QList<int>{1000}; });
+    MainWindow window;
+    window.setKeepInterval(20);
+    window.show();
+    const QString layout = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!layout.isEmpty() && !window.Load(layout))
+        return 4;
+    editPages(window.document(), QStringLiteral("Final glide"));
+    const QByteArray expected = LayoutBytes(window.document());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+        QCoreApplication::processEvents();
+        if (theKeptCopy() == expected) {
+            std::fputs("kept\n", stdout);
+            std::fflush(stdout);
+            for (;;) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QThread::msleep(10);
+            }
+        }
+        QThread::msleep(5);
+    }
+    return 5;
+}
+
+} // namespace
+
+class TestLayoutRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void killedEditorsChangesAreOffered_data();
+    void killedEditorsChangesAreOffered();
+    void copyFollowsTheLayout();
+    void fullDiskKeepsTheLastCopy();
+
+private:
+    // Starts the editing role on layout (empty: a new layout), waits for its
+    // copy, checks that a running editor's copy is not offered, then kills it.
+    // The bytes of the layout as the killed editor held it.
+    QByteArray killedEditor(const QString &layout);
+
+    EditorEnvironment env;
+};
+
+void TestLayoutRecovery::initTestCase()
+{
+    QVERIFY(env.setUp());
+}
+
+void TestLayoutRecovery::init()
+{
+    env.resetSettings();
+    QDir(LayoutRecovery::defaultFolder()).removeRecursively();
+}
+
+QByteArray TestLayoutRecovery::killedEditor(const QString &layout)
+{
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QString::fromLatin1(editingRole)};
+    if (!layout.isEmpty())
+        arguments << layout;
+    editor.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!editor.waitForStarted(10000))
+        return QByteArray();
+    QElapsedTimer waited;
+    waited.start();
+    while (!editor.readAllStandardOutput().contains("kept")) {
+        if (editor.state() != QProcess::Running || waited.elapsed() > 60000) {
+            qWarning() << "the editor ended with" << editor.exitCode() << "before keeping its copy";
+            return QByteArray();
+        }
+        editor.waitForReadyRead(100);
+    }
+    const QByteArray held = theKeptCopy();
+
+    // While its editor runs, a copy is that editor's alone.
+    {
+        MessageRecorder recorder;
+        std::unique_ptr<MainWindow> other(newShownWindow());
+        other->OfferLeftLayouts();
+        if (!recorder.seen.isEmpty() || keptCopies().size() != 1) {
+            qWarning() << "a running editor's copy was offered:" << recorder.texts();
+            return QByteArray();
+        }
+    }
+
+    editor.kill();   // SIGKILL: no destructor, no close prompt
+    editor.waitForFinished(10000);
+    if (editor.exitStatus() != QProcess::CrashExit)
+        return QByteArray();
+    return held;
+}
+
+void TestLayoutRecovery::killedEditorsChangesAreOffered_data()
+{
+    QTest::addColumn<bool>("saved");   // the layout had a file
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restored") << true << int(QMessageBox::Yes);
+    QTest::newRow("restored, never saved") << false << int(QMessageBox::Yes);
+    QTest::newRow("discarded") << true << int(QMessageBox::Discard);
+    QTest::newRow("kept for the next start") << true << int(QMessageBox::Cancel);
+}
+
+void TestLayoutRecovery::killedEditorsChangesAreOffered()
+{
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QTemporaryDir folder;
+    const QString path = saved ? folder.filePath(QStringLiteral("cross country.ztl")) : QString();
+    if (saved)
+        QVERIFY(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl"), path));
+    const QByteArray onDisk = saved ? fileBytes(path) : QByteArray();
+
+    const QByteArray held = killedEditor(path);
+    QVERIFY2(!held.isEmpty(), "the editing role kept no copy, or did not die");
+    QVERIFY(held != onDisk);
+    QCOMPARE(keptCopies().size(), 1);
+
+    MessageRecorder recorder;
+    recorder.answers << QMessageBox::StandardButton(answer);
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    window->OfferLeftLayouts();
+    QCOMPARE(recorder.seen.size(), 1);
+    const UserMessage &offer = recorder.seen.first();
+    QVERIFY2(offer.text.contains(saved ? QStringLiteral("cross country.ztl") : QStringLiteral("a new layout were saved")),
+             qPrintable(offer.text));
+    QCOMPARE(offer.defaultButton, QMessageBox::Yes);
+    LayoutDocument &doc = window->document();
+
+    if (answer == QMessageBox::Yes) {
+        // The pilot's layout as it was, unsaved, aimed at its own file.
+        QCOMPARE(LayoutBytes(doc), held);
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.strDocPath, path);
+        QCOMPARE(window->windowTitle(), saved ? path + QStringLiteral("[*]") : QString());
+        QCOMPARE(doc.page(4).strPageName, QStringLiteral("Final glide"));
+        // Nothing was written to the pilot's file.
+        QCOMPARE(fileBytes(path), onDisk);
+        // The window holds its own copy; the left one is gone.
+        QCOMPARE(theKeptCopy(), held);
+        QVERIFY(LayoutRecovery::leftBehind().isEmpty());
+        // Given up at the close prompt, the changes leave no copy.
+        recorder.answers << QMessageBox::Discard;
+        QVERIFY(window->close());
+        QVERIFY(keptCopies().isEmpty());
+        return;
+    }
+
+    QVERIFY(!doc.IsModified());
+    QVERIFY(doc.strDocPath.isEmpty());
+    window->OfferLeftLayouts();
+    if (answer == QMessageBox::Discard) {
+        QVERIFY(keptCopies().isEmpty());
+        QCOMPARE(recorder.seen.size(), 1);
+    } else {
+        QCOMPARE(theKeptCopy(), held);
+        QCOMPARE(recorder.seen.size(), 2);   // asked again
+    }
+}
+
+// The copy is always the layout as it is now, and goes once the layout is
+// saved, undone to what was saved, or given up.
+void TestLayoutRecovery::copyFollowsTheLayout()
+{
+    MessageRecorder recorder;
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    window->setKeepInterval(20);
+    LayoutDocument &doc = window->document();
+    QTest::qWait(100);
+    QVERIFY2(!QFileInfo::exists(LayoutRecovery::defaultFolder()), "a window never edited writes nothing");
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("flight.ztl"));
+    QVERIFY(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl"), path));
+    QVERIFY(window->Load(path));
+    const QByteArray saved = fileBytes(path);
+
+    editPages(doc, QStringLiteral("Final glide"));
+    QTRY_COMPARE(theKeptCopy(), LayoutBytes(doc));
+    doc.SetPageAttributes(5, QStringLiteral("Ridge"), 0, 0);
+    QTRY_COMPARE(theKeptCopy(), LayoutBytes(doc));
+
+    // Undone to the file as saved: nothing to recover.
+    for (int i = 0; i < 3; ++i)
+        window->UnDo();
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(LayoutBytes(doc), saved);
+    QVERIFY(keptCopies().isEmpty());
+
+    editPages(doc, QStringLiteral("Thermal"));
+    QTRY_COMPARE(theKeptCopy(), LayoutBytes(doc));
+    window->SaveLayouts();
+    QCOMPARE(fileBytes(path), LayoutBytes(doc));
+    QVERIFY(keptCopies().isEmpty());
+
+    editPages(doc, QStringLiteral("Cruise"));
+    QTRY_COMPARE(theKeptCopy(), LayoutBytes(doc));
+    recorder.answers << QMessageBox::Discard;
+    QVERIFY(window->close());
+    QVERIFY(keptCopies().isEmpty());
+    QCOMPARE(recorder.seen.size(), 1);
+}
+
+// A keep onto a full disk fails at the write, where a real one fails: the copy
+// kept before stays whole, and the pilot is told once, in the status bar.
+void TestLayoutRecovery::fullDiskKeepsTheLastCopy()
+{
+    FullFilesystem full(LayoutRecovery::defaultFolder());
+    if (!full.mounted())
+        QSKIP(qPrintable(full.whyNot()));
+    MessageRecorder recorder;
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    window->setKeepInterval(20);
+    LayoutDocument &doc = window->document();
+    // Pages named to the length a file of some size needs.
+    for (int page = 0; page < 16; ++page)
+        doc.SetPageAttributes(page, QStringLiteral("Page named at length %1 ").arg(page).repeated(3), page, 0);
+    const QByteArray first = LayoutBytes(doc);
+    QTRY_COMPARE(theKeptCopy(), first);
+
+    QVERIFY(full.fill());
+    doc.SetPageAttributes(2, QStringLiteral("Final glide ").repeated(5), 0, 0);
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTRY_VERIFY2(window->statusBar()->currentMessage().contains(reason),
+                 qPrintable(window->statusBar()->currentMessage()));
+    QCOMPARE(theKeptCopy(), first);
+    QVERIFY(doc.IsModified());
+    QVERIFY(recorder.seen.isEmpty());
+
+    // Saving elsewhere still works, and the copy then goes.
+    QTemporaryDir elsewhere;
+    QVERIFY(window->WriteTo(elsewhere.filePath(QStringLiteral("saved.ztl"))));
+    QVERIFY(keptCopies().isEmpty());
+    window.reset();   // its lock must be closed before the folder is unmounted
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], editingRole) == 0)
+        return editAndWait(argc, argv);
+    QApplication app(argc, argv);
+    TestLayoutRecovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layoutrecovery.moc"
