@@ -113,19 +113,31 @@ QList<LeftLayout> LayoutRecovery::leftBehind(const QString &folder)
 {
     QList<LeftLayout> left;
     const QDir dir(folder);
-    const QStringList copies = dir.entryList({QLatin1Char('*') + copySuffix}, QDir::Files);
-    for (const QString &name : copies) {
-        const QString stem = dir.filePath(name.chopped(copySuffix.size()));
+    // Every name of the folder's copies, locks and origins: an editor stopped
+    // between taking its lock and keeping its first copy left no copy.
+    QStringList stems;
+    for (const QString &name : dir.entryList({QLatin1Char('*') + copySuffix, QLatin1Char('*') + originSuffix,
+                                              QLatin1Char('*') + lockSuffix},
+                                             QDir::Files)) {
+        const QString stem = dir.filePath(name.left(name.lastIndexOf(QLatin1Char('.'))));
+        if (!stems.contains(stem))
+            stems << stem;
+    }
+    for (const QString &stem : stems) {
         std::shared_ptr<QLockFile> lock = lockFor(stem);
         if (!lock->tryLock(0))
             continue;   // its editor is running
         LeftLayout layout;
         layout.copyPath = stem + copySuffix;
+        layout.lock = std::move(lock);
+        if (!QFileInfo::exists(layout.copyPath)) {
+            forget(layout);   // nothing to offer: only the lock and where the file was
+            continue;
+        }
         QFile origin(stem + originSuffix);
         if (origin.open(QIODevice::ReadOnly))
             layout.documentPath = QString::fromUtf8(origin.readAll());
         layout.keptAt = QFileInfo(layout.copyPath).lastModified();
-        layout.lock = std::move(lock);
         left.append(layout);
     }
     std::sort(left.begin(), left.end(), [](const LeftLayout &a, const LeftLayout &b) { return a.keptAt > b.keptAt; });

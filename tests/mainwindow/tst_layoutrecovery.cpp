@@ -104,6 +104,7 @@ private slots:
     void killedEditorsChangesAreOffered_data();
     void killedEditorsChangesAreOffered();
     void copyFollowsTheLayout();
+    void lockWithoutCopyIsCleared();
     void fullDiskKeepsTheLastCopy();
 
 private:
@@ -231,6 +232,23 @@ void TestLayoutRecovery::killedEditorsChangesAreOffered()
         QCOMPARE(theKeptCopy(), held);
         QCOMPARE(recorder.seen.size(), 2);   // asked again
     }
+}
+
+// An editor killed after taking its lock but before its copy landed leaves a
+// lock and an origin: nothing to offer, and nothing left lying about.
+void TestLayoutRecovery::lockWithoutCopyIsCleared()
+{
+    QVERIFY(!killedEditor(QString()).isEmpty());
+    QVERIFY(QFile::remove(keptCopies().value(0)));
+    const QDir dir(LayoutRecovery::defaultFolder());
+    QCOMPARE(dir.entryList(QDir::Files).size(), 2);   // the lock and the origin
+
+    MessageRecorder recorder;
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    window->OfferLeftLayouts();
+    QVERIFY(recorder.seen.isEmpty());
+    QCOMPARE(dir.entryList(QDir::Files), QStringList());
 }
 
 // The copy is always the layout as it is now, and goes once the layout is
