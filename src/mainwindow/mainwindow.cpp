@@ -33,7 +33,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QUrl>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -197,6 +200,7 @@ MainWindow::MainWindow(QWidget *parent)
     pWorkArea->setMinimumSize(
         layoutAtZoom(MinimumPageZoom, ElementPalette::extentAt(MinimumPageZoom)).contentSize());
     setMouseTracking(true);
+    setAcceptDrops(true);
 
     // Element repaint requests reach the canvases through the document; a
     // repaint of the current page may come with a new page name.
@@ -879,6 +883,48 @@ void MainWindow::closeEvent(QCloseEvent *event)
         appSettings->setValue(SettingsKey::MainWindowState, saveState());
     }
     event->accept();
+}
+
+namespace {
+// The first local file of the drag that Open would offer; empty for none.
+QString droppedLayout(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if ((suffix == QLatin1String("ztl") || suffix == QLatin1String("xml")) && QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedLayout(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedLayout(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has returned: the file manager waits for it, and
+    // the save prompt must not hold it up.
+    QTimer::singleShot(0, this, [this, path] {
+        if (MaybeSave())
+            Load(path);
+    });
 }
 
 // ---- pages, selection and editing ---------------------------------------------

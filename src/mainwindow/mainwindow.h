@@ -233,6 +233,9 @@ protected:
     // Tool tips of the palette's templates: the kind's name.
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A layout file dragged from the file manager opens as File, Open would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The language changed: every text again.
     void changeEvent(QEvent *event) override;
 

@@ -25,6 +25,10 @@
 #include <QToolTip>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -142,6 +146,8 @@ private slots:
     void triggersStayExclusive();
 
     void recentFiles();
+    void droppedLayoutFileOpens_data();
+    void droppedLayoutFileOpens();
     void savePromptOnClose_data();
     void savePromptOnClose();
     void saveAsName_data();
@@ -758,6 +764,78 @@ void TestMainWindow::recentFiles()
     QCOMPARE(window->document().strDocPath, paths.at(0));
     QCOMPARE(appSettings->value("recentFileList").toStringList().first(), paths.at(0));
     QCOMPARE(visibleTexts().first(), QStringLiteral("&1 layout1.ztl"));
+}
+
+void TestMainWindow::droppedLayoutFileOpens_data()
+{
+    QTest::addColumn<QStringList>("dropped");   // names in the home folder, or whole URLs
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");             // to the save prompt
+    QTest::addColumn<bool>("accepted");          // the drag is taken
+    QTest::addColumn<QString>("opened");         // empty: nothing opens
+    const int none = QMessageBox::NoButton;
+    QTest::newRow("a layout") << QStringList{"flight.ztl"} << false << none << true << "flight.ztl";
+    QTest::newRow("an older xml layout") << QStringList{"old.xml"} << false << none << true << "old.xml";
+    QTest::newRow("a layout among other files") << QStringList{"airspace.txt", "flight.ztl", "old.xml"} << false << none
+                                                << true << "flight.ztl";
+    QTest::newRow("no layout") << QStringList{"airspace.txt"} << false << none << false << "";
+    QTest::newRow("a folder named like one") << QStringList{"folder.ztl"} << false << none << false << "";
+    QTest::newRow("a layout on the web") << QStringList{"https://example.com/flight.ztl"} << false << none << false << "";
+    QTest::newRow("unsaved changes, discarded") << QStringList{"flight.ztl"} << true << int(QMessageBox::Discard) << true
+                                                << "flight.ztl";
+    QTest::newRow("unsaved changes, cancelled") << QStringList{"flight.ztl"} << true << int(QMessageBox::Cancel) << true
+                                                << "";
+}
+
+// Dropped from a file manager onto the page: the window routes the drag past
+// the canvas, which takes no drops, to itself.
+void TestMainWindow::droppedLayoutFileOpens()
+{
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, accepted);
+    QFETCH(QString, opened);
+    for (const QString &name : {QStringLiteral("flight.ztl"), QStringLiteral("old.xml")}) {
+        QFile::remove(env.path(name));
+        QVERIFY(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl"), env.path(name)));
+    }
+    QFile airspace(env.path("airspace.txt"));
+    QVERIFY(airspace.open(QIODevice::WriteOnly) && airspace.write("AC R\n") == 5);
+    airspace.close();
+    QVERIFY(QDir(env.path(QString())).mkpath(QStringLiteral("folder.ztl")));
+    QList<QUrl> urls;
+    for (const QString &name : dropped)
+        urls << (name.contains(QLatin1String("://")) ? QUrl(name) : QUrl::fromLocalFile(env.path(name)));
+
+    LayoutDocument &doc = window->document();
+    if (modified)
+        doc.SetPageAttributes(3, QStringLiteral("Thermal"), 0, 0);
+    QVERIFY(doc.IsModified() == modified);
+    messages->answers = {QMessageBox::StandardButton(answer)};
+    QMimeData data;
+    data.setUrls(urls);
+    QWindow *handle = window->windowHandle();
+    QVERIFY(handle);
+    const QPoint onCanvas = window->pageCanvas(0)->mapTo(window, window->pageCanvas(0)->rect().center());
+    QDragEnterEvent enter(onCanvas, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(onCanvas, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+
+    if (opened.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(doc.strDocPath.isEmpty());
+        QCOMPARE(doc.IsModified(), modified);
+        QCOMPARE(messages->seen.size(), modified ? 1 : 0);
+        return;
+    }
+    QTRY_COMPARE(doc.strDocPath, env.path(opened));
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(doc.page(0).strPageName, QStringLiteral("Cruise"));
+    QCOMPARE(messages->seen.size(), modified ? 1 : 0);
+    QCOMPARE(appSettings->value("recentFileList").toStringList().value(0), env.path(opened));
 }
 
 void TestMainWindow::savePromptOnClose_data()
