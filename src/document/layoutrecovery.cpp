@@ -71,28 +71,16 @@ bool LayoutRecovery::claim(QString *reason)
 
 bool LayoutRecovery::keep(const QByteArray &bytes, const QString &documentPath, QString *reason)
 {
-    QString why;
-    if (!claim(&why)) {
-        if (reason)
-            *reason = why;
+    if (!claim(reason))
         return false;
-    }
     // Where the pilot's file is goes first: a copy is never there without it.
     if (!bOriginKept || keptOrigin != documentPath) {
-        if (!writeWholeFile(stem + originSuffix, documentPath.toUtf8(), &why)) {
-            if (reason)
-                *reason = why;
+        if (!writeWholeFile(stem + originSuffix, documentPath.toUtf8(), reason))
             return false;
-        }
         keptOrigin = documentPath;
         bOriginKept = true;
     }
-    if (!writeWholeFile(stem + copySuffix, bytes, &why)) {
-        if (reason)
-            *reason = why;
-        return false;
-    }
-    return true;
+    return writeWholeFile(stem + copySuffix, bytes, reason);
 }
 
 void LayoutRecovery::discard()
@@ -102,11 +90,6 @@ void LayoutRecovery::discard()
     QFile::remove(stem + copySuffix);
     QFile::remove(stem + originSuffix);
     bOriginKept = false;
-}
-
-QString LayoutRecovery::copyPath() const
-{
-    return stem.isEmpty() ? QString() : stem + copySuffix;
 }
 
 QList<LeftLayout> LayoutRecovery::leftBehind(const QString &folder)

@@ -44,8 +44,6 @@ public:
     bool keep(const QByteArray &bytes, const QString &documentPath, QString *reason);
     // Removes this editor's copy: the layout was saved, or its changes dropped.
     void discard();
-    // The file of this editor's copy; empty before the first keep().
-    QString copyPath() const;
 
     // The copies no running editor holds, newest first, each locked for this process.
     static QList<LeftLayout> leftBehind(const QString &folder = defaultFolder());
