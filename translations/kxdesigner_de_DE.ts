@@ -693,7 +693,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No copy can be kept in %1</source>
         <translation>In %1 kann keine Kopie angelegt werden</translation>
     </message>
@@ -701,15 +701,15 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
         <location line="+291"/>
-        <location line="+641"/>
+        <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-628"/>
+        <location line="-670"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -909,17 +909,22 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
-        <location line="+763"/>
+        <location line="+805"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-762"/>
+        <location line="-804"/>
         <source>Show the program&apos;s version</source>
         <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-379"/>
+        <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
+        <translation>Speichern Sie Ihre Änderungen: Es kann keine Kopie zur Wiederherstellung angelegt werden (%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Kopie vom %1. Möchten Sie sie jetzt wiederherstellen? Nach Abbrechen werden Sie beim nächsten Start wieder gefragt; eine verworfene Kopie wird gelöscht.</translation>
     </message>
@@ -1144,12 +1149,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
-        <translation>Von Ihren Änderungen kann keine Kopie zur Wiederherstellung angelegt werden: %1. Speichern Sie sie, um sie zu sichern.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="-54"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer wurde beendet, bevor Ihre Änderungen an einem neuen Layout gespeichert waren.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+263"/>
         <source>Align Top</source>
         <translation>Oben ausrichten</translation>
     </message>

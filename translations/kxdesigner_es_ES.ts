@@ -693,7 +693,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No copy can be kept in %1</source>
         <translation>No se puede guardar ninguna copia en %1</translation>
     </message>
@@ -701,15 +701,15 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
         <location line="+291"/>
-        <location line="+641"/>
+        <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-628"/>
+        <location line="-670"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -909,17 +909,22 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
-        <location line="+763"/>
+        <location line="+805"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-762"/>
+        <location line="-804"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-379"/>
+        <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
+        <translation>Guarde sus cambios: no se puede guardar una copia para recuperarlos (%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Copia del %1. ¿Desea restaurarla ahora? Si cancela, se le volverá a preguntar en el próximo inicio; una copia descartada se elimina.</translation>
     </message>
@@ -1144,12 +1149,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Alinear &amp;arriba</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
-        <translation>No se puede guardar una copia de sus cambios para recuperarlos: %1. Guárdelos para no perderlos.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="-54"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en un diseño nuevo.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+263"/>
         <source>Align Top</source>
         <translation>Alinear arriba</translation>
     </message>

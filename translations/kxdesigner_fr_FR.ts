@@ -693,7 +693,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No copy can be kept in %1</source>
         <translation>Aucune copie ne peut être conservée dans %1</translation>
     </message>
@@ -701,15 +701,15 @@ Seule la partie précédant cette ligne a été chargée.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
         <location line="+291"/>
-        <location line="+641"/>
+        <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-628"/>
+        <location line="-670"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -909,17 +909,22 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
-        <location line="+763"/>
+        <location line="+805"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="-762"/>
+        <location line="-804"/>
         <source>Show the program&apos;s version</source>
         <translation>Afficher la version du programme</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-379"/>
+        <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
+        <translation>Enregistrez vos modifications&#xa0;: aucune copie ne peut en être conservée pour la récupération (%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Copie du %1. Voulez-vous la restaurer maintenant&#xa0;? Si vous annulez, la question sera reposée au prochain démarrage&#xa0;; une copie abandonnée est supprimée.</translation>
     </message>
@@ -1144,12 +1149,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Aligner en &amp;haut</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
-        <translation>Aucune copie de vos modifications ne peut être conservée pour la récupération&#xa0;: %1. Enregistrez-les pour ne pas les perdre.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="-54"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer s&apos;est arrêté avant l&apos;enregistrement de vos modifications d&apos;une nouvelle mise en page.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+263"/>
         <source>Align Top</source>
         <translation>Aligner en haut</translation>
     </message>

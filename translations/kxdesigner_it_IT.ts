@@ -693,7 +693,7 @@ Only the part before that line was loaded.</source>
         <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No copy can be kept in %1</source>
         <translation>Impossibile conservare una copia in %1</translation>
     </message>
@@ -701,15 +701,15 @@ Only the part before that line was loaded.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
         <location line="+291"/>
-        <location line="+641"/>
+        <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-628"/>
+        <location line="-670"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
@@ -909,17 +909,22 @@ Only the part before that line was loaded.</source>
         <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
-        <location line="+763"/>
+        <location line="+805"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-762"/>
+        <location line="-804"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra la versione del programma</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-379"/>
+        <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
+        <translation>Salvare le modifiche: non è possibile conservarne una copia per il ripristino (%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Copia del %1. Ripristinarla ora? Se si annulla, la domanda viene ripetuta al prossimo avvio; una copia scartata viene eliminata.</translation>
     </message>
@@ -1144,12 +1149,7 @@ Only the part before that line was loaded.</source>
         <translation>Allinea in &amp;alto</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
-        <translation>Impossibile conservare una copia delle modifiche per il ripristino: %1. Salvale per non perderle.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="-54"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer si è chiuso prima che le modifiche a un nuovo layout fossero salvate.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Only the part before that line was loaded.</source>
         <translation>&amp;Ripeti %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+263"/>
         <source>Align Top</source>
         <translation>Allinea in alto</translation>
     </message>

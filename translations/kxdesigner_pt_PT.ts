@@ -693,7 +693,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Não é possível criar a pasta %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>No copy can be kept in %1</source>
         <translation>Não é possível guardar uma cópia em %1</translation>
     </message>
@@ -701,15 +701,15 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+376"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
         <location line="+291"/>
-        <location line="+641"/>
+        <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-628"/>
+        <location line="-670"/>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -909,17 +909,22 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
-        <location line="+763"/>
+        <location line="+805"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-762"/>
+        <location line="-804"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra a versão do programa</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-379"/>
+        <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
+        <translation>Guarde as suas alterações: não é possível guardar uma cópia para recuperação (%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Cópia de %1. Deseja restaurá-la agora? Se cancelar, a pergunta repete-se no próximo arranque; uma cópia rejeitada é eliminada.</translation>
     </message>
@@ -1144,12 +1149,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Alinhar &amp;acima</translation>
     </message>
     <message>
-        <location line="-76"/>
-        <source>No copy of your changes can be kept for recovery: %1. Save them to keep them safe.</source>
-        <translation>Não é possível guardar uma cópia das suas alterações para recuperação: %1. Guarde-as para não as perder.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="-54"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>O Zephrotec Designer terminou antes de as suas alterações a um novo esquema serem guardadas.</translation>
     </message>
@@ -1244,7 +1244,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>&amp;Refazer %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+263"/>
         <source>Align Top</source>
         <translation>Alinhar acima</translation>
     </message>

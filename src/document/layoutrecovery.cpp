@@ -64,8 +64,14 @@ bool LayoutRecovery::claim(QString *reason)
         if (candidateLock->error() != QLockFile::LockFailedError)
             break;
     }
-    *reason = QCoreApplication::translate("LayoutRecovery", "No copy can be kept in %1")
-                  .arg(QDir::toNativeSeparators(folder));
+    // The lock says only that it failed; a write beside it tells the system's
+    // reason (a full disk, a folder made read-only).
+    const QString probe = folder + QStringLiteral("/.probe");
+    if (writeWholeFile(probe, QByteArrayLiteral("\n"), reason)) {
+        QFile::remove(probe);
+        *reason = QCoreApplication::translate("LayoutRecovery", "No copy can be kept in %1")
+                      .arg(QDir::toNativeSeparators(folder));
+    }
     return false;
 }
 

@@ -355,9 +355,10 @@ void MainWindow::KeepCopy()
         return;
     }
     qCWarning(lcMainWindow).noquote() << "no copy kept for recovery:" << reason;
-    // Said once until a copy is kept again: saving may still work.
+    // Said once until a copy is kept again: saving may still work. The advice
+    // comes first, as a narrow status bar cuts the end.
     if (!bKeepFailed)
-        statusBar()->showMessage(tr("No copy of your changes can be kept for recovery: %1. Save them to keep them safe.")
+        statusBar()->showMessage(tr("Save your changes: no copy of them can be kept for recovery (%1).")
                                      .arg(reason), 60000);
     bKeepFailed = true;
 }

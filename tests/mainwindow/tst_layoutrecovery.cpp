@@ -105,6 +105,7 @@ private slots:
     void killedEditorsChangesAreOffered();
     void copyFollowsTheLayout();
     void lockWithoutCopyIsCleared();
+    void fullDiskKeepsTheLastCopy_data();
     void fullDiskKeepsTheLastCopy();
 
 private:
@@ -295,10 +296,19 @@ void TestLayoutRecovery::copyFollowsTheLayout()
     QCOMPARE(recorder.seen.size(), 1);
 }
 
-// A keep onto a full disk fails at the write, where a real one fails: the copy
-// kept before stays whole, and the pilot is told once, in the status bar.
+void TestLayoutRecovery::fullDiskKeepsTheLastCopy_data()
+{
+    QTest::addColumn<bool>("keptBefore");   // a copy was kept before the disk filled
+    QTest::newRow("full after a first copy") << true;
+    QTest::newRow("full before any copy") << false;
+}
+
+// A keep onto a full disk fails where a real one fails, at the write of the
+// copy or of the lock beside it: the copy kept before stays whole, and the
+// pilot is told once, in the status bar, with the system's reason.
 void TestLayoutRecovery::fullDiskKeepsTheLastCopy()
 {
+    QFETCH(bool, keptBefore);
     FullFilesystem full(LayoutRecovery::defaultFolder());
     if (!full.mounted())
         QSKIP(qPrintable(full.whyNot()));
@@ -307,11 +317,14 @@ void TestLayoutRecovery::fullDiskKeepsTheLastCopy()
     QVERIFY(window);
     window->setKeepInterval(20);
     LayoutDocument &doc = window->document();
-    // Pages named to the length a file of some size needs.
-    for (int page = 0; page < 16; ++page)
-        doc.SetPageAttributes(page, QStringLiteral("Page named at length %1 ").arg(page).repeated(3), page, 0);
-    const QByteArray first = LayoutBytes(doc);
-    QTRY_COMPARE(theKeptCopy(), first);
+    QByteArray first;
+    if (keptBefore) {
+        // Pages named to the length a file of some size needs.
+        for (int page = 0; page < 16; ++page)
+            doc.SetPageAttributes(page, QStringLiteral("Page named at length %1 ").arg(page).repeated(3), page, 0);
+        first = LayoutBytes(doc);
+        QTRY_COMPARE(theKeptCopy(), first);
+    }
 
     QVERIFY(full.fill());
     doc.SetPageAttributes(2, QStringLiteral("Final glide ").repeated(5), 0, 0);
