@@ -921,7 +921,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="-379"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
-        <translation>Speichern Sie Ihre Änderungen: Es kann keine Kopie zur Wiederherstellung angelegt werden (%1).</translation>
+        <translation>Speichern Sie Ihre Änderungen: Keine Kopie zur Wiederherstellung möglich (%1).</translation>
     </message>
     <message>
         <location line="+25"/>
