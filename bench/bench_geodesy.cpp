@@ -48,11 +48,23 @@ int main()
             oursAz[i] = geo.AzimuthDeg();
         }
     };
+    // The distance alone, as the planner asks for a leg's length: set against
+    // GeographicLib's distance-only call.
+    std::vector<double> oursDistance(pairs.size());
+    const auto oursDistanceRound = [&] {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            CGeo geo;
+            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
+            geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+            geo.InverseDistance();
+            oursDistance[i] = geo.Distance() * 1000.0;
+        }
+    };
     const auto theirsInverseRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i)
             g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i]);
     };
-    // For reference: GeographicLib giving the azimuths too, as ours always does.
+    // Both giving the azimuths too, as the arcs ask.
     const auto theirsInverseWithAzimuthRound = [&] {
         double azi1 = 0, azi2 = 0;
         for (size_t i = 0; i < pairs.size(); ++i)
@@ -85,9 +97,9 @@ int main()
     double oursInverse = 0, theirsInverse = 0, oursDirect = 0, theirsDirect = 0;
     std::vector<double> inverseRatios, directRatios, inverseWithAzimuthRatios;
     for (int r = 0; r < rounds; ++r) {
-        const double oi = timed(oursInverseRound);
+        const double oi = timed(oursDistanceRound);
         const double ti = timed(theirsInverseRound);
-        inverseWithAzimuthRatios.push_back(timed(theirsInverseWithAzimuthRound) / oi);
+        inverseWithAzimuthRatios.push_back(timed(theirsInverseWithAzimuthRound) / timed(oursInverseRound));
         const double od = timed(oursDirectRound);
         const double td = timed(theirsDirectRound);
         oursInverse += oi;
@@ -100,7 +112,7 @@ int main()
 
     double worstInverse = 0;
     for (size_t i = 0; i < pairs.size(); ++i)
-        worstInverse = std::max(worstInverse, std::fabs(ours[i] - theirs[i]));
+        worstInverse = std::max({worstInverse, std::fabs(ours[i] - theirs[i]), std::fabs(oursDistance[i] - theirs[i])});
     double worstDirect = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         double s = 0;
@@ -115,7 +127,7 @@ int main()
     std::printf("Direct:  ours %.1f ms, GeographicLib %.1f ms\n", oursDirect, theirsDirect);
     std::printf("geodesy Inverse speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", inverseRatio,
                 inverseRatio >= 3 ? "met" : "NOT MET");
-    std::printf("for reference, the Inverse against GeographicLib giving the azimuths too, as ours does: %.2f times, no goal\n",
+    std::printf("for reference, both giving the azimuths too: %.2f times, no goal\n",
                 median(inverseWithAzimuthRatios));
     std::printf("geodesy Direct speed against GeographicLib (median of the rounds' ratios): %.2f times, goal 3: %s\n", directRatio,
                 directRatio >= 3 ? "met" : "NOT MET");

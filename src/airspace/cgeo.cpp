@@ -308,6 +308,17 @@ bool CGeo::Direct(double dAzimuth, double dDistance)
 
 bool CGeo::Inverse()
 {
+    return SolveInverse<true>();
+}
+
+bool CGeo::InverseDistance()
+{
+    return SolveInverse<false>();
+}
+
+template <bool bAzimuth>
+bool CGeo::SolveInverse()
+{
     if (lat1 == lat2 && (lon1 == lon2 || std::fabs(std::fabs(lon1 - lon2) - kTwoPi) < kEps))
         return false;
     if (lat1 + lat2 == 0 && std::fabs(lon1 - lon2) == kPi)
@@ -346,7 +357,8 @@ bool CGeo::Inverse()
         x = (1.0 - c) * ((e * cy * c + cz) * sy * c + y) * sa * kF + lon2 - lon1;
     }
 
-    azimuth12 = wrapTurn(atan2Positive(T1, T2));
+    if (bAzimuth)
+        azimuth12 = wrapTurn(atan2Positive(T1, T2));
 
     double xx = std::sqrt(c2a * kE2 + 1.0) + 1.0;
     xx = (xx - 2.0) / xx;

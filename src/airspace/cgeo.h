@@ -29,6 +29,9 @@ public:
     // Distance and azimuth from point 1 to point 2. False for coincident or
     // antipodal points; the previous results then stay.
     bool Inverse();
+    // The distance alone, the azimuth left as it was: the length of a leg
+    // needs no more, and the azimuth's arc tangent is a tenth of the work.
+    bool InverseDistance();
     // Point 2 reached from point 1 along dAzimuth (radians) over dDistance (km).
     bool Direct(double dAzimuth, double dDistance);
 
@@ -40,6 +43,9 @@ public:
     static double GeoAtan2(double y, double x);
 
 private:
+    template <bool bAzimuth>
+    bool SolveInverse();
+
     double distance = 0.0;   // km
     double lat1 = 0.0, lon1 = 0.0;
     double lat2 = 0.0, lon2 = 0.0;

@@ -25,7 +25,7 @@ double geodesicDistanceKm(const GeoPoint &from, const GeoPoint &to)
     CGeo geo;
     geo.SetPoint1(from);
     geo.SetPoint2(to);
-    if (!geo.Inverse())
+    if (!geo.InverseDistance())
         return kHalfMeridianKm;   // refused only for coincident (handled above) or antipodal points
     return geo.Distance();
 }

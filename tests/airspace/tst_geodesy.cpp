@@ -253,11 +253,14 @@ void TestGeodesy::inverseRefusesDegeneratePoints()
     QVERIFY(!geo.Inverse());
     QCOMPARE(geo.Distance(), d);
     QCOMPARE(geo.AzimuthDeg(), a);
+    QVERIFY(!geo.InverseDistance());
+    QCOMPARE(geo.Distance(), d);
 
     CGeo fresh;
     fresh.SetPoint1(deg(lat1, lon1));
     fresh.SetPoint2(deg(lat2, lon2));
     QVERIFY(!fresh.Inverse());
+    QVERIFY(!fresh.InverseDistance());
     QCOMPARE(fresh.Distance(), 0.0);
     QCOMPARE(fresh.AzimuthDeg(), 0.0);
 }
@@ -490,6 +493,14 @@ void TestGeodesy::inverseMatchesPlainFormulas()
         geo.SetPoint2(to);
         QVERIFY(geo.Inverse());
         QVERIFY(geo.AzimuthDeg() >= 0 && geo.AzimuthDeg() < 360);
+        // The distance alone is the same number to the last bit (the planner's
+        // legs and the arcs' radii must agree), and no azimuth is made up.
+        CGeo alone;
+        alone.SetPoint1(GeoPoint::fromRadians(c.lat1, c.lon1));
+        alone.SetPoint2(to);
+        QVERIFY(alone.InverseDistance());
+        QVERIFY2(alone.Distance() == geo.Distance(), qPrintable(QString::number(alone.Distance() - geo.Distance())));
+        QCOMPARE(alone.AzimuthDeg(), 0.0);
         double plainKm = 0, plainAzimuth = 0;
         plainInverse(c.lat1, c.lon1, to.lat, to.lon, plainKm, plainAzimuth);
         const auto place = [&] {
