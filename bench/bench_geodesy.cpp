@@ -38,11 +38,16 @@ int main()
     std::vector<double> ours(pairs.size()), theirs(pairs.size()), oursAz(pairs.size());
     std::vector<double> oursLat(pairs.size()), oursLon(pairs.size()), theirsLat(pairs.size()), theirsLon(pairs.size());
 
+    // A solver between the two points of pair i.
+    const auto between = [&pairs](size_t i) {
+        CGeo geo;
+        geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
+        geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+        return geo;
+    };
     const auto oursInverseRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
-            CGeo geo;
-            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
-            geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+            CGeo geo = between(i);
             geo.Inverse();
             ours[i] = geo.Distance() * 1000.0;
             oursAz[i] = geo.AzimuthDeg();
@@ -53,9 +58,7 @@ int main()
     std::vector<double> oursDistance(pairs.size());
     const auto oursDistanceRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
-            CGeo geo;
-            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
-            geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+            CGeo geo = between(i);
             geo.InverseDistance();
             oursDistance[i] = geo.Distance() * 1000.0;
         }
