@@ -357,7 +357,7 @@ bool CGeo::SolveInverse()
         x = (1.0 - c) * ((e * cy * c + cz) * sy * c + y) * sa * kF + lon2 - lon1;
     }
 
-    if (bAzimuth)
+    if constexpr (bAzimuth)
         azimuth12 = wrapTurn(atan2Positive(T1, T2));
 
     double xx = std::sqrt(c2a * kE2 + 1.0) + 1.0;
