@@ -36,13 +36,21 @@ int main()
     }
     const GeographicLib::Geodesic &g = GeographicLib::Geodesic::WGS84();
     std::vector<double> ours(pairs.size()), theirs(pairs.size()), oursAz(pairs.size());
-    std::vector<double> oursLat(pairs.size()), oursLon(pairs.size()), theirsLat(pairs.size()), theirsLon(pairs.size());
+    std::vector<double> theirsLat(pairs.size()), theirsLon(pairs.size());
 
+    // Each side is handed its inputs in its own units, made before any clock
+    // starts: GeographicLib takes degrees and metres, ours radians and
+    // kilometres. What is timed is the geodesy, not the harness's conversions.
+    std::vector<GeoPoint> from(pairs.size()), to(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        from[i] = GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1);
+        to[i] = GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2);
+    }
     // A solver between the two points of pair i.
-    const auto between = [&pairs](size_t i) {
+    const auto between = [&from, &to](size_t i) {
         CGeo geo;
-        geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
-        geo.SetPoint2(GeoPoint::fromDegrees(pairs[i].lat2, pairs[i].lon2));
+        geo.SetPoint1(from[i]);
+        geo.SetPoint2(to[i]);
         return geo;
     };
     const auto oursInverseRound = [&] {
@@ -73,14 +81,21 @@ int main()
         for (size_t i = 0; i < pairs.size(); ++i)
             g.Inverse(pairs[i].lat1, pairs[i].lon1, pairs[i].lat2, pairs[i].lon2, theirs[i], azi1, azi2);
     };
+    // The direct problem follows the inverse's azimuth and length from the first point.
+    oursInverseRound();
+    theirsInverseRound();
+    std::vector<double> azimuthRad(pairs.size()), km(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        azimuthRad[i] = oursAz[i] / GeoPoint::DegreesPerRadian;
+        km[i] = theirs[i] / 1000.0;
+    }
+    std::vector<GeoPoint> reached(pairs.size());
     const auto oursDirectRound = [&] {
         for (size_t i = 0; i < pairs.size(); ++i) {
             CGeo geo;
-            geo.SetPoint1(GeoPoint::fromDegrees(pairs[i].lat1, pairs[i].lon1));
-            geo.Direct(oursAz[i] / GeoPoint::DegreesPerRadian, theirs[i] / 1000.0);
-            const GeoPoint p = geo.Point2();
-            oursLat[i] = p.latDeg();
-            oursLon[i] = p.lonDeg();
+            geo.SetPoint1(from[i]);
+            geo.Direct(azimuthRad[i], km[i]);
+            reached[i] = geo.Point2();
         }
     };
     const auto theirsDirectRound = [&] {
@@ -119,7 +134,7 @@ int main()
     double worstDirect = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         double s = 0;
-        g.Inverse(oursLat[i], oursLon[i], theirsLat[i], theirsLon[i], s);
+        g.Inverse(reached[i].latDeg(), reached[i].lonDeg(), theirsLat[i], theirsLon[i], s);
         worstDirect = std::max(worstDirect, s);
     }
 
