@@ -383,6 +383,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;p&gt;If another program, or another window of this program, has changed the layout&apos;s file since you opened or saved it, Save asks before it replaces that file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hat ein anderes Programm oder ein anderes Fenster dieses Programms die Datei des Layouts geändert, seit Sie sie geöffnet oder gespeichert haben, fragt Speichern, bevor es diese Datei ersetzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Pages and triggers</source>
         <translation>Seiten und Auslöser</translation>
     </message>
@@ -630,7 +635,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Seiteneigenschaften</translation>
     </message>
@@ -702,7 +707,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+291"/>
+        <location line="+294"/>
         <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -909,17 +914,17 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Die Tastenkürzel der Befehle auflisten</translation>
     </message>
     <message>
-        <location line="+805"/>
+        <location line="+818"/>
         <source>About</source>
         <translation>Über Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-804"/>
+        <location line="-817"/>
         <source>Show the program&apos;s version</source>
         <translation>Die Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-382"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Speichern Sie Ihre Änderungen: Keine Kopie zur Wiederherstellung möglich (%1).</translation>
     </message>
@@ -929,7 +934,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Kopie vom %1. Möchten Sie sie jetzt wiederherstellen? Nach Abbrechen werden Sie beim nächsten Start wieder gefragt; eine verworfene Kopie wird gelöscht.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1149,7 +1154,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer wurde beendet, bevor Ihre Änderungen an einem neuen Layout gespeichert waren.</translation>
     </message>
@@ -1159,7 +1164,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Zephrotec Designer wurde beendet, bevor Ihre Änderungen an %1 gespeichert waren.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Align &amp;bottom</source>
         <translation>&amp;Unten ausrichten</translation>
     </message>
@@ -1359,13 +1364,24 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
+        <location line="+21"/>
         <location line="+12"/>
         <source>Save Layout</source>
         <translation>Layout speichern</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-32"/>
+        <source>%1 was changed by another program after you opened or saved it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Sie die Datei geöffnet oder gespeichert haben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to replace it? The changes made there will be lost.</source>
+        <translation>Möchten Sie die Datei ersetzen? Die dort vorgenommenen Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Layoutdateien (*.ztl)</translation>
     </message>
@@ -1405,14 +1421,14 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <translation>Seitenlayouts, Lufträume und Firmware für Zephrotec-Instrumente für den Segel- und Gleitschirmflug.</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+263"/>
+        <location line="-258"/>
+        <location line="+276"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+265"/>
+        <location line="-276"/>
+        <location line="+278"/>
         <source>Page %1: %2</source>
         <translation>Seite %1: %2</translation>
     </message>

@@ -383,6 +383,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;p&gt;If another program, or another window of this program, has changed the layout&apos;s file since you opened or saved it, Save asks before it replaces that file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Si otro programa, u otra ventana de este programa, ha modificado el archivo del diseño desde que usted lo abrió o guardó, Guardar pregunta antes de reemplazar ese archivo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Pages and triggers</source>
         <translation>Páginas y disparadores</translation>
     </message>
@@ -630,7 +635,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propiedades de la página</translation>
     </message>
@@ -702,7 +707,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+291"/>
+        <location line="+294"/>
         <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -909,17 +914,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
-        <location line="+805"/>
+        <location line="+818"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-804"/>
+        <location line="-817"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-382"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Guarde sus cambios: no se puede guardar una copia para recuperarlos (%1).</translation>
     </message>
@@ -929,7 +934,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Copia del %1. ¿Desea restaurarla ahora? Si cancela, se le volverá a preguntar en el próximo inicio; una copia descartada se elimina.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1149,7 +1154,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Alinear &amp;arriba</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en un diseño nuevo.</translation>
     </message>
@@ -1159,7 +1164,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en %1.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Align &amp;bottom</source>
         <translation>Alinear a&amp;bajo</translation>
     </message>
@@ -1359,13 +1364,24 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
+        <location line="+21"/>
         <location line="+12"/>
         <source>Save Layout</source>
         <translation>Guardar diseño</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-32"/>
+        <source>%1 was changed by another program after you opened or saved it.</source>
+        <translation>Otro programa ha modificado %1 después de que usted lo abriera o guardara.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to replace it? The changes made there will be lost.</source>
+        <translation>¿Desea reemplazarlo? Se perderán los cambios hechos allí.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Archivos de diseño (*.ztl)</translation>
     </message>
@@ -1405,14 +1421,14 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños de página, espacios aéreos y firmware para los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+263"/>
+        <location line="-258"/>
+        <location line="+276"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+265"/>
+        <location line="-276"/>
+        <location line="+278"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>

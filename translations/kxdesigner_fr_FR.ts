@@ -383,6 +383,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;p&gt;If another program, or another window of this program, has changed the layout&apos;s file since you opened or saved it, Save asks before it replaces that file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Si un autre programme, ou une autre fenêtre de ce programme, a modifié le fichier de la mise en page depuis que vous l&apos;avez ouvert ou enregistré, Enregistrer demande avant de remplacer ce fichier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Pages and triggers</source>
         <translation>Pages et déclencheurs</translation>
     </message>
@@ -630,7 +635,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propriétés de la page</translation>
     </message>
@@ -702,7 +707,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+291"/>
+        <location line="+294"/>
         <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -909,17 +914,17 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Lister les raccourcis clavier des commandes</translation>
     </message>
     <message>
-        <location line="+805"/>
+        <location line="+818"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="-804"/>
+        <location line="-817"/>
         <source>Show the program&apos;s version</source>
         <translation>Afficher la version du programme</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-382"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Enregistrez vos modifications&#xa0;: aucune copie ne peut en être conservée pour la récupération (%1).</translation>
     </message>
@@ -929,7 +934,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Copie du %1. Voulez-vous la restaurer maintenant&#xa0;? Si vous annulez, la question sera reposée au prochain démarrage&#xa0;; une copie abandonnée est supprimée.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1149,7 +1154,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Aligner en &amp;haut</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer s&apos;est arrêté avant l&apos;enregistrement de vos modifications d&apos;une nouvelle mise en page.</translation>
     </message>
@@ -1159,7 +1164,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Zephrotec Designer s&apos;est arrêté avant l&apos;enregistrement de vos modifications de %1.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Align &amp;bottom</source>
         <translation>Aligner en &amp;bas</translation>
     </message>
@@ -1359,13 +1364,24 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
+        <location line="+21"/>
         <location line="+12"/>
         <source>Save Layout</source>
         <translation>Enregistrer la mise en page</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-32"/>
+        <source>%1 was changed by another program after you opened or saved it.</source>
+        <translation>%1 a été modifié par un autre programme depuis que vous l&apos;avez ouvert ou enregistré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to replace it? The changes made there will be lost.</source>
+        <translation>Voulez-vous le remplacer&#xa0;? Les modifications qui y ont été faites seront perdues.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Fichiers de mise en page (*.ztl)</translation>
     </message>
@@ -1405,14 +1421,14 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <translation>Mises en page, espaces aériens et micrologiciels pour les instruments Zephrotec de vol à voile et de vol libre.</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+263"/>
+        <location line="-258"/>
+        <location line="+276"/>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+265"/>
+        <location line="-276"/>
+        <location line="+278"/>
         <source>Page %1: %2</source>
         <translation>Page %1&#xa0;: %2</translation>
     </message>

@@ -383,6 +383,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;p&gt;If another program, or another window of this program, has changed the layout&apos;s file since you opened or saved it, Save asks before it replaces that file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Se un altro programma, o un&apos;altra finestra di questo programma, ha modificato il file del layout dopo l&apos;apertura o l&apos;ultimo salvataggio, Salva chiede conferma prima di sostituire quel file.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Pages and triggers</source>
         <translation>Pagine e trigger</translation>
     </message>
@@ -630,7 +635,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Proprietà della pagina</translation>
     </message>
@@ -702,7 +707,7 @@ Only the part before that line was loaded.</source>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+291"/>
+        <location line="+294"/>
         <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -909,17 +914,17 @@ Only the part before that line was loaded.</source>
         <translation>Elenca i tasti dei comandi</translation>
     </message>
     <message>
-        <location line="+805"/>
+        <location line="+818"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-804"/>
+        <location line="-817"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra la versione del programma</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-382"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Salvare le modifiche: non è possibile conservarne una copia per il ripristino (%1).</translation>
     </message>
@@ -929,7 +934,7 @@ Only the part before that line was loaded.</source>
         <translation>Copia del %1. Ripristinarla ora? Se si annulla, la domanda viene ripetuta al prossimo avvio; una copia scartata viene eliminata.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1149,7 +1154,7 @@ Only the part before that line was loaded.</source>
         <translation>Allinea in &amp;alto</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer si è chiuso prima che le modifiche a un nuovo layout fossero salvate.</translation>
     </message>
@@ -1159,7 +1164,7 @@ Only the part before that line was loaded.</source>
         <translation>Zephrotec Designer si è chiuso prima che le modifiche a %1 fossero salvate.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Align &amp;bottom</source>
         <translation>Allinea in &amp;basso</translation>
     </message>
@@ -1359,13 +1364,24 @@ Only the part before that line was loaded.</source>
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
+        <location line="+21"/>
         <location line="+12"/>
         <source>Save Layout</source>
         <translation>Salva layout</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-32"/>
+        <source>%1 was changed by another program after you opened or saved it.</source>
+        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura o l&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to replace it? The changes made there will be lost.</source>
+        <translation>Sostituirlo? Le modifiche fatte lì andranno perse.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Layout Files (*.ztl)</source>
         <translation>File di layout (*.ztl)</translation>
     </message>
@@ -1405,14 +1421,14 @@ Only the part before that line was loaded.</source>
         <translation>Layout delle pagine, spazi aerei e firmware per gli strumenti di volo a vela e volo libero Zephrotec.</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+263"/>
+        <location line="-258"/>
+        <location line="+276"/>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+265"/>
+        <location line="-276"/>
+        <location line="+278"/>
         <source>Page %1: %2</source>
         <translation>Pagina %1: %2</translation>
     </message>

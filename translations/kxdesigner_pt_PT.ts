@@ -383,6 +383,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;p&gt;If another program, or another window of this program, has changed the layout&apos;s file since you opened or saved it, Save asks before it replaces that file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Se outro programa, ou outra janela deste programa, tiver alterado o ficheiro do esquema depois de o ter aberto ou guardado, Guardar pergunta antes de substituir esse ficheiro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Pages and triggers</source>
         <translation>Páginas e acionadores</translation>
     </message>
@@ -630,7 +635,7 @@
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+124"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
         <source>Page Properties</source>
         <translation>Propriedades da página</translation>
     </message>
@@ -702,7 +707,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+291"/>
+        <location line="+294"/>
         <location line="+683"/>
         <location line="+11"/>
         <source>Zephrotec Designer</source>
@@ -909,17 +914,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
-        <location line="+805"/>
+        <location line="+818"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-804"/>
+        <location line="-817"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra a versão do programa</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-382"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Guarde as suas alterações: não é possível guardar uma cópia para recuperação (%1).</translation>
     </message>
@@ -929,7 +934,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Cópia de %1. Deseja restaurá-la agora? Se cancelar, a pergunta repete-se no próximo arranque; uma cópia rejeitada é eliminada.</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+291"/>
         <source>&amp;File</source>
         <translation>&amp;Ficheiro</translation>
     </message>
@@ -1149,7 +1154,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Alinhar &amp;acima</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>O Zephrotec Designer terminou antes de as suas alterações a um novo esquema serem guardadas.</translation>
     </message>
@@ -1159,7 +1164,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>O Zephrotec Designer terminou antes de as suas alterações a %1 serem guardadas.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Align &amp;bottom</source>
         <translation>Alinhar a&amp;baixo</translation>
     </message>
@@ -1359,13 +1364,24 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Deseja guardar as alterações?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
+        <location line="+21"/>
         <location line="+12"/>
         <source>Save Layout</source>
         <translation>Guardar esquema</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-32"/>
+        <source>%1 was changed by another program after you opened or saved it.</source>
+        <translation>%1 foi alterado por outro programa depois de o ter aberto ou guardado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to replace it? The changes made there will be lost.</source>
+        <translation>Deseja substituí-lo? As alterações feitas lá perder-se-ão.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Ficheiros de esquema (*.ztl)</translation>
     </message>
@@ -1405,14 +1421,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Esquemas de página, espaços aéreos e firmware para os instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+263"/>
+        <location line="-258"/>
+        <location line="+276"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+265"/>
+        <location line="-276"/>
+        <location line="+278"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>

@@ -7,6 +7,7 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
 {
     if (!WriteLayoutFile(doc, path, errorMessage))
         return false;
+    doc.diskStamp = FileStamp::of(path);
     doc.SetModified(false);
     return true;
 }
@@ -20,6 +21,7 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
     if (!bChanged)
         return false;
     doc.strDocPath = path;
+    doc.diskStamp = FileStamp::of(path);
     // A freshly opened layout holds no edit of the pilot.
     doc.SetModified(false);
     doc.RefreshPages(AllPagesMask);

@@ -47,6 +47,7 @@ void LayoutDocument::NewDocument()
 {
     ClearLayout();
     strDocPath.clear();
+    diskStamp = FileStamp();
     SetModified(false);
     RefreshPages(AllPagesMask);
 }

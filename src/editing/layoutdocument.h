@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "document/filestamp.h"
 #include "document/layout.h"
 #include "editing/kxundo.h"
 #include "render/elementpainter.h"
@@ -125,6 +126,8 @@ public:
 
     QString strDocPath;
     QString strCurFile;
+    // The file at strDocPath as this document last read or wrote it.
+    FileStamp diskStamp;
     // The ordered selection, shared by every page canvas of the document.
     QList<Kxelement *> selectedElements;
 

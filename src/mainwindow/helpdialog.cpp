@@ -87,7 +87,9 @@ QString HelpDialog::manualHtml()
     section(tr("Unsaved changes"),
             tr("<p>While a layout has unsaved changes, the program keeps a copy of it every minute. If the "
                "program or the computer stops before you save, the next start offers to restore the layout "
-               "as it was.</p>"));
+               "as it was.</p>")
+                + tr("<p>If another program, or another window of this program, has changed the layout's file "
+                     "since you opened or saved it, Save asks before it replaces that file.</p>"));
     section(tr("Pages and triggers"),
             tr("<p>The instrument has sixteen pages, shown as the small pictures on the left. Click one to "
                "edit that page. Double-click it to name the page, to choose the flight events (triggers) "

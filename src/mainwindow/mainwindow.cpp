@@ -417,6 +417,9 @@ void MainWindow::RestoreLeftLayout(const LeftLayout &layout)
     // file, and nothing is written there until the pilot says so.
     doc.strDocPath = layout.documentPath;
     doc.strCurFile = layout.documentPath;
+    // What the pilot's file held when the copy was kept is not known: Save
+    // writes there without asking, as the pilot chose to restore.
+    doc.diskStamp = FileStamp();
     doc.SetModified(true);
     TitleFromDocument();
     setWindowFilePath(layout.documentPath);
@@ -1370,10 +1373,7 @@ bool MainWindow::MaybeSave()
     message.defaultButton = QMessageBox::Save;
     switch (showUserMessage(this, message)) {
     case QMessageBox::Save:
-        if (!doc.strDocPath.isEmpty())
-            WriteTo(doc.strDocPath);
-        else
-            SaveAsChosenName();
+        SaveLayouts();
         return !doc.IsModified();
     case QMessageBox::Discard:
         return true;
@@ -1393,10 +1393,26 @@ bool MainWindow::WriteTo(const QString &path)
 
 void MainWindow::SaveLayouts()
 {
-    if (doc.strDocPath.isEmpty())
+    if (doc.strDocPath.isEmpty()) {
         SaveAsChosenName();
-    else
-        WriteTo(doc.strDocPath);
+        return;
+    }
+    // Another program, or another window of the editor, may have written the
+    // file since this window opened or saved it: its work is not replaced
+    // unless the pilot says so.
+    if (doc.diskStamp.changedOnDisk(doc.strDocPath)) {
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = tr("Save Layout");
+        message.text = tr("%1 was changed by another program after you opened or saved it.")
+                           .arg(QDir::toNativeSeparators(doc.strDocPath));
+        message.informativeText = tr("Do you want to replace it? The changes made there will be lost.");
+        message.buttons = QMessageBox::Yes | QMessageBox::No;
+        message.defaultButton = QMessageBox::No;
+        if (showUserMessage(this, message) != QMessageBox::Yes)
+            return;
+    }
+    WriteTo(doc.strDocPath);
 }
 
 void MainWindow::SaveAs()

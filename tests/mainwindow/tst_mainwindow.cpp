@@ -153,6 +153,8 @@ private slots:
     void saveAsName_data();
     void saveAsName();
     void failedSaveIsReported();
+    void savingOverAFileChangedElsewhere_data();
+    void savingOverAFileChangedElsewhere();
     void failedLoadIsReported_data();
     void failedLoadIsReported();
     void newLayoutClearsAndKeepsPageNames();
@@ -955,6 +957,111 @@ void TestMainWindow::failedSaveIsReported()
     QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
     QVERIFY2(messages->seen.first().text.contains("flight.ztl"), qPrintable(messages->seen.first().text));
     QVERIFY(window->document().IsModified());
+}
+
+void TestMainWindow::savingOverAFileChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("elsewhere");   // what befalls the file once this window has opened it
+    QTest::addColumn<bool>("fromClosePrompt");
+    QTest::addColumn<int>("answer");          // to the question; 0 where none may come
+    QTest::newRow("untouched") << "nothing" << false << 0;
+    QTest::newRow("same bytes written again") << "same bytes" << false << 0;
+    QTest::newRow("deleted") << "deleted" << false << 0;
+    QTest::newRow("same length, other bytes, kept") << "same length" << false << int(QMessageBox::No);
+    QTest::newRow("same length, other bytes, replaced") << "same length" << false << int(QMessageBox::Yes);
+    QTest::newRow("another window saved, kept") << "another window" << false << int(QMessageBox::No);
+    QTest::newRow("another window saved, replaced") << "another window" << false << int(QMessageBox::Yes);
+    QTest::newRow("close prompt, kept") << "another window" << true << int(QMessageBox::No);
+    QTest::newRow("close prompt, replaced") << "another window" << true << int(QMessageBox::Yes);
+    QTest::newRow("changed after this window saved") << "after a save here" << false << int(QMessageBox::No);
+}
+
+void TestMainWindow::savingOverAFileChangedElsewhere()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, fromClosePrompt);
+    QFETCH(int, answer);
+    const QString path = env.path("shared.ztl");
+    const QByteArray opened = "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>";
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    const auto read = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(write(opened));
+    QVERIFY(window->Load(path));
+    LayoutDocument &doc = window->document();
+    const auto edit = [&doc] {
+        doc.ChangeElement(doc.elementList.first(), [](Kxelement *e) { e->SetPosi(e->GetPosi() + QPoint(1, 0)); });
+    };
+    edit();
+
+    if (elsewhere == "same bytes") {
+        QVERIFY(write(opened));
+    } else if (elsewhere == "deleted") {
+        QVERIFY(QFile::remove(path));
+    } else if (elsewhere == "same length") {
+        QByteArray other = opened;
+        other.replace("X=\"10\"", "X=\"90\"");
+        QVERIFY(write(other));
+    } else if (elsewhere == "another window") {
+        // The same layout open twice, as a pilot may leave it: the other one saves first.
+        std::unique_ptr<MainWindow> other(newShownWindow());
+        QVERIFY(other->Load(path));
+        addElement(other->document(), DataField, QPoint(40, 40), 0x1);
+        other->document().SetModified(true);
+        other->saveAction->trigger();
+        QVERIFY(!other->document().IsModified());
+        QVERIFY2(messages->seen.isEmpty(), qPrintable(messages->texts().join('\n')));
+    } else if (elsewhere == "after a save here") {
+        window->saveAction->trigger();
+        QVERIFY2(messages->seen.isEmpty(), qPrintable(messages->texts().join('\n')));
+        QVERIFY(!doc.IsModified());
+        edit();
+        QByteArray other = read();
+        other.replace("X=\"11\"", "X=\"91\"");
+        QVERIFY(other != read());
+        QVERIFY(write(other));
+    }
+    const QByteArray there = read();
+
+    if (fromClosePrompt) {
+        messages->answers = {QMessageBox::Save, QMessageBox::StandardButton(answer)};
+        QCOMPARE(window->close(), answer == QMessageBox::Yes);
+    } else {
+        if (answer)
+            messages->answers = {QMessageBox::StandardButton(answer)};
+        window->saveAction->trigger();
+    }
+
+    QList<UserMessage> asked;
+    for (const UserMessage &message : messages->seen)
+        if (message.title == QStringLiteral("Save Layout"))
+            asked.append(message);
+    QCOMPARE(asked.size(), answer ? 1 : 0);
+    if (answer) {
+        QCOMPARE(asked.first().icon, QMessageBox::Warning);
+        QCOMPARE(asked.first().text, QDir::toNativeSeparators(path)
+                                         + QStringLiteral(" was changed by another program after you opened or saved it."));
+        QCOMPARE(asked.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asked.first().defaultButton, QMessageBox::No);
+    }
+    const bool replaced = answer != QMessageBox::No;
+    QCOMPARE(doc.IsModified(), !replaced);
+    if (replaced) {
+        QCOMPARE(read(), LayoutBytes(doc));
+        // What this window wrote is its own again: the next Save asks nothing.
+        messages->seen.clear();
+        edit();
+        window->saveAction->trigger();
+        QVERIFY2(messages->seen.isEmpty(), qPrintable(messages->texts().join('\n')));
+        QCOMPARE(read(), LayoutBytes(doc));
+    } else {
+        QCOMPARE(read(), there);
+    }
 }
 
 void TestMainWindow::failedLoadIsReported_data()
