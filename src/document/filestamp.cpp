@@ -15,7 +15,9 @@ bool isPlainFile(const QString &path)
 // The digest of a file's bytes, empty when it cannot be read.
 QByteArray digestOf(QFile &file)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // A fingerprint against accidents, not a seal against an attacker: the
+    // fast SHA-1 keeps a save of a huge layout quick.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     if (!hash.addData(&file))
         return QByteArray();
     return hash.result();

@@ -24,5 +24,5 @@ public:
 
 private:
     qint64 size = -1;
-    QByteArray digest;   // SHA-256 of the bytes
+    QByteArray digest;   // SHA-1 of the bytes
 };
