@@ -8,6 +8,7 @@
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
 #include "app/resourceicon.h"
+#include "app/terminationsignals.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
 #include "link/instrumentmodels.h"
@@ -274,6 +275,13 @@ void showStartupNotices(MainWindow *window)
     startupNotice.clear();
 }
 
+void endOnTerminationSignals(MainWindow *window)
+{
+    auto *termination = new TerminationSignals(window);
+    QObject::connect(termination, &TerminationSignals::terminationRequested, window,
+                     [window](int signalNumber) { window->EndFromOutside(128 + signalNumber); });
+}
+
 int runEditor(int argc, char *argv[])
 {
     // The toolkit scales the interface on high-resolution screens; set before any application object.
@@ -307,6 +315,7 @@ int runEditor(int argc, char *argv[])
     int exitCode = 0;
     {
         MainWindow window;   // stores itself in theMainWindow while it is built
+        endOnTerminationSignals(&window);
         window.show();
         showStartupNotices(&window);
         // A layout named on the command line (a double-click in the file manager).

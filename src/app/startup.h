@@ -65,4 +65,8 @@ void showStartupNotices(MainWindow *window);
 QStyle *newEditorStyle(const QString &styleName);
 
 // The whole start-up, event loop included; returns the process's exit code.
+// Ends the editor through window's EndFromOutside when the system asks it to
+// stop (SIGTERM, SIGHUP, SIGINT), with the shell's exit code 128 + the signal.
+void endOnTerminationSignals(MainWindow *window);
+
 int runEditor(int argc, char *argv[]);

@@ -363,6 +363,12 @@ void MainWindow::KeepCopy()
     bKeepFailed = true;
 }
 
+void MainWindow::EndFromOutside(int exitCode)
+{
+    KeepCopy();
+    QCoreApplication::exit(exitCode);
+}
+
 void MainWindow::DropKeptCopy()
 {
     if (keepTimer)

@@ -101,6 +101,10 @@ public:
     // Offers back, one at a time, the layouts that editors left unsaved when
     // they stopped: restored, discarded, or kept for the next start.
     void OfferLeftLayouts();
+    // Stopped from outside (the computer shutting down, a kill, a closed
+    // terminal, Ctrl+C): the unsaved changes are kept for the next start and
+    // the editor ends with exitCode, without the close prompt no one would answer.
+    void EndFromOutside(int exitCode);
 
     // Actions, for the menus, the toolbars and tests.
     QAction *newAction = nullptr;

@@ -1,11 +1,13 @@
 // Unsaved changes outlive an editor that stops without saving: a real editor
 // process (this program in its editing role) is killed with SIGKILL after its
-// copy was kept, and the next window offers the copy back.
+// copy was kept, or asked to stop by a signal before any copy was due, and the
+// next window offers the copy back.
 #include "editorenvironment.h"
 
 #include "fullfilesystem.h"
 #include "document/layoutfile.h"
 #include "document/layoutrecovery.h"
+#include "editing/documentfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,12 +18,14 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
 namespace {
 
 const char *const editingRole = "--edit-and-wait";
+const char *const signalRole = "--edit-and-await-signal";
 
 QByteArray fileBytes(const QString &path)
 {
@@ -55,18 +59,27 @@ void editPages(LayoutDocument &doc, const QString &name)
     doc.SetPageAttributes(9, QStringLiteral("Spare"), 0, 1);
 }
 
+// What both editing roles set up before their window: the test's folders and
+// settings, and the field catalog. False when the editor cannot start.
+bool prepareRole()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    setApplicationIdentity();
+    appSettings = new QSettings(QDir::homePath() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    if (!prepareEditor())
+        return false;
+    fieldCatalog.RunDeferredLoad();
+    MainWindow::setScreenHeightsSource([] { return QList<int>{1000}; });
+    return true;
+}
+
 // The editing role: opens the layout named (or starts a new one), edits it,
 // waits until its copy is kept, prints "kept" and waits to be killed.
 int editAndWait(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    setApplicationIdentity();
-    appSettings = new QSettings(QDir::homePath() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-    if (!prepareEditor())
+    if (!prepareRole())
         return 3;
-    fieldCatalog.RunDeferredLoad();
-    MainWindow::setScreenHeightsSource([] { return QList<int>{1000}; });
     MainWindow window;
     window.setKeepInterval(20);
     window.show();
@@ -92,6 +105,32 @@ int editAndWait(int argc, char *argv[])
     return 5;
 }
 
+// The role an outside stop ends: the editor as it starts (its copy due only
+// after an hour), the layout named opened and edited, "edited" printed, then
+// the event loop until a signal ends it. A signal number after the layout is
+// ignored from the start, as under nohup.
+int editAndAwaitSignal(int argc, char *argv[])
+{
+    // Started as from a desktop or a terminal, whatever the test runner ignores.
+    for (int number : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(number, SIG_DFL);
+    if (argc > 3)
+        std::signal(std::atoi(argv[3]), SIG_IGN);
+    QApplication app(argc, argv);
+    if (argc < 3 || !prepareRole())
+        return 3;
+    MainWindow window;
+    window.setKeepInterval(3600 * 1000);
+    endOnTerminationSignals(&window);
+    window.show();
+    if (!window.Load(QString::fromLocal8Bit(argv[2])))
+        return 4;
+    editPages(window.document(), QStringLiteral("Final glide"));
+    std::fputs("edited\n", stdout);
+    std::fflush(stdout);
+    return app.exec();
+}
+
 } // namespace
 
 class TestLayoutRecovery : public QObject
@@ -103,6 +142,8 @@ private slots:
     void init();
     void killedEditorsChangesAreOffered_data();
     void killedEditorsChangesAreOffered();
+    void stoppedEditorKeepsItsLastChange_data();
+    void stoppedEditorKeepsItsLastChange();
     void copyFollowsTheLayout();
     void lockWithoutCopyIsCleared();
     void fullDiskKeepsTheLastCopy_data();
@@ -235,6 +276,71 @@ void TestLayoutRecovery::killedEditorsChangesAreOffered()
     }
 }
 
+void TestLayoutRecovery::stoppedEditorKeepsItsLastChange_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("ignoredAtStart");
+    QTest::newRow("SIGTERM: the computer shuts down, or kill") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP: its terminal closed") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT: Ctrl+C in its terminal") << int(SIGINT) << false;
+    QTest::newRow("SIGHUP under nohup, then SIGTERM") << int(SIGHUP) << true;
+}
+
+// Stopped from outside before its next copy was due, the editor keeps the
+// layout as it held it, ends with the shell's code for the signal, and the
+// next window offers the change back: nothing of the last minute is lost.
+void TestLayoutRecovery::stoppedEditorKeepsItsLastChange()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, ignoredAtStart);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("flight.ztl"));
+    QVERIFY(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl"), path));
+    LayoutDocument expected;
+    QVERIFY(LoadLayout(expected, path));
+    editPages(expected, QStringLiteral("Final glide"));
+
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QString::fromLatin1(signalRole), path};
+    if (ignoredAtStart)
+        arguments << QString::number(signalNumber);
+    editor.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY(editor.waitForStarted(10000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!editor.readAllStandardOutput().contains("edited")) {
+        QVERIFY2(editor.state() == QProcess::Running && waited.elapsed() < 60000,
+                 qPrintable(QStringLiteral("the editor ended with %1 before its edit").arg(editor.exitCode())));
+        editor.waitForReadyRead(100);
+    }
+    QVERIFY(keptCopies().isEmpty());   // no copy was due yet
+
+    const auto pid = pid_t(editor.processId());
+    QCOMPARE(::kill(pid, signalNumber), 0);
+    if (ignoredAtStart) {
+        QVERIFY(!editor.waitForFinished(500));
+        QVERIFY(keptCopies().isEmpty());
+        signalNumber = SIGTERM;
+        QCOMPARE(::kill(pid, signalNumber), 0);
+    }
+    QVERIFY(editor.waitForFinished(20000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 128 + signalNumber);
+    QCOMPARE(theKeptCopy(), LayoutBytes(expected));
+
+    MessageRecorder recorder;
+    recorder.answers << QMessageBox::Yes;
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    window->OfferLeftLayouts();
+    QCOMPARE(recorder.seen.size(), 1);
+    QCOMPARE(window->document().page(4).strPageName, QStringLiteral("Final glide"));
+    QCOMPARE(window->document().strDocPath, path);
+    QVERIFY(window->document().IsModified());
+    recorder.answers << QMessageBox::Discard;
+    QVERIFY(window->close());
+}
+
 // An editor killed after taking its lock but before its copy landed leaves a
 // lock and an origin: nothing to offer, and nothing left lying about.
 void TestLayoutRecovery::lockWithoutCopyIsCleared()
@@ -346,6 +452,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], editingRole) == 0)
         return editAndWait(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], signalRole) == 0)
+        return editAndAwaitSignal(argc, argv);
     QApplication app(argc, argv);
     TestLayoutRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH
