@@ -131,6 +131,24 @@ int editAndAwaitSignal(int argc, char *argv[])
     return app.exec();
 }
 
+// Waits until the editing role started and printed word; false (with a
+// warning) when it ended first or took over a minute.
+bool startedAndSaid(QProcess &editor, const char *word)
+{
+    if (!editor.waitForStarted(10000))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!editor.readAllStandardOutput().contains(word)) {
+        if (editor.state() != QProcess::Running || waited.elapsed() > 60000) {
+            qWarning() << "the editor ended with" << editor.exitCode() << "before it said" << word;
+            return false;
+        }
+        editor.waitForReadyRead(100);
+    }
+    return true;
+}
+
 } // namespace
 
 class TestLayoutRecovery : public QObject
@@ -177,17 +195,8 @@ QByteArray TestLayoutRecovery::killedEditor(const QString &layout)
     if (!layout.isEmpty())
         arguments << layout;
     editor.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!editor.waitForStarted(10000))
+    if (!startedAndSaid(editor, "kept"))
         return QByteArray();
-    QElapsedTimer waited;
-    waited.start();
-    while (!editor.readAllStandardOutput().contains("kept")) {
-        if (editor.state() != QProcess::Running || waited.elapsed() > 60000) {
-            qWarning() << "the editor ended with" << editor.exitCode() << "before keeping its copy";
-            return QByteArray();
-        }
-        editor.waitForReadyRead(100);
-    }
     const QByteArray held = theKeptCopy();
 
     // While its editor runs, a copy is that editor's alone.
@@ -306,14 +315,7 @@ void TestLayoutRecovery::stoppedEditorKeepsItsLastChange()
     if (ignoredAtStart)
         arguments << QString::number(signalNumber);
     editor.start(QCoreApplication::applicationFilePath(), arguments);
-    QVERIFY(editor.waitForStarted(10000));
-    QElapsedTimer waited;
-    waited.start();
-    while (!editor.readAllStandardOutput().contains("edited")) {
-        QVERIFY2(editor.state() == QProcess::Running && waited.elapsed() < 60000,
-                 qPrintable(QStringLiteral("the editor ended with %1 before its edit").arg(editor.exitCode())));
-        editor.waitForReadyRead(100);
-    }
+    QVERIFY(startedAndSaid(editor, "edited"));
     QVERIFY(keptCopies().isEmpty());   // no copy was due yet
 
     const auto pid = pid_t(editor.processId());
