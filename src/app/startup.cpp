@@ -7,6 +7,7 @@
 #include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
+#include "app/fontwarmup.h"
 #include "app/resourceicon.h"
 #include "app/terminationsignals.h"
 #include "catalog/catalogdownload.h"
@@ -301,6 +302,7 @@ int runEditor(int argc, char *argv[])
         if (early.action == CommandLineAction::Help || early.action == CommandLineAction::Version)
             return answerCommandLine(early);
     }
+    FontConfigurationWarmUp fontWarmUp;
     QApplication app(argc, argv);
     setApplicationIdentity();
     if (QStyle *style = newEditorStyle(QApplication::style()->objectName()))
@@ -309,7 +311,9 @@ int runEditor(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(app.arguments());
     if (commandLine.action != CommandLineAction::Run)
         return answerCommandLine(commandLine);
-    if (!prepareEditor())
+    const bool bPrepared = prepareEditor();
+    fontWarmUp.wait();
+    if (!bPrepared)
         return 0;
 
     int exitCode = 0;
