@@ -1,7 +1,7 @@
 // Reading the system's font configuration (parsing its files, mapping its
 // caches) is the longest single step before a window can show any text, and
 // it needs no window. On a second processor core it runs while the first one
-// builds the application object.
+// builds the application object (common/secondcore.h).
 #pragma once
 
 #include <thread>
