@@ -1,27 +1,46 @@
-// Reading the system's font configuration (parsing its files, mapping its
-// caches) is the longest single step before a window can show any text, and
-// it needs no window. On a second processor core it runs while the first one
-// builds the application object (common/secondcore.h).
+// Fonts take the better part of a window's first start: reading the system's
+// font configuration (parsing its files, mapping its caches), then listing
+// the installed fonts and finding the face the application font stands for.
+// The first needs no window and the others only the application object, and
+// their results are kept for the whole process: on a second processor core
+// they run while the first one builds the application object and the window
+// (common/secondcore.h).
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
-class FontConfigurationWarmUp
+class FontWarmUp
 {
 public:
-    // Starts the reading on another core; does nothing where there is only one.
-    FontConfigurationWarmUp();
-    // Waits for it.
-    ~FontConfigurationWarmUp();
+    // Starts reading the configuration on another core; does nothing where
+    // there is only one: the toolkit does it all when it first needs it.
+    FontWarmUp();
+    // Waits for the work (see finish()).
+    ~FontWarmUp();
 
-    // Waits for the reading to end; then the toolkit finds it done. Before the
-    // first window: the toolkit would otherwise read the configuration a
-    // second time alongside (harmless, only slower).
-    void wait();
+    // The application object and its style are made: the fonts may now be
+    // listed and the application font found.
+    void applicationReady();
+    // Waits until the configuration has been read. Before the first window:
+    // the toolkit would otherwise read it a second time alongside (harmless,
+    // only slower).
+    void waitForConfiguration();
+    // Waits for all the work, and for none not yet begun. While the
+    // application object still exists: the fonts are found through it.
+    void finish();
 
-    FontConfigurationWarmUp(const FontConfigurationWarmUp &) = delete;
-    FontConfigurationWarmUp &operator=(const FontConfigurationWarmUp &) = delete;
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
 
 private:
-    std::thread reader;
+    void work();
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool bConfigured = false;
+    bool bApplicationReady = false;
+    bool bStopped = false;
+    std::thread worker;
 };

@@ -302,17 +302,23 @@ int runEditor(int argc, char *argv[])
         if (early.action == CommandLineAction::Help || early.action == CommandLineAction::Version)
             return answerCommandLine(early);
     }
-    FontConfigurationWarmUp fontWarmUp;
+    FontWarmUp fontWarmUp;
     QApplication app(argc, argv);
+    // The fonts are looked up through the application object: done with before it goes.
+    const struct FinishFirst {
+        FontWarmUp &warmUp;
+        ~FinishFirst() { warmUp.finish(); }
+    } fontWarmUpFinished{fontWarmUp};
     setApplicationIdentity();
     if (QStyle *style = newEditorStyle(QApplication::style()->objectName()))
         QApplication::setStyle(style);
+    fontWarmUp.applicationReady();
     // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
     const CommandLine commandLine = parseCommandLine(app.arguments());
     if (commandLine.action != CommandLineAction::Run)
         return answerCommandLine(commandLine);
     const bool bPrepared = prepareEditor();
-    fontWarmUp.wait();
+    fontWarmUp.waitForConfiguration();
     if (!bPrepared)
         return 0;
 
