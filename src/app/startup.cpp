@@ -225,6 +225,8 @@ class EditorStyle : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
+    void allowLayoutAnimations() { bLayoutAnimations = true; }
+
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const override
     {
         const bool horizontal = pixmap == SP_ToolBarHorizontalExtensionButton;
@@ -244,7 +246,24 @@ public:
         // built, but shows it only when its tools do not fit.
         return deferredIcon(files);
     }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Widget_Animation_Duration && !bLayoutAnimations)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    bool bLayoutAnimations = false;
 };
+}
+
+void allowLayoutAnimations()
+{
+    if (auto *style = dynamic_cast<EditorStyle *>(QApplication::style()))
+        style->allowLayoutAnimations();
 }
 
 QStyle *newEditorStyle(const QString &styleName)

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QPropertyAnimation>
+#include <QToolBar>
 #include <memory>
 #include <QStyle>
 #include <QStyleFactory>
@@ -53,6 +55,7 @@ private slots:
     void startLoadsOnlyTheImagePluginsItReads();
     void startMakesOneFaceOfThePreviewFamily();
     void buildingTheWindowStartsNoThread();
+    void toolbarsSlideOnlyOnceTheWindowIsPainted();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -613,6 +616,38 @@ void TestStartup::buildingTheWindowStartsNoThread()
         QCOMPARE(threadCount(), before + 1);
     }
     appSettings = nullptr;
+}
+
+void TestStartup::toolbarsSlideOnlyOnceTheWindowIsPainted()
+{
+    // Building the window places its toolbars again and again; animated, each
+    // placement is an animation object (timers, a deferred deletion) that
+    // runs for no time. Once the window is on screen, a toolbar the pilot
+    // moves slides into place as the style has it.
+    const int slide = std::unique_ptr<QStyle>(QStyleFactory::create("fusion"))->styleHint(QStyle::SH_Widget_Animation_Duration);
+    QVERIFY2(slide > 0, "the style slides no toolbar on this platform: nothing to check");
+    const QString toolkitStyle = QApplication::style()->objectName();
+    QStyle *const editorStyle = newEditorStyle("fusion");
+    QApplication::setStyle(editorStyle);   // the application owns it from now on, and drops the one before
+    QTemporaryDir home;
+    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
+    appSettings = &settings;
+    {
+        // Checked before any event is handled: finished, they would be gone.
+        MainWindow window;
+        QCOMPARE(window.findChildren<QPropertyAnimation *>().size(), 0);
+        window.show();
+        QCOMPARE(window.findChildren<QPropertyAnimation *>().size(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The work that follows the first paint lets them slide.
+        QTRY_COMPARE(editorStyle->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &window), slide);
+        auto *formatBar = window.findChild<QToolBar *>(QStringLiteral("FormatToolBar"));
+        QVERIFY(formatBar);
+        window.addToolBar(Qt::LeftToolBarArea, formatBar);
+        QTRY_VERIFY(!window.findChildren<QPropertyAnimation *>().isEmpty());
+    }
+    appSettings = nullptr;
+    QApplication::setStyle(QStyleFactory::create(toolkitStyle));
 }
 
 #include "tst_startup.moc"
