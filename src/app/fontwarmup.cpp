@@ -1,14 +1,12 @@
 #include "app/fontwarmup.h"
 
-#include "common/secondcore.h"
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
 FontWarmUp::FontWarmUp()
-    : worker(runOnAnotherCore([this] { work(); }))
+    : worker([this] { work(); })
 {
 }
 
@@ -49,7 +47,7 @@ void FontWarmUp::applicationReady()
 
 void FontWarmUp::waitForConfiguration()
 {
-    if (!worker.joinable())
+    if (!worker.started())
         return;
     std::unique_lock<std::mutex> held(lock);
     changed.wait(held, [this] { return bConfigured; });
@@ -62,5 +60,5 @@ void FontWarmUp::finish()
         bStopped = true;
         changed.notify_all();
     }
-    joinFromAnyCore(worker);
+    worker.join();
 }

@@ -7,9 +7,10 @@
 // (common/secondcore.h).
 #pragma once
 
+#include "common/secondcore.h"
+
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 class FontWarmUp
 {
@@ -42,5 +43,5 @@ private:
     bool bConfigured = false;
     bool bApplicationReady = false;
     bool bStopped = false;
-    std::thread worker;
+    SecondCoreThread worker;   // last: it starts when all the rest is made
 };

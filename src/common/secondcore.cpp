@@ -1,9 +1,6 @@
 #include "common/secondcore.h"
 
-#include <pthread.h>
 #include <sched.h>
-
-#include <system_error>
 
 namespace {
 bool allowedCores(cpu_set_t *set)
@@ -13,29 +10,41 @@ bool allowedCores(cpu_set_t *set)
 }
 }
 
-std::thread runOnAnotherCore(std::function<void()> work)
+SecondCoreThread::SecondCoreThread(std::function<void()> task)
+    : work(std::move(task))
 {
     cpu_set_t others;
     const int here = sched_getcpu();
     if (!allowedCores(&others) || CPU_COUNT(&others) < 2 || here < 0 || !CPU_ISSET(here, &others))
-        return std::thread();
+        return;
     CPU_CLR(here, &others);
-    std::thread thread;
-    try {
-        thread = std::thread(std::move(work));
-    } catch (const std::system_error &) {
-        return std::thread();
-    }
-    pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
-    return thread;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    // Set before the thread runs: it never starts on this core.
+    if (pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
+        bStarted = pthread_create(&thread, &attributes, &SecondCoreThread::run, this) == 0;
+    pthread_attr_destroy(&attributes);
 }
 
-void joinFromAnyCore(std::thread &thread)
+SecondCoreThread::~SecondCoreThread()
 {
-    if (!thread.joinable())
+    join();
+}
+
+void *SecondCoreThread::run(void *self)
+{
+    static_cast<SecondCoreThread *>(self)->work();
+    return nullptr;
+}
+
+void SecondCoreThread::join()
+{
+    if (!bStarted)
         return;
     cpu_set_t all;
     if (allowedCores(&all))
-        pthread_setaffinity_np(thread.native_handle(), sizeof all, &all);
-    thread.join();
+        pthread_setaffinity_np(thread, sizeof all, &all);
+    pthread_join(thread, nullptr);
+    bStarted = false;
 }

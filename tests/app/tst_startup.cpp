@@ -2,6 +2,7 @@
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
+#include "common/secondcore.h"
 #include "catalog/fieldcatalog.h"
 #include "link/commandsenderhost.h"
 #include "mainwindow/mainwindow.h"
@@ -15,7 +16,9 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QToolBar>
+#include <atomic>
 #include <memory>
+#include <sched.h>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -56,6 +59,8 @@ private slots:
     void startMakesOneFaceOfThePreviewFamily();
     void buildingTheWindowStartsNoThread();
     void toolbarsSlideOnlyOnceTheWindowIsPainted();
+    void secondCoreWorkStaysOffTheCallersCore_data();
+    void secondCoreWorkStaysOffTheCallersCore();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -648,6 +653,56 @@ void TestStartup::toolbarsSlideOnlyOnceTheWindowIsPainted()
     }
     appSettings = nullptr;
     QApplication::setStyle(QStyleFactory::create(toolkitStyle));
+}
+
+void TestStartup::secondCoreWorkStaysOffTheCallersCore_data()
+{
+    QTest::addColumn<bool>("oneCore");
+    QTest::newRow("all the cores the test may use") << false;
+    QTest::newRow("the caller may use one core only") << true;
+}
+
+void TestStartup::secondCoreWorkStaysOffTheCallersCore()
+{
+    // Start-up hands work to a second core. On its creator's core a new
+    // thread waits until the creator pauses, and where the caller may use one
+    // core only, a thread would only take turns with it: nothing runs there.
+    QFETCH(bool, oneCore);
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 2)
+        QSKIP("this machine lets the test use one core only");
+    cpu_set_t allowed = before;
+    if (oneCore) {
+        CPU_ZERO(&allowed);
+        CPU_SET(sched_getcpu(), &allowed);
+        QCOMPARE(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    }
+    std::atomic<bool> ran{false};
+    cpu_set_t workerCores;
+    CPU_ZERO(&workerCores);
+    bool started = false;
+    {
+        SecondCoreThread thread([&] {
+            sched_getaffinity(0, sizeof workerCores, &workerCores);
+            ran = true;
+        });
+        started = thread.started();
+        // Read before the join lets it use every core.
+        if (started)
+            QTRY_VERIFY(ran.load());
+    }
+    sched_setaffinity(0, sizeof before, &before);
+    QCOMPARE(started, !oneCore);
+    QCOMPARE(ran.load(), !oneCore);
+    if (!oneCore) {
+        // Every core the caller may use but one: the one it was on.
+        cpu_set_t withinAllowed;
+        CPU_AND(&withinAllowed, &workerCores, &allowed);
+        QCOMPARE(CPU_COUNT(&withinAllowed), CPU_COUNT(&workerCores));
+        QCOMPARE(CPU_COUNT(&workerCores), CPU_COUNT(&allowed) - 1);
+    }
 }
 
 #include "tst_startup.moc"
