@@ -5,6 +5,42 @@
 
 #include <fontconfig/fontconfig.h>
 
+FcConfig *readFontConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return nullptr;
+    bool bCacheDirs = false;
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcStrList *dirs = FcConfigGetCacheDirs(config);
+        bCacheDirs = dirs && FcStrListNext(dirs);
+        if (dirs)
+            FcStrListDone(dirs);
+    }
+    // Without a configuration, or one naming no cache folder, the library's
+    // own start knows what to fall back on.
+    if (!bCacheDirs || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+namespace {
+void configureFonts()
+{
+    // The library's debugging output is switched on by its own start.
+    FcConfig *config = qEnvironmentVariableIsSet("FC_DEBUG") ? nullptr : readFontConfiguration();
+    if (config && FcConfigSetCurrent(config))
+        FcConfigDestroy(config);   // the library keeps its own reference
+    else {
+        if (config)
+            FcConfigDestroy(config);
+        FcInit();
+    }
+}
+}
+
 FontWarmUp::FontWarmUp()
     : worker([this] { work(); })
 {
@@ -17,7 +53,7 @@ FontWarmUp::~FontWarmUp()
 
 void FontWarmUp::work()
 {
-    FcInit();
+    configureFonts();
     {
         std::unique_lock<std::mutex> held(lock);
         bConfigured = true;
@@ -47,8 +83,13 @@ void FontWarmUp::applicationReady()
 
 void FontWarmUp::waitForConfiguration()
 {
-    if (!worker.started())
+    if (!worker.started()) {
+        // One core: read here, still without the unused files' descriptions.
+        if (!bConfigured)
+            configureFonts();
+        bConfigured = true;
         return;
+    }
     std::unique_lock<std::mutex> held(lock);
     changed.wait(held, [this] { return bConfigured; });
 }

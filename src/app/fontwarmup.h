@@ -12,11 +12,21 @@
 #include <condition_variable>
 #include <mutex>
 
+typedef struct _FcConfig FcConfig;
+
+// The system's font configuration as the font library's own start reads it,
+// the rules and the fonts, less the descriptions of the configuration files
+// the system has but does not use: a third of the files it parses, for a list
+// only its fc-conflist tool shows. Null where the library's own start must
+// decide (no configuration file, none naming a cache folder).
+FcConfig *readFontConfiguration();
+
 class FontWarmUp
 {
 public:
-    // Starts reading the configuration on another core; does nothing where
-    // there is only one: the toolkit does it all when it first needs it.
+    // Starts reading the configuration on another core. Where there is only
+    // one, the configuration is read when it is waited for, and the toolkit
+    // does the rest when it first needs it.
     FontWarmUp();
     // Waits for the work (see finish()).
     ~FontWarmUp();

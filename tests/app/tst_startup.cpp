@@ -1,4 +1,5 @@
 #include "app/catalogupdate.h"
+#include "app/fontwarmup.h"
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
@@ -19,6 +20,8 @@
 #include <atomic>
 #include <memory>
 #include <sched.h>
+
+#include <fontconfig/fontconfig.h>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -59,6 +62,7 @@ private slots:
     void startMakesOneFaceOfThePreviewFamily();
     void buildingTheWindowStartsNoThread();
     void toolbarsSlideOnlyOnceTheWindowIsPainted();
+    void fontConfigurationAsTheLibraryReadsIt();
     void secondCoreWorkStaysOffTheCallersCore_data();
     void secondCoreWorkStaysOffTheCallersCore();
     // Start-up installs its translators for the life of the program; every
@@ -653,6 +657,76 @@ void TestStartup::toolbarsSlideOnlyOnceTheWindowIsPainted()
     }
     appSettings = nullptr;
     QApplication::setStyle(QStyleFactory::create(toolkitStyle));
+}
+
+// The fonts a font configuration lists: file and face, in a fixed order.
+static QStringList configuredFonts(FcConfig *config)
+{
+    QStringList fonts;
+    const FcFontSet *set = FcConfigGetFonts(config, FcSetSystem);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8 *file = nullptr;
+        int index = 0;
+        FcPatternGetString(set->fonts[i], FC_FILE, 0, &file);
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        fonts << QStringLiteral("%1#%2").arg(QString::fromUtf8(reinterpret_cast<const char *>(file))).arg(index);
+    }
+    fonts.sort();
+    return fonts;
+}
+
+// What a font configuration answers a request with: the request as its rules
+// rewrite it, the face it matches with that face's rendering settings, and the
+// faces it falls back on.
+static QString configuredAnswer(FcConfig *config, const char *request)
+{
+    auto text = [](FcPattern *pattern) {
+        FcChar8 *name = FcNameUnparse(pattern);
+        const QString unparsed = QString::fromUtf8(reinterpret_cast<const char *>(name));
+        FcStrFree(name);
+        return unparsed;
+    };
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(request));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    QString answer = text(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern *match = FcFontMatch(config, pattern, &result)) {
+        answer += QStringLiteral("\n=> ") + text(match);
+        FcPatternDestroy(match);
+    }
+    if (FcFontSet *sorted = FcFontSort(config, pattern, FcTrue, nullptr, &result)) {
+        for (int i = 0; i < sorted->nfont; ++i) {
+            FcChar8 *file = nullptr;
+            FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file);
+            answer += QStringLiteral("\n~ ") + QString::fromUtf8(reinterpret_cast<const char *>(file));
+        }
+        FcFontSetDestroy(sorted);
+    }
+    FcPatternDestroy(pattern);
+    return answer;
+}
+
+void TestStartup::fontConfigurationAsTheLibraryReadsIt()
+{
+    // Start-up reads the font configuration itself, without the descriptions
+    // of the files the system has but does not use. Every face the toolkit is
+    // given, with its rendering settings, must be the one the library's own
+    // start gives.
+    FcConfig *library = FcInitLoadConfigAndFonts();
+    FcConfig *read = readFontConfiguration();
+    QVERIFY(library);
+    QVERIFY(read);
+    const QStringList fonts = configuredFonts(library);
+    QVERIFY(!fonts.isEmpty());
+    QCOMPARE(configuredFonts(read), fonts);
+    for (const char *request : {"Sans Serif", "sans-serif:lang=de", "serif", "monospace:size=9", "Arial:bold",
+                                "Liberation Sans:weight=200:pixelsize=266", "DejaVu Sans:size=9", "Helvetica",
+                                "Courier New:italic", "Times:lang=fr", ":lang=fa", ":lang=ja", "Cantarell:size=11",
+                                "Noto Sans:slant=100", "Symbol"})
+        QCOMPARE(configuredAnswer(read, request), configuredAnswer(library, request));
+    FcConfigDestroy(read);
+    FcConfigDestroy(library);
 }
 
 void TestStartup::secondCoreWorkStaysOffTheCallersCore_data()
