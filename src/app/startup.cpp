@@ -7,7 +7,7 @@
 #include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
-#include "app/fontwarmup.h"
+#include "app/fontconfiguration.h"
 #include "app/resourceicon.h"
 #include "app/terminationsignals.h"
 #include "catalog/catalogdownload.h"
@@ -321,24 +321,17 @@ int runEditor(int argc, char *argv[])
         if (early.action == CommandLineAction::Help || early.action == CommandLineAction::Version)
             return answerCommandLine(early);
     }
-    FontWarmUp fontWarmUp;
+    // Before the application object: nothing may have asked the font library yet.
+    configureFonts();
     QApplication app(argc, argv);
-    // The fonts are looked up through the application object: done with before it goes.
-    const struct FinishFirst {
-        FontWarmUp &warmUp;
-        ~FinishFirst() { warmUp.finish(); }
-    } fontWarmUpFinished{fontWarmUp};
     setApplicationIdentity();
     if (QStyle *style = newEditorStyle(QApplication::style()->objectName()))
         QApplication::setStyle(style);
-    fontWarmUp.applicationReady();
     // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
     const CommandLine commandLine = parseCommandLine(app.arguments());
     if (commandLine.action != CommandLineAction::Run)
         return answerCommandLine(commandLine);
-    const bool bPrepared = prepareEditor();
-    fontWarmUp.waitForConfiguration();
-    if (!bPrepared)
+    if (!prepareEditor())
         return 0;
 
     int exitCode = 0;

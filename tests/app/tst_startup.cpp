@@ -1,9 +1,8 @@
 #include "app/catalogupdate.h"
-#include "app/fontwarmup.h"
+#include "app/fontconfiguration.h"
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
-#include "common/secondcore.h"
 #include "catalog/fieldcatalog.h"
 #include "link/commandsenderhost.h"
 #include "mainwindow/mainwindow.h"
@@ -17,9 +16,7 @@
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QToolBar>
-#include <atomic>
 #include <memory>
-#include <sched.h>
 
 #include <fontconfig/fontconfig.h>
 #include <QStyle>
@@ -63,8 +60,8 @@ private slots:
     void buildingTheWindowStartsNoThread();
     void toolbarsSlideOnlyOnceTheWindowIsPainted();
     void fontConfigurationAsTheLibraryReadsIt();
-    void secondCoreWorkStaysOffTheCallersCore_data();
-    void secondCoreWorkStaysOffTheCallersCore();
+    void fontConfigurationLeftToTheLibrary_data();
+    void fontConfigurationLeftToTheLibrary();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -729,54 +726,34 @@ void TestStartup::fontConfigurationAsTheLibraryReadsIt()
     FcConfigDestroy(library);
 }
 
-void TestStartup::secondCoreWorkStaysOffTheCallersCore_data()
+void TestStartup::fontConfigurationLeftToTheLibrary_data()
 {
-    QTest::addColumn<bool>("oneCore");
-    QTest::newRow("all the cores the test may use") << false;
-    QTest::newRow("the caller may use one core only") << true;
+    QTest::addColumn<QByteArray>("configuration");   // empty: no file at all
+    QTest::newRow("no configuration file") << QByteArray();
+    QTest::newRow("no cache folder named")
+        << QByteArray("<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir></fontconfig>\n");
 }
 
-void TestStartup::secondCoreWorkStaysOffTheCallersCore()
+void TestStartup::fontConfigurationLeftToTheLibrary()
 {
-    // Start-up hands work to a second core. On its creator's core a new
-    // thread waits until the creator pauses, and where the caller may use one
-    // core only, a thread would only take turns with it: nothing runs there.
-    QFETCH(bool, oneCore);
-    cpu_set_t before;
-    CPU_ZERO(&before);
-    QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
-    if (CPU_COUNT(&before) < 2)
-        QSKIP("this machine lets the test use one core only");
-    cpu_set_t allowed = before;
-    if (oneCore) {
-        CPU_ZERO(&allowed);
-        CPU_SET(sched_getcpu(), &allowed);
-        QCOMPARE(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    // Where the library's own start would fall back on a configuration of its
+    // own (and say why), start-up leaves the reading to it.
+    QFETCH(QByteArray, configuration);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fonts.conf"));
+    if (!configuration.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(configuration), qint64(configuration.size()));
     }
-    std::atomic<bool> ran{false};
-    cpu_set_t workerCores;
-    CPU_ZERO(&workerCores);
-    bool started = false;
-    {
-        SecondCoreThread thread([&] {
-            sched_getaffinity(0, sizeof workerCores, &workerCores);
-            ran = true;
-        });
-        started = thread.started();
-        // Read before the join lets it use every core.
-        if (started)
-            QTRY_VERIFY(ran.load());
-    }
-    sched_setaffinity(0, sizeof before, &before);
-    QCOMPARE(started, !oneCore);
-    QCOMPARE(ran.load(), !oneCore);
-    if (!oneCore) {
-        // Every core the caller may use but one: the one it was on.
-        cpu_set_t withinAllowed;
-        CPU_AND(&withinAllowed, &workerCores, &allowed);
-        QCOMPARE(CPU_COUNT(&withinAllowed), CPU_COUNT(&workerCores));
-        QCOMPARE(CPU_COUNT(&workerCores), CPU_COUNT(&allowed) - 1);
-    }
+    const QByteArray before = qgetenv("FONTCONFIG_FILE");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
+    FcConfig *read = readFontConfiguration();
+    if (before.isNull())
+        qunsetenv("FONTCONFIG_FILE");
+    else
+        qputenv("FONTCONFIG_FILE", before);
+    QVERIFY(!read);
 }
 
 #include "tst_startup.moc"
