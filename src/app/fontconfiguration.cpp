@@ -26,12 +26,11 @@ FcConfig *readFontConfiguration()
 
 void configureFonts()
 {
-    FcConfig *config = qEnvironmentVariableIsSet("FC_DEBUG") ? nullptr : readFontConfiguration();
-    if (config && FcConfigSetCurrent(config)) {
-        FcConfigDestroy(config);   // the library keeps its own reference
-        return;
+    if (FcConfig *config = qEnvironmentVariableIsSet("FC_DEBUG") ? nullptr : readFontConfiguration()) {
+        const bool bCurrent = FcConfigSetCurrent(config);
+        FcConfigDestroy(config);   // made current, the library keeps its own reference
+        if (bCurrent)
+            return;
     }
-    if (config)
-        FcConfigDestroy(config);
     FcInit();
 }

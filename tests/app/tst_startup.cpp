@@ -17,8 +17,6 @@
 #include <QPropertyAnimation>
 #include <QToolBar>
 #include <memory>
-
-#include <fontconfig/fontconfig.h>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -27,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <fontconfig/fontconfig.h>
 
 class TestStartup : public QObject
 {
