@@ -55,7 +55,9 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/France.png")), tr("French"));
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Italy.png")), tr("Italian"));
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Spain.png")), tr("Spanish"));
-    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Russia.png")), tr("Russian"));
+    // The field names come in Russian; the menus and dialogs have no Russian translation.
+    languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Russia.png")),
+                              tr("Russian (field names only, menus in English)"));
     languageComboBox->addItem(resourceIcon(QStringLiteral(":/images/Portugal.png")), tr("Portuguese"));
 
     // Model names are product names: never translated.

@@ -57,6 +57,22 @@ bool syncedToDisk(QSaveFile &file, QString *reason)
     return true;
 }
 
+// Why the file cannot be written, in the system's words, when the system
+// refuses it outright (a read-only filesystem, no permission); empty
+// otherwise. The toolkit's own texts for these say only "not writable".
+QString refusalReason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.exists() ? info.absoluteFilePath() : info.absolutePath());
+    if (::access(name.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    Q_UNUSED(path);
+#endif
+    return QString();
+}
+
 // There, but neither a file nor a folder: a named pipe, a device, a socket.
 bool isSpecialFile(const QString &path)
 {
@@ -80,7 +96,9 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
     // not stop the commit, and an empty file would replace the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *reason = file.errorString();
+        *reason = refusalReason(path);
+        if (reason->isEmpty())
+            *reason = file.errorString();
         return false;
     }
     if (!writeAll(file, bytes, reason) || !syncedToDisk(file, reason)) {

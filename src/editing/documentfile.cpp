@@ -8,6 +8,7 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     if (!WriteLayoutFile(doc, path, errorMessage))
         return false;
     doc.diskStamp = FileStamp::of(path);
+    doc.strPartlyLoadedFrom.clear();
     doc.SetModified(false);
     return true;
 }
@@ -20,11 +21,22 @@ bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage,
         *documentChanged = bChanged;
     if (!bChanged)
         return false;
-    doc.strDocPath = path;
-    doc.diskStamp = FileStamp::of(path);
-    // A freshly opened layout holds no edit of the pilot.
-    doc.SetModified(false);
-    doc.RefreshPages(AllPagesMask);
     doc.strCurFile = path;
+    if (bRead) {
+        doc.strDocPath = path;
+        doc.strPartlyLoadedFrom.clear();
+        doc.diskStamp = FileStamp::of(path);
+        // A freshly opened layout holds no edit of the pilot.
+        doc.SetModified(false);
+    } else {
+        // Only the part before the damage was read: a new layout that is not
+        // saved anywhere yet, so that no Save writes that part over the file
+        // that still holds the whole.
+        doc.strDocPath.clear();
+        doc.strPartlyLoadedFrom = path;
+        doc.diskStamp = FileStamp();
+        doc.SetModified(true);
+    }
+    doc.RefreshPages(AllPagesMask);
     return bRead;
 }

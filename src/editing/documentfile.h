@@ -10,6 +10,8 @@ class LayoutDocument;
 bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr);
 
 // ReadLayout without undo records for the refits of loaded elements; once the
-// document has changed it takes the path, is unmodified and every page repaints.
+// document has changed every page repaints. A whole file gives the document
+// its path, unmodified; a damaged one leaves it without a path, modified, and
+// names the file in strPartlyLoadedFrom.
 bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr,
                 bool *documentChanged = nullptr);

@@ -52,11 +52,51 @@ QVector<ElementSnapshot> elementsFromMimeData(const QMimeData *data)
     return {};
 }
 
-QVector<ElementSnapshot> placedCopies(QVector<ElementSnapshot> elements, const QPoint &offset, unsigned pageMask)
+unsigned pastedPages(unsigned copiedPages, int iPage)
 {
-    for (ElementSnapshot &element : elements) {
-        element.posi += offset;
-        element.uScreens = pageMask;
+    const unsigned bit = 1u << iPage;
+    return (copiedPages & bit) ? (copiedPages & AllPagesMask) : bit;
+}
+
+namespace {
+// The place the copy takes on the screen, as the document will keep it.
+QPoint placeOnScreen(const ElementSnapshot &copy)
+{
+    Kxelement element(copy.iKind);
+    copy.applyTo(&element);
+    element.FitToScreen();
+    return element.GetPosi();
+}
+}
+
+QVector<ElementSnapshot> copiesPlacedApart(const QVector<ElementSnapshot> &copies, const QList<Kxelement *> &present,
+                                           bool bStartInPlace)
+{
+    constexpr int Step = 10;
+    // Enough rounds for a step to cross the whole screen.
+    constexpr int Rounds = InstrumentHeight / Step;
+    QVector<QPoint> offsets;
+    if (bStartInPlace)
+        offsets.append(QPoint(0, 0));
+    for (int k = 1; k <= Rounds; ++k)
+        offsets << QPoint(k, k) * Step << QPoint(-k, -k) * Step << QPoint(k, -k) * Step << QPoint(-k, k) * Step;
+
+    for (const QPoint &offset : qAsConst(offsets)) {
+        QVector<ElementSnapshot> placed = copies;
+        bool bSeen = true;
+        for (int i = 0; i < placed.size() && bSeen; ++i) {
+            ElementSnapshot &copy = placed[i];
+            copy.posi += offset;
+            copy.posi = placeOnScreen(copy);
+            for (const Kxelement *element : present)
+                if ((element->GetScreens() & copy.uScreens) && element->GetPosi() == copy.posi)
+                    bSeen = false;
+            for (int j = 0; j < i && bSeen; ++j)
+                if ((placed.at(j).uScreens & copy.uScreens) && placed.at(j).posi == copy.posi)
+                    bSeen = false;
+        }
+        if (bSeen)
+            return placed;
     }
-    return elements;
+    return {};
 }

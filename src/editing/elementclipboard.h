@@ -24,6 +24,15 @@ QMimeData *elementsMimeData(const QList<Kxelement *> &elements, unsigned pageMas
 QVector<ElementSnapshot> elementsFromMimeData(const QMimeData *data);
 // The elements of layout XML as snapshots (index -1).
 QVector<ElementSnapshot> elementsFromXml(const QByteArray &xml);
-// Where copies land: moved by the offset (instrument pixels) and put on the
-// pages of the mask; the document keeps them inside the screen.
-QVector<ElementSnapshot> placedCopies(QVector<ElementSnapshot> elements, const QPoint &offset, unsigned pageMask);
+// The pages a pasted element goes on: back on all the pages it was copied
+// from when the page it is pasted on is one of them, else on that page only.
+unsigned pastedPages(unsigned copiedPages, int iPage);
+
+// Where copies land so that each can be seen: all move together by the first
+// step of 10 pixels (down and right, then up and left, then the other
+// diagonals, further each round) at which no copy, once kept inside the
+// screen, lies exactly on an element of its pages or on another copy.
+// bStartInPlace tries no move first (a paste where nothing is in the way).
+// Empty when no step lets every copy be seen.
+QVector<ElementSnapshot> copiesPlacedApart(const QVector<ElementSnapshot> &copies, const QList<Kxelement *> &present,
+                                           bool bStartInPlace);

@@ -47,6 +47,7 @@ void LayoutDocument::NewDocument()
 {
     ClearLayout();
     strDocPath.clear();
+    strPartlyLoadedFrom.clear();
     diskStamp = FileStamp();
     SetModified(false);
     RefreshPages(AllPagesMask);
@@ -261,23 +262,28 @@ void LayoutDocument::DuplicatePage(int from, int to, const QString &text)
     if (from < 0 || from >= PageCount || to < 0 || to >= PageCount || from == to)
         return;
     const unsigned toBit = 1u << to;
+    const unsigned bothBits = toBit | (1u << from);
+    // An element shown on both pages already is what the copy would be: it
+    // stays one element, shared as before.
+    const auto isShared = [bothBits](const Kxelement *e) { return (e->GetScreens() & bothBits) == bothBits; };
     QVector<ElementSnapshot> copies;
     for (const Kxelement *element : qAsConst(elementList)) {
-        if (!(element->GetScreens() & (1u << from)))
+        if (!(element->GetScreens() & (1u << from)) || isShared(element))
             continue;
         ElementSnapshot copy = ElementSnapshot::of(element, -1);
         copy.uScreens = toBit;
         copies.append(copy);
     }
-    const bool bTargetShowsAny = std::any_of(elementList.cbegin(), elementList.cend(),
-                                             [toBit](const Kxelement *e) { return (e->GetScreens() & toBit) != 0; });
+    const bool bTargetShowsAny = std::any_of(elementList.cbegin(), elementList.cend(), [&](const Kxelement *e) {
+        return (e->GetScreens() & toBit) != 0 && !isShared(e);
+    });
     if (copies.isEmpty() && !bTargetShowsAny && pages[to].strPageName == pages[from].strPageName
         && pages[to].iDisabled == pages[from].iDisabled)
         return;   // two empty pages alike: no step that changes nothing
     pUndoStack->beginMacro(text);
     BeginGroup(text);
     for (Kxelement *element : qAsConst(elementList)) {
-        if (element->GetScreens() & toBit)
+        if ((element->GetScreens() & toBit) && !isShared(element))
             ChangeElement(element, [toBit](Kxelement *e) { e->SetScreens(e->GetScreens() & ~toBit); });
     }
     EndGroup();

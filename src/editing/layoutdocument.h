@@ -126,6 +126,9 @@ public:
 
     QString strDocPath;
     QString strCurFile;
+    // The damaged file whose readable part this document holds; empty when
+    // the document was read whole, made new or saved.
+    QString strPartlyLoadedFrom;
     // The file at strDocPath as this document last read or wrote it.
     FileStamp diskStamp;
     // The ordered selection, shared by every page canvas of the document.

@@ -22,7 +22,7 @@
 #include "link/uploadcontroller.h"
 #include "uploaddialogs/progress.h"
 #include "mainwindow/helpdialog.h"
-#include "mainwindow/layoutcheckdialog.h"
+#include "mainwindow/layoutcheckpanel.h"
 #include "document/layoutcheck.h"
 #include "mainwindow/pagemaskdialog.h"
 #include "mainwindow/screenthumb.h"
@@ -422,7 +422,12 @@ void MainWindow::RestoreLeftLayout(const LeftLayout &layout)
     }
     // The pilot's file with its unsaved changes once more: Save writes to that
     // file, and nothing is written there until the pilot says so.
-    doc.strDocPath = layout.documentPath;
+    // A damaged copy is kept as the part that was read, aimed at no file.
+    if (bRead) {
+        doc.strDocPath = layout.documentPath;
+    } else if (!layout.documentPath.isEmpty()) {
+        doc.strPartlyLoadedFrom = layout.documentPath;
+    }
     doc.strCurFile = layout.documentPath;
     // What the pilot's file held when the copy was kept is not known: Save
     // writes there without asking, as the pilot chose to restore.
@@ -542,6 +547,9 @@ void MainWindow::CreateActions()
     showOnPagesAction = make(QString(), &MainWindow::ShowOnPages);
     for (QAction *action : {cutAction, copyAction, duplicateAction, showOnPagesAction})
         action->setEnabled(false);
+    // Paste is offered only while the clipboard holds something it could paste.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdatePasteAction);
+    UpdatePasteAction();
     quitAction = new QAction(this);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     quitAction->setShortcuts(standardOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -767,8 +775,10 @@ void MainWindow::UpdateUndoTexts()
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        emit languageChanged();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -1054,24 +1064,46 @@ void MainWindow::TextAlignRight()
 void MainWindow::DeleteElement()
 {
     qCDebug(lcMainWindow) << "delete the selection";
-    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, tr("Delete"));
+    RemoveSelection(tr("Delete"));
+}
+
+void MainWindow::RemoveSelection(const QString &undoText)
+{
+    if (iCurrentPage < 0 || doc.selectedElements.isEmpty())
+        return;
+    // An element is one for all its pages: taking it off the page on screen
+    // takes it off the others too, which the pilot cannot see happen.
+    unsigned shown = 0;
+    for (const Kxelement *element : qAsConst(doc.selectedElements))
+        shown |= element->GetScreens() & AllPagesMask;
+    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, undoText);
+    if (shown & ~(1u << iCurrentPage))
+        statusBar()->showMessage(tr("Removed from %1 pages").arg(qPopulationCount(shown)));
 }
 
 void MainWindow::UnDo()
 {
     const int iBefore = doc.selectedElements.size();
     doc.UnDo();
+    KeepSelectionShown(iBefore);
     update();
-    if (doc.selectedElements.size() != iBefore)
-        MultiSelect(doc.selectedElements.size());
 }
 
 void MainWindow::ReDo()
 {
     const int iBefore = doc.selectedElements.size();
     doc.ReDo();
+    KeepSelectionShown(iBefore);
     update();
-    if (doc.selectedElements.size() != iBefore)
+}
+
+void MainWindow::KeepSelectionShown(int iSelectedBefore)
+{
+    // What the page on screen no longer shows leaves the selection, whichever
+    // path took it off, so that no command acts on what the pilot cannot see.
+    if (iCurrentPage >= 0)
+        doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
+    if (doc.selectedElements.size() != iSelectedBefore)
         MultiSelect(doc.selectedElements.size());
 }
 
@@ -1155,6 +1187,7 @@ void MainWindow::ApplyProperties()
         step([](Kxelement *e) { e->SetFontBits(Attrib::FontNormal); });
     element->FitToScreen();
     doc.RefreshPages(oldMask | element->GetScreens());
+    KeepSelectionShown(doc.selectedElements.size());
 }
 
 void MainWindow::CancelProperties()
@@ -1194,19 +1227,38 @@ void MainWindow::CutElements()
     if (doc.selectedElements.isEmpty())
         return;
     CopyElements();
-    RunOnCurrentPage([](ScreenLayout *c) { return c->RemoveFromPages(); }, tr("Cut"));
+    RemoveSelection(tr("Cut"));
 }
 
 void MainWindow::PasteElements()
 {
-    PlaceCopies(elementsFromMimeData(QApplication::clipboard()->mimeData()), tr("Paste"));
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const QVector<ElementSnapshot> elements = elementsFromMimeData(data);
+    if (elements.isEmpty()) {
+        if (data && (data->hasText() || data->hasFormat(QString::fromLatin1(ElementsMimeType))))
+            ShowWarning(tr("The clipboard holds no layout elements: nothing was pasted."));
+        return;
+    }
+    if (iCurrentPage < 0)
+        return;
+    // The clipboard keeps each element's pages: pasted on one of them, a cut
+    // element comes back on all of them; elsewhere it lands on this page only.
+    QVector<ElementSnapshot> copies = elements;
+    for (ElementSnapshot &copy : copies)
+        copy.uScreens = pastedPages(copy.uScreens, iCurrentPage);
+    PlaceCopies(copies, tr("Paste"));
 }
 
 void MainWindow::DuplicateElements()
 {
+    if (iCurrentPage < 0)
+        return;
     QVector<ElementSnapshot> copies;
-    for (const Kxelement *element : qAsConst(doc.selectedElements))
-        copies.append(ElementSnapshot::of(element, -1));
+    for (const Kxelement *element : qAsConst(doc.selectedElements)) {
+        ElementSnapshot copy = ElementSnapshot::of(element, -1);
+        copy.uScreens = pastedPages(copy.uScreens, iCurrentPage);
+        copies.append(copy);
+    }
     PlaceCopies(copies, tr("Duplicate"));
 }
 
@@ -1214,11 +1266,22 @@ void MainWindow::PlaceCopies(const QVector<ElementSnapshot> &elements, const QSt
 {
     if (iCurrentPage < 0 || elements.isEmpty())
         return;
-    // Far enough to be seen as a copy, near enough to be found.
-    const QPoint offset(10, 10);
-    const QList<Kxelement *> added =
-        doc.AddElements(placedCopies(elements, offset, 1u << iCurrentPage), undoText);
+    // A copy stacked exactly on another element could not be seen, yet it
+    // would be saved and sent: each lands where it shows.
+    const QVector<ElementSnapshot> placed = copiesPlacedApart(elements, doc.elementList, true);
+    if (placed.isEmpty()) {
+        ShowWarning(tr("There is no free place on this page where the copies could be seen: nothing was added."));
+        return;
+    }
+    const QList<Kxelement *> added = doc.AddElements(placed, undoText);
     pages.at(iCurrentPage)->SelectElements(added);
+}
+
+void MainWindow::UpdatePasteAction()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    pasteAction->setEnabled(data && (data->hasFormat(QString::fromLatin1(ElementsMimeType))
+                                     || (data->hasText() && !data->text().trimmed().isEmpty())));
 }
 
 void MainWindow::SelectAllElements()
@@ -1237,7 +1300,10 @@ void MainWindow::ShowOnPages()
         common &= element->GetScreens();
         any |= element->GetScreens();
     }
-    QPointer<PageMaskDialog> dialog = new PageMaskDialog(common, any, this);
+    QStringList names;
+    for (int i = 0; i < PageCount; ++i)
+        names.append(doc.page(i).strPageName);
+    QPointer<PageMaskDialog> dialog = new PageMaskDialog(common, any, names, this);
     const bool bAccepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return;
@@ -1258,11 +1324,7 @@ void MainWindow::ShowOnPages()
     }
     doc.EndGroup();
     doc.RefreshPages(mask);
-    // What the current page no longer shows leaves the selection.
-    const int iBefore = doc.selectedElements.size();
-    doc.RefreshPages(doc.KeepSelectionShownOn(iCurrentPage));
-    if (doc.selectedElements.size() != iBefore)
-        MultiSelect(doc.selectedElements.size());
+    KeepSelectionShown(doc.selectedElements.size());
 }
 
 // ---- pages ----------------------------------------------------------------------
@@ -1433,6 +1495,12 @@ bool MainWindow::SaveAsChosenName()
     request.bSave = true;
     request.caption = tr("Save Layout");
     request.directory = doc.strDocPath.isEmpty() ? defaultLayoutName() : doc.strDocPath;
+    if (!doc.strPartlyLoadedFrom.isEmpty()) {
+        // Beside the damaged file, under a name of its own: that file keeps
+        // what could not be read until the pilot chooses to replace it.
+        const QFileInfo damaged(doc.strPartlyLoadedFrom);
+        request.directory = damaged.dir().filePath(tr("%1 (repaired).ztl").arg(damaged.completeBaseName()));
+    }
     request.filter = tr("Layout Files (*.ztl)");
     const QString chosen = ChooseFileName(request);
     if (chosen.isEmpty())
@@ -1556,6 +1624,10 @@ void MainWindow::PreferencesAction()
     if (languageId != iLanguageBefore)
         switchTranslations(languageId, QCoreApplication::applicationDirPath());
     loadFieldCatalog();
+    // The canvases name each field as the catalog now does, in its language.
+    for (Kxelement *element : qAsConst(doc.elementList))
+        element->SetFieldId(element->GetFieldId());
+    doc.RefreshPages(AllPagesMask);
     if (pElementProp)
         pElementProp->RebuildControls();
 }
@@ -1574,7 +1646,11 @@ void MainWindow::TitleFromDocument()
 {
     bTitleNamesProgram = false;
     // "[*]" shows an asterisk while the layout has unsaved changes.
-    setWindowTitle(doc.strDocPath.isEmpty() ? QString() : doc.strDocPath + QStringLiteral("[*]"));
+    if (!doc.strPartlyLoadedFrom.isEmpty())
+        setWindowTitle(tr("%1 (partly loaded, not saved)").arg(QDir::toNativeSeparators(doc.strPartlyLoadedFrom))
+                       + QStringLiteral("[*]"));
+    else
+        setWindowTitle(doc.strDocPath.isEmpty() ? QString() : doc.strDocPath + QStringLiteral("[*]"));
 }
 
 void MainWindow::UpdatePageLabel()
@@ -1638,13 +1714,29 @@ void MainWindow::OpenFirmware()
 
 void MainWindow::SendToDevice()
 {
+    if (layoutSentences(doc).isEmpty()) {
+        ShowWarning(tr("Layout has no elements!"));
+        return;
+    }
+    const QList<LayoutFinding> findings = FindingsBeforeSending();
+    if (findings.isEmpty()) {
+        SendLayout();
+        return;
+    }
+    // Beside the page, so that the element a finding points to can be seen and mended.
+    LayoutCheckPanel *panel = checkPanel();
+    panel->setFindings(findings);
+    panel->show();
+    panel->raise();
+}
+
+void MainWindow::SendLayout()
+{
     const QStringList bodies = layoutSentences(doc);
     if (bodies.isEmpty()) {
         ShowWarning(tr("Layout has no elements!"));
         return;
     }
-    if (!ConfirmLayoutCheck())
-        return;
     // The dialog follows the run from its start.
     progressDialog();
     if (!uploadController()->start(bodies, LayoutModelMask))
@@ -1653,7 +1745,7 @@ void MainWindow::SendToDevice()
     emit startSend();
 }
 
-bool MainWindow::ConfirmLayoutCheck()
+QList<LayoutFinding> MainWindow::FindingsBeforeSending() const
 {
     QList<LayoutFinding> findings;
     for (const LayoutFinding &finding : checkLayout(doc, fieldCatalog, targetModelId)) {
@@ -1663,12 +1755,23 @@ bool MainWindow::ConfirmLayoutCheck()
             continue;
         findings.append(finding);
     }
-    if (findings.isEmpty())
-        return true;
-    QPointer<LayoutCheckDialog> dialog = new LayoutCheckDialog(findings, this);
-    connect(dialog, &LayoutCheckDialog::findingChosen, this, [this](const LayoutFinding &finding) {
+    return findings;
+}
+
+LayoutCheckPanel *MainWindow::checkPanel()
+{
+    if (pCheckPanel)
+        return pCheckPanel;
+    pCheckPanel = new LayoutCheckPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, pCheckPanel);
+    pCheckPanel->hide();
+    connect(pCheckPanel, &LayoutCheckPanel::sendRequested, this, [this] {
+        pCheckPanel->hide();
+        SendLayout();
+    });
+    connect(pCheckPanel, &LayoutCheckPanel::findingChosen, this, [this](const LayoutFinding &finding) {
         Kxelement *element = doc.elementList.value(finding.iElement);
-        if (element && element->GetScreens() != 0) {
+        if (element && (element->GetScreens() & AllPagesMask) != 0) {
             // Its page: the current one when it shows the element, else the first that does.
             int iPage = iCurrentPage;
             if (iPage < 0 || !(element->GetScreens() & (1u << iPage)))
@@ -1680,9 +1783,21 @@ bool MainWindow::ConfirmLayoutCheck()
             ShowPage(finding.iPage);
         }
     });
-    const bool bSend = dialog->exec() == QDialog::Accepted;
-    delete dialog;
-    return bSend;
+    // The findings follow the pilot's mends (and the language), once the
+    // events that made them are handled.
+    const auto recheck = [this] {
+        if (bRecheckPending || !pCheckPanel->isVisible())
+            return;
+        bRecheckPending = true;
+        QTimer::singleShot(0, this, [this] {
+            bRecheckPending = false;
+            if (pCheckPanel->isVisible())
+                pCheckPanel->setFindings(FindingsBeforeSending());
+        });
+    };
+    connect(&doc, &LayoutDocument::UpdateLayout, this, recheck);
+    connect(this, &MainWindow::languageChanged, this, recheck);
+    return pCheckPanel;
 }
 
 CommandSenderHost *MainWindow::senderHost()

@@ -4,6 +4,7 @@
 // every editing command to the canvas of the current page, and guards unsaved work.
 #pragma once
 
+#include "document/layoutcheck.h"
 #include "editing/layoutdocument.h"
 #include "mainwindow/elementpalette.h"
 #include "mainwindow/workarealayout.h"
@@ -21,6 +22,7 @@ class UploadController;
 class Kxelement;
 class HelpDialog;
 class KxelementProp;
+class LayoutCheckPanel;
 class CatalogFetcher;
 class LayoutRecovery;
 struct LeftLayout;
@@ -79,6 +81,8 @@ public:
     HelpDialog *shortcutsDialog() const { return pShortcuts; }
     // The element properties dialog, built on first use.
     KxelementProp *propertiesDialog();
+    // The findings of the check before sending, docked beside the page; made on first use.
+    LayoutCheckPanel *checkPanel();
     // The dialog when it has been built, else null.
     KxelementProp *builtPropertiesDialog() const { return pElementProp; }
     // The upload progress dialog, built on first use.
@@ -177,6 +181,8 @@ signals:
     void UpdateLayout(int iPage);
     // A layout upload has begun (after the check before sending).
     void startSend();
+    // The interface's language changed and the window's texts follow it.
+    void languageChanged();
 
 public slots:
     void PropertiesAction();
@@ -261,11 +267,18 @@ private:
                           const QString &undoText = QString());
     // The copies made from the clipboard or by Duplicate land on the current
     // page, offset from their originals, and become the selection.
+    // Takes the selection off every page as one undo step named by the text,
+    // and says so when that reaches pages not on screen.
+    void RemoveSelection(const QString &undoText);
+    // Applies the page-switch selection rule to the page on screen.
+    void KeepSelectionShown(int iSelectedBefore);
+    void UpdatePasteAction();
     void PlaceCopies(const QVector<ElementSnapshot> &elements, const QString &undoText);
     void UpdateUndoTexts();
-    // The layout check before a send: true when it found nothing to mention or
-    // the pilot chose to send anyway.
-    bool ConfirmLayoutCheck();
+    // What the check before a send shows the pilot.
+    QList<LayoutFinding> FindingsBeforeSending() const;
+    // Sends the layout as it is now, without the check.
+    void SendLayout();
     // The layout upload, with its thread started, made on first use.
     UploadController *uploadController();
     void DropTemplate(const ElementPalette::Drop &drop);
@@ -299,6 +312,8 @@ private:
     QList<ScreenThumb *> thumbs;
     std::unique_ptr<ElementPalette> pPalette;
     KxelementProp *pElementProp = nullptr;
+    LayoutCheckPanel *pCheckPanel = nullptr;
+    bool bRecheckPending = false;
     QLabel *pPageLabel = nullptr;
     bool bTitleNamesProgram = true;
     QMenu *fileMenu = nullptr;

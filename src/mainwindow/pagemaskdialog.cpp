@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PageMaskDialog::PageMaskDialog(unsigned allMask, unsigned anyMask, QWidget *parent) : QDialog(parent)
+PageMaskDialog::PageMaskDialog(unsigned allMask, unsigned anyMask, const QStringList &pageNames, QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Show on Pages"));
     auto *layout = new QVBoxLayout(this);
@@ -16,7 +17,13 @@ PageMaskDialog::PageMaskDialog(unsigned allMask, unsigned anyMask, QWidget *pare
     // Two columns of eight, as the thumbnails stand.
     auto *grid = new QGridLayout;
     for (int i = 0; i < PageCount; ++i) {
-        auto *box = new QCheckBox(tr("Page %1").arg(i), this);
+        // Pages are known by their names; an unnamed one (or one still named
+        // as first offered) by its number alone.
+        const QString name = pageNames.value(i);
+        QString text = name.isEmpty() || name == QStringLiteral("Page %1").arg(i) ? tr("Page %1").arg(i)
+                                                                                   : tr("Page %1: %2").arg(i).arg(name);
+        // A "&" of the name is shown, not taken as a mnemonic.
+        auto *box = new QCheckBox(text.replace(QLatin1Char('&'), QLatin1String("&&")), this);
         const unsigned bit = 1u << i;
         if ((anyMask & bit) && !(allMask & bit)) {
             // Half ticked until clicked; then only ticked or empty.

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -16,7 +17,8 @@ class PageMaskDialog : public QDialog
 
 public:
     // allMask: pages every selected element is on; anyMask: pages some are on.
-    PageMaskDialog(unsigned allMask, unsigned anyMask, QWidget *parent = nullptr);
+    // pageNames: the pages' names in page order, shown beside their numbers.
+    PageMaskDialog(unsigned allMask, unsigned anyMask, const QStringList &pageNames, QWidget *parent = nullptr);
 
     // The new page mask of an element that had oldMask.
     unsigned PageMaskFor(unsigned oldMask) const;

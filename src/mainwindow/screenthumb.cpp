@@ -151,23 +151,20 @@ bool ScreenThumb::EditProperties()
     PageAttributes *attributes = Attributes();
     if (!attributes)
         return false;
-    // The name given here stays even when the dialog is cancelled.
-    const QString strNameBefore = attributes->strPageName;
-    if (attributes->strPageName.isEmpty())
-        attributes->strPageName = QStringLiteral("Page %1").arg(iPage);
+    // An unnamed page is offered a name; only OK gives it to the page.
+    const QString strOffered =
+        attributes->strPageName.isEmpty() ? QStringLiteral("Page %1").arg(iPage) : attributes->strPageName;
 
     QPointer<ScreenThumb> self(this);
     QPointer<ScreenLayoutProps> dialog = new ScreenLayoutProps(this);
-    dialog->SetPageValues(attributes->strPageName, attributes->iTrigger, attributes->iDisabled);
+    dialog->SetPageValues(strOffered, attributes->iTrigger, attributes->iDisabled);
     const bool bAccepted = dialog->exec() == QDialog::Accepted;
     // The window may have closed while the dialog ran, taking us with it.
     if (!self)
         return false;
     if (bAccepted && dialog) {
         // Through the document: an edit of the page is undoable and marks the
-        // layout modified. Measured against the page as it was before the dialog,
-        // so that accepting the offered name of an unnamed page counts too.
-        attributes->strPageName = strNameBefore;
+        // layout modified; accepting the offered name of an unnamed page counts too.
         pDocument->SetPageAttributes(iPage, dialog->PageName(), dialog->PageTriggers(), dialog->PageDisabled());
         emit NewTrigger(iPage, attributes->iTrigger);
     }

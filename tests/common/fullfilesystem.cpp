@@ -44,6 +44,11 @@ bool FullFilesystem::fill()
     return true;
 }
 
+bool FullFilesystem::makeReadOnly()
+{
+    return mounted() && ::mount("tmpfs", point.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+}
+
 bool FullFilesystem::writeUnbuffered(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);

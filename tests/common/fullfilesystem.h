@@ -24,6 +24,10 @@ public:
     // filler could not be made.
     bool fill();
 
+    // Remounts the filesystem read-only, as a write-protected card or a
+    // filesystem the kernel turned read-only after an error would be.
+    bool makeReadOnly();
+
     // Writes a file whole, unbuffered: an earlier picture or layout put beside
     // the filler must be seen to arrive, not fail later at a hidden flush.
     static bool writeUnbuffered(const QString &path, const QByteArray &bytes);

@@ -7,7 +7,7 @@
 #include "canvas/screenlayout.h"
 #include "canvas/screenlayoutprops.h"
 #include "editing/elementclipboard.h"
-#include "mainwindow/layoutcheckdialog.h"
+#include "mainwindow/layoutcheckpanel.h"
 #include "mainwindow/pagemaskdialog.h"
 #include "mainwindow/screenthumb.h"
 #include "document/layoutfile.h"
@@ -35,6 +35,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QImage>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -109,7 +111,14 @@ private slots:
 
     void copiesLandOffsetOnCurrentPage_data();
     void copiesLandOffsetOnCurrentPage();
-    void pasteStaysInsideTheScreen();
+    void copiesAreSeen_data();
+    void copiesAreSeen();
+    void cutAndPasteKeepPages_data();
+    void cutAndPasteKeepPages();
+    void cutAndPasteOfAWholePageGivesItBack();
+    void pasteOffersOnlyWhatItCanPaste();
+    void propertiesPagesDropHiddenSelection();
+    void copyPageKeepsSharedElementsShared();
     void cutTakesOffAndPasteBrings();
     void clipboardCarriesLayoutXml();
     void showOnPagesIsOneStep();
@@ -272,15 +281,18 @@ void TestEditing::copiesLandOffsetOnCurrentPage_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("toPage");
-    QTest::newRow("copy, paste on the same page") << "paste" << 0;
-    QTest::newRow("copy, paste on another page") << "paste" << 5;
-    QTest::newRow("duplicate") << "duplicate" << 0;
+    QTest::addColumn<QPoint>("offset");   // where the copies land from their originals
+    QTest::newRow("copy, paste on the same page") << "paste" << 0 << QPoint(10, 10);
+    // Nothing is in the way there: the copies keep their places.
+    QTest::newRow("copy, paste on another page") << "paste" << 5 << QPoint(0, 0);
+    QTest::newRow("duplicate") << "duplicate" << 0 << QPoint(10, 10);
 }
 
 void TestEditing::copiesLandOffsetOnCurrentPage()
 {
     QFETCH(QString, how);
     QFETCH(int, toPage);
+    QFETCH(QPoint, offset);
     LayoutDocument &doc = window->document();
     a->SetFieldId(fieldCatalog.records().first().Id);
     a->SetAttrib(0x48);
@@ -301,7 +313,7 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     }
     QCOMPARE(doc.elementList.size(), 6);
     const QList<Kxelement *> copies = doc.elementList.mid(4);
-    QCOMPARE(positionsOf(copies), (QList<QPoint>{QPoint(10, 10), QPoint(10, 210)}));
+    QCOMPARE(positionsOf(copies), (QList<QPoint>{offset, QPoint(0, 200) + offset}));
     for (Kxelement *copy : copies) {
         QCOMPARE(copy->GetScreens(), 1u << toPage);
         QCOMPARE(copy->GetKind(), int(DataField));
@@ -323,23 +335,194 @@ void TestEditing::copiesLandOffsetOnCurrentPage()
     QCOMPARE(doc.elementList, (QList<Kxelement *>{a, b, c, other}));
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(doc.elementList.size(), 6);
-    QCOMPARE(positionsOf(doc.elementList.mid(4)), (QList<QPoint>{QPoint(10, 10), QPoint(10, 210)}));
+    QCOMPARE(positionsOf(doc.elementList.mid(4)), (QList<QPoint>{offset, QPoint(0, 200) + offset}));
     QCOMPARE(doc.elementList.at(4)->GetScreens(), 1u << toPage);
 }
 
-void TestEditing::pasteStaysInsideTheScreen()
+void TestEditing::copiesAreSeen_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("atEdge");   // the original in the screen's bottom right corner
+    QTest::newRow("duplicate at the edge") << "duplicate" << 1 << true;
+    QTest::newRow("duplicate three times at the edge") << "duplicate" << 3 << true;
+    QTest::newRow("paste twice") << "paste" << 2 << false;
+    QTest::newRow("paste three times at the edge") << "paste" << 3 << true;
+}
+
+void TestEditing::copiesAreSeen()
+{
+    QFETCH(QString, how);
+    QFETCH(int, times);
+    QFETCH(bool, atEdge);
     LayoutDocument &doc = window->document();
-    c->SetPosi(QPoint(InstrumentWidth - c->GetSize().width(), InstrumentHeight - c->GetSize().height()));
+    if (atEdge)
+        c->SetPosi(QPoint(InstrumentWidth - c->GetSize().width(), InstrumentHeight - c->GetSize().height()));
     doc.RefreshPages(1);
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(c));
     QCOMPARE(window->document().selectedElements, QList<Kxelement *>{c});
-    QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
-    Kxelement *copy = doc.elementList.last();
-    QVERIFY(copy != c);
-    QCOMPARE(copy->GetPosi(), c->GetPosi());   // offset, then pushed back inside
-    QVERIFY(copy->GetPosi().x() + copy->GetSize().width() <= InstrumentWidth);
-    QVERIFY(copy->GetPosi().y() + copy->GetSize().height() <= InstrumentHeight);
+    QTest::keySequence(window, QKeySequence::Copy);
+    for (int i = 0; i < times; ++i) {
+        if (how == "paste")
+            QTest::keySequence(window, QKeySequence::Paste);
+        else
+            QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
+    }
+    QCOMPARE(doc.elementList.size(), 4 + times);
+    // No element of page 0 lies exactly on another, and each stays on the screen.
+    QList<QPoint> seen;
+    for (const Kxelement *element : qAsConst(doc.elementList)) {
+        if (!(element->GetScreens() & 1u))
+            continue;
+        QVERIFY2(!seen.contains(element->GetPosi()),
+                 qPrintable(QStringLiteral("two elements at (%1, %2)").arg(element->GetPosi().x()).arg(element->GetPosi().y())));
+        seen.append(element->GetPosi());
+        QVERIFY(element->GetPosi().x() + element->GetSize().width() <= InstrumentWidth);
+        QVERIFY(element->GetPosi().y() + element->GetSize().height() <= InstrumentHeight);
+    }
+    QVERIFY(messages->seen.isEmpty());
+}
+
+void TestEditing::cutAndPasteKeepPages_data()
+{
+    QTest::addColumn<QString>("how");        // "cut" or "copy"
+    QTest::addColumn<int>("pasteOn");
+    QTest::addColumn<unsigned>("pages");     // of the pasted element
+    QTest::addColumn<QPoint>("position");    // of the pasted element
+    // b is at (100, 0) on pages 0 and 1.
+    QTest::newRow("cut, paste on a page it was on") << "cut" << 0 << 0x3u << QPoint(100, 0);
+    QTest::newRow("cut, paste on its other page") << "cut" << 1 << 0x3u << QPoint(100, 0);
+    QTest::newRow("cut, paste on another page") << "cut" << 2 << 0x4u << QPoint(100, 0);
+    QTest::newRow("copy, paste on a page it is on") << "copy" << 0 << 0x3u << QPoint(110, 10);
+    QTest::newRow("copy, paste on another page") << "copy" << 2 << 0x4u << QPoint(100, 0);
+}
+
+void TestEditing::cutAndPasteKeepPages()
+{
+    QFETCH(QString, how);
+    QFETCH(int, pasteOn);
+    QFETCH(unsigned, pages);
+    QFETCH(QPoint, position);
+    LayoutDocument &doc = window->document();
+    b->SetScreens(0x3);
+    doc.RefreshPages(0x3);
+    QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(b));
+    QTest::keySequence(window, how == "cut" ? QKeySequence::Cut : QKeySequence::Copy);
+    if (how == "cut") {
+        QCOMPARE(b->GetScreens(), 0u);
+        // The pilot sees page 0 only: the status bar says where else it went from.
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Removed from 2 pages"));
+    }
+    if (pasteOn != 0)
+        QTest::mouseClick(window->thumbnail(pasteOn), Qt::LeftButton);
+    QTest::keySequence(window, QKeySequence::Paste);
+    Kxelement *pasted = doc.elementList.last();
+    QVERIFY(pasted != b);
+    QCOMPARE(pasted->GetScreens(), pages);
+    QCOMPARE(pasted->GetPosi(), position);
+    QCOMPARE(doc.selectedElements, QList<Kxelement *>{pasted});
+}
+
+void TestEditing::cutAndPasteOfAWholePageGivesItBack()
+{
+    if (!QFile::exists(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl")))
+        QSKIP("the example layout is not there");
+    QVERIFY(window->Load(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl")));
+    LayoutDocument &doc = window->document();
+    // What each page shows, as the instrument would be sent it.
+    const auto shown = [&doc] {
+        QList<QStringList> pages;
+        for (int page = 0; page < PageCount; ++page) {
+            QStringList elements;
+            for (const Kxelement *e : qAsConst(doc.elementList))
+                if (e->GetScreens() & (1u << page))
+                    elements.append(QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                                        .arg(e->GetKind()).arg(e->GetPosi().x()).arg(e->GetPosi().y())
+                                        .arg(e->GetSize().width()).arg(e->GetSize().height())
+                                        .arg(e->GetFieldId()).arg(e->GetAttrib()));
+            elements.sort();
+            pages.append(elements);
+        }
+        return pages;
+    };
+    const QList<QStringList> before = shown();
+    unsigned sharedPages = 0;
+    for (const Kxelement *e : qAsConst(doc.elementList))
+        if (e->GetScreens() & 1u)
+            sharedPages |= e->GetScreens();
+    QVERIFY2(sharedPages != 1u, "the example's first page shares elements with other pages");
+
+    QTest::mouseClick(window->thumbnail(0), Qt::LeftButton);
+    QTest::keySequence(window, QKeySequence::SelectAll);
+    QTest::keySequence(window, QKeySequence::Cut);
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Removed from %1 pages").arg(qPopulationCount(sharedPages)));
+    QVERIFY(shown().at(0).isEmpty());
+    QTest::keySequence(window, QKeySequence::Paste);
+    QCOMPARE(shown(), before);
+}
+
+void TestEditing::pasteOffersOnlyWhatItCanPaste()
+{
+    LayoutDocument &doc = window->document();
+    QVERIFY(!window->pasteAction->isEnabled());   // the clipboard is empty
+    auto *picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(picture);
+    QVERIFY(!window->pasteAction->isEnabled());
+
+    QApplication::clipboard()->setText(QStringLiteral("Thermal at the ridge"));
+    QVERIFY(window->pasteAction->isEnabled());
+    QTest::keySequence(window, QKeySequence::Paste);
+    QCOMPARE(doc.elementList.size(), 4);
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
+    QVERIFY(!doc.IsModified());
+
+    QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
+    QTest::keySequence(window, QKeySequence::Copy);
+    QVERIFY(window->pasteAction->isEnabled());
+}
+
+void TestEditing::propertiesPagesDropHiddenSelection()
+{
+    LayoutDocument &doc = window->document();
+    // other is on page 1 only, with a field so that OK is taken.
+    other->SetFieldId(fieldCatalog.records().first().Id);
+    QTest::mouseClick(window->thumbnail(1), Qt::LeftButton);
+    QTest::mouseClick(window->pageCanvas(1), Qt::LeftButton, Qt::NoModifier, inside(other));
+    QCOMPARE(doc.selectedElements, QList<Kxelement *>{other});
+    window->propertiesAction->trigger();
+    KxelementProp *dialog = window->findChild<KxelementProp *>();
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->findChild<QTabWidget *>("tabs")->setCurrentWidget(dialog->findChild<QWidget *>("pagesTab"));
+    dialog->findChild<QCheckBox *>("pageCheck1")->click();
+    dialog->findChild<QCheckBox *>("pageCheck2")->click();
+    dialog->findChild<QPushButton *>("okButton")->click();
+    QCOMPARE(other->GetScreens(), 0x4u);
+    // Page 1 shows nothing now: nothing there may be moved or deleted.
+    QVERIFY(doc.selectedElements.isEmpty());
+    const QPoint where = other->GetPosi();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(other->GetPosi(), where);
+    QCOMPARE(other->GetScreens(), 0x4u);
+}
+
+void TestEditing::copyPageKeepsSharedElementsShared()
+{
+    LayoutDocument &doc = window->document();
+    b->SetScreens(AllPagesMask);
+    doc.ClearUndo();
+    doc.DuplicatePage(0, 3, QStringLiteral("Copy Page"));
+    QCOMPARE(b->GetScreens(), AllPagesMask);
+    // a and c are copied onto page 3; b shows there already and stays one element.
+    QCOMPARE(doc.elementList.size(), 6);
+    int onPage3 = 0;
+    for (const Kxelement *e : qAsConst(doc.elementList))
+        onPage3 += (e->GetScreens() & 0x8) ? 1 : 0;
+    QCOMPARE(onPage3, 3);
 }
 
 void TestEditing::cutTakesOffAndPasteBrings()
@@ -358,7 +541,7 @@ void TestEditing::cutTakesOffAndPasteBrings()
     QCOMPARE(doc.UndoCount(), 2);
     Kxelement *pasted = doc.elementList.last();
     QCOMPARE(pasted->GetScreens(), 0x4u);
-    QCOMPARE(pasted->GetPosi(), QPoint(110, 10));
+    QCOMPARE(pasted->GetPosi(), QPoint(100, 0));
 
     window->undoAction->trigger();
     window->undoAction->trigger();
@@ -386,7 +569,8 @@ void TestEditing::clipboardCarriesLayoutXml()
     QTest::keySequence(window, QKeySequence::Paste);
     LayoutDocument &doc = window->document();
     QCOMPARE(doc.elementList.size(), 6);
-    QCOMPARE(positionsOf(doc.elementList.mid(4)), (QList<QPoint>{QPoint(60, 70), QPoint(60, 110)}));
+    // Nothing is in their way: they land where the XML puts them.
+    QCOMPARE(positionsOf(doc.elementList.mid(4)), (QList<QPoint>{QPoint(50, 60), QPoint(50, 100)}));
 
     // Text that is no layout pastes nothing and records nothing.
     QApplication::clipboard()->setText(QStringLiteral("hello <b>there"));
@@ -748,6 +932,7 @@ void TestEditing::checkBeforeSending_data()
     QTest::newRow("clean layout goes at once") << "" << "" << 0;
     QTest::newRow("unknown field, cancelled") << "field" << "cancel" << 3;
     QTest::newRow("unknown field, sent anyway") << "field" << "send" << 3;
+    QTest::newRow("unknown field, mended, sent") << "field" << "mend" << 3;
     QTest::newRow("dial field that cannot be a dial") << "dial" << "cancel" << 3;
     QTest::newRow("trigger of a disabled page") << "trigger" << "send" << 6;
 }
@@ -781,32 +966,42 @@ void TestEditing::checkBeforeSending()
     QSignalSpy sends(window, &MainWindow::startSend);
     // The sender has no instrument to find: the test sees the start, not the link.
     window->senderHost()->sender()->setEndPause(0);
-    bool bSeen = false;
-    int iRows = 0;
-    int iPageShown = -1;
-    QList<Kxelement *> selectedAfterClick;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<LayoutCheckDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        bSeen = true;
-        iRows = dialog->findingList()->count();
-        QListWidget *list = dialog->findingList();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->item(0)).center());
-        iPageShown = window->currentPage();
-        selectedAfterClick = window->document().selectedElements;
-        QTest::mouseClick(answer == "send" ? dialog->sendButton() : dialog->cancelButton(), Qt::LeftButton);
-    });
     QTest::keySequence(window, QKeySequence::Refresh);   // Send to device
-    QCOMPARE(bSeen, !fault.isEmpty());
-    QCOMPARE(sends.count(), answer == "cancel" ? 0 : 1);
-    if (fault.isEmpty())
+    QCOMPARE(sends.count(), fault.isEmpty() ? 1 : 0);
+    if (fault.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
         return;
-    QCOMPARE(iRows, 1);
-    QCOMPARE(iPageShown, shownPage);
-    if (fault != "trigger")
-        QCOMPARE(selectedAfterClick, QList<Kxelement *>{faulty});
+    }
+    // The findings stand beside the page, not over it: the pilot goes on editing.
+    QVERIFY(!QApplication::activeModalWidget());
+    LayoutCheckPanel *panel = window->checkPanel();
+    QVERIFY(panel->isVisible());
+    QListWidget *list = panel->findingList();
+    QCOMPARE(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(window->currentPage(), shownPage);
+    ScreenLayout *canvas = window->pageCanvas(shownPage);
+    const QRect canvasOnScreen(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    const QRect panelOnScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QVERIFY(!canvasOnScreen.intersects(panelOnScreen));
+    if (fault != "trigger") {
+        QCOMPARE(window->document().selectedElements, QList<Kxelement *>{faulty});
+        // The finding names what the pilot sees, not the code's names.
+        const QString text = list->item(0)->text();
+        QVERIFY2(text.contains(QStringLiteral("page 3")) || text.contains(QStringLiteral("pages 3")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("element ")), qPrintable(text));
+    }
+
+    if (answer == "mend") {
+        // Mended in place, the finding goes and the panel offers a plain Send.
+        faulty->SetFieldId(dialField);
+        window->document().RefreshPages(faulty->GetScreens());
+        QTRY_COMPARE(list->count(), 0);
+        QCOMPARE(panel->sendButton()->text(), QStringLiteral("Send"));
+    }
+    QTest::mouseClick(answer == "cancel" ? panel->cancelButton() : panel->sendButton(), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(sends.count(), answer == "cancel" ? 0 : 1);
     QTRY_VERIFY_WITH_TIMEOUT(window->sendAction->isEnabled(), 20000);
 }
 

@@ -2,6 +2,8 @@
 // menus, commands, toolbars, status bar, help windows and the element
 // properties dialog, with the program's real embedded translations.
 #include "editorenvironment.h"
+
+#include <QMap>
 #include "uploaddialogs/progress.h"
 
 #include "app/preferencesdialog.h"
@@ -90,6 +92,7 @@ private slots:
     void textsFollowTheChosenLanguage_data();
     void textsFollowTheChosenLanguage();
     void cancelKeepsTheLanguage();
+    void canvasNamesFieldsInTheChosenLanguage();
 
 private:
     EditorEnvironment env;
@@ -244,6 +247,31 @@ void TestLanguageSwitch::cancelKeepsTheLanguage()
     QCoreApplication::processEvents();
     QCOMPARE(file->title(), germanFile);
     QCOMPARE(tabs->tabText(0), germanTab);
+}
+
+void TestLanguageSwitch::canvasNamesFieldsInTheChosenLanguage()
+{
+    LayoutDocument &doc = window->document();
+    QMap<int, QString> english;
+    QList<Kxelement *> elements;
+    for (const FieldRecord &record : fieldCatalog.records()) {
+        Kxelement *element = addElement(doc, DataField, QPoint(10, 10), 0x1);
+        element->SetFieldId(record.Id);
+        english.insert(record.Id, element->GetFieldName());
+        elements.append(element);
+    }
+    choosePreferredLanguage(window, GermanIndex, QDialogButtonBox::Ok);
+    QCOMPARE(languageId, 5);
+    // Every field on the canvas is named as the German catalog names it, at once.
+    int renamed = 0;
+    for (const Kxelement *element : qAsConst(elements)) {
+        const FieldRecord *record = fieldCatalog.FindById(element->GetFieldId());
+        QVERIFY(record);
+        QCOMPARE(element->GetFieldName(), record->FieldName);
+        renamed += element->GetFieldName() != english.value(element->GetFieldId()) ? 1 : 0;
+    }
+    QVERIFY2(renamed > 0, "the German catalog names some field otherwise");
+    QVERIFY(!doc.IsModified());
 }
 
 QTEST_MAIN(TestLanguageSwitch)

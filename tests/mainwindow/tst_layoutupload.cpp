@@ -2,7 +2,7 @@
 #include "simharness.h"
 
 #include "document/layoutsentences.h"
-#include "mainwindow/layoutcheckdialog.h"
+#include "mainwindow/layoutcheckpanel.h"
 #include "link/commandsenderhost.h"
 #include "uploaddialogs/progress.h"
 
@@ -77,11 +77,9 @@ void TestLayoutUpload::cleanup()
 
 void TestLayoutUpload::sendAnyway()
 {
-    QTimer::singleShot(0, this, [] {
-        if (auto *dialog = qobject_cast<LayoutCheckDialog *>(QApplication::activeModalWidget()))
-            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
-    });
     window->sendAction->trigger();
+    if (window->checkPanel()->isVisible())
+        QTest::mouseClick(window->checkPanel()->sendButton(), Qt::LeftButton);
 }
 
 void TestLayoutUpload::fillLayout(int iElements)

@@ -1,4 +1,5 @@
 #include "editorenvironment.h"
+#include "fullfilesystem.h"
 
 #include "canvas/kxelementprop.h"
 #include "canvas/screenlayout.h"
@@ -15,6 +16,8 @@
 #include "uploaddialogs/progress.h"
 
 #include <QAction>
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QTimer>
 #include <QCheckBox>
@@ -72,6 +75,12 @@ void dragTemplate(MainWindow *window, int iTemplate, const QPoint &target)
 }
 
 // A layout file written by hand, as a pilot's earlier session left it.
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -157,6 +166,9 @@ private slots:
     void savingOverAFileChangedElsewhere();
     void failedLoadIsReported_data();
     void failedLoadIsReported();
+    void damagedFileIsNeverSavedOver();
+    void saveOnReadOnlyFilesystemSaysWhy();
+    void cancelledPagePropertiesChangeNothing();
     void newLayoutClearsAndKeepsPageNames();
     void sendingEmptyLayoutWarns();
     void toolDialogsOpenModally_data();
@@ -1068,7 +1080,7 @@ void TestMainWindow::failedLoadIsReported_data()
 {
     QTest::addColumn<QByteArray>("content");   // empty: no file at all
     QTest::addColumn<int>("elements");
-    QTest::addColumn<bool>("titleIsPath");
+    QTest::addColumn<bool>("partlyLoaded");
     QTest::newRow("missing file") << QByteArray() << 1 << false;
     QTest::newRow("damaged file") << QByteArray("<ZephrotecLayout>\n<Object ID=\"1\" X=\"5\" Screens=\"1\"/>\n<Object <")
                                   << 1 << true;
@@ -1078,7 +1090,7 @@ void TestMainWindow::failedLoadIsReported()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, elements);
-    QFETCH(bool, titleIsPath);
+    QFETCH(bool, partlyLoaded);
     addElement(window->document(), DataField, QPoint(10, 10), 0x1);
     const QString path = env.path("broken.ztl");
     QFile::remove(path);
@@ -1094,7 +1106,95 @@ void TestMainWindow::failedLoadIsReported()
     QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
     QVERIFY2(messages->seen.first().text.contains("broken.ztl"), qPrintable(messages->seen.first().text));
     QCOMPARE(window->document().elementList.size(), elements);
-    QCOMPARE(window->windowTitle(), titleIsPath ? path + "[*]" : title);
+    QCOMPARE(window->windowTitle(), partlyLoaded ? path + " (partly loaded, not saved)[*]" : title);
+}
+
+void TestMainWindow::damagedFileIsNeverSavedOver()
+{
+    // Fourteen elements; line 8 holds the seventh, with a "<" the parser refuses.
+    QByteArray bytes = "<ZephrotecLayout>\n";
+    for (int i = 0; i < 14; ++i)
+        bytes += QStringLiteral("<Object ID=\"1\" X=\"%1\" Y=\"%2\" Screens=\"1\"%3/>\n")
+                     .arg(10 * (i % 4)).arg(20 * i).arg(i == 6 ? QStringLiteral(" Name=\"a<b\"") : QString())
+                     .toUtf8();
+    bytes += "</ZephrotecLayout>\n";
+    const QString path = env.path("damaged.ztl");
+    QVERIFY(writeFile(path, bytes));
+    chosenFileName = path;
+    window->openAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QVERIFY2(messages->seen.first().text.contains("line 8"), qPrintable(messages->seen.first().text));
+    LayoutDocument &doc = window->document();
+    QCOMPARE(doc.elementList.size(), 6);
+    // The part is unsaved work: the title says so and closing would ask.
+    QVERIFY(window->isWindowModified());
+    QVERIFY(doc.IsModified());
+
+    // Save asks where to; given no name, nothing is written anywhere.
+    fileRequests.clear();
+    chosenFileName.clear();
+    QTest::keySequence(window, QKeySequence::Save);
+    QCOMPARE(fileRequests.size(), 1);
+    QVERIFY(fileRequests.first().bSave);
+    QVERIFY2(fileRequests.first().directory != path, qPrintable(fileRequests.first().directory));
+    QCOMPARE(QFileInfo(fileRequests.first().directory).absolutePath(), QFileInfo(path).absolutePath());
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(doc.IsModified());
+
+    // Given a new name, the part goes there and the damaged file stays as it was.
+    const QString mended = env.path("mended.ztl");
+    chosenFileName = mended;
+    QTest::keySequence(window, QKeySequence::Save);
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(window->windowTitle(), mended + "[*]");
+    Layout written;
+    QVERIFY(ReadLayout(written, mended));
+    QCOMPARE(written.elementList.size(), 6);
+    // From now on Save writes to the new file without asking.
+    fileRequests.clear();
+    doc.SetModified(true);
+    QTest::keySequence(window, QKeySequence::Save);
+    QVERIFY(fileRequests.isEmpty());
+    QVERIFY(!doc.IsModified());
+}
+
+void TestMainWindow::saveOnReadOnlyFilesystemSaysWhy()
+{
+    FullFilesystem filesystem(env.path("card"));
+    if (!filesystem.mounted())
+        QSKIP(qPrintable(filesystem.whyNot()));
+    const QString path = filesystem.path() + "/flight.ztl";
+    const QByteArray bytes = "<ZephrotecLayout><Object ID=\"1\" X=\"10\" Y=\"10\" Screens=\"1\"/></ZephrotecLayout>";
+    QVERIFY(writeFile(path, bytes));
+    QVERIFY(window->Load(path));
+    QVERIFY(filesystem.makeReadOnly());
+    window->document().elementList.first()->SetPosi(QPoint(20, 20));
+    window->document().SetModified(true);
+    QTest::keySequence(window, QKeySequence::Save);
+    QCOMPARE(messages->seen.size(), 1);
+    const QString text = messages->seen.first().text;
+    QVERIFY2(text.contains("flight.ztl") && text.contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(text));
+    QVERIFY(window->document().IsModified());
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TestMainWindow::cancelledPagePropertiesChangeNothing()
+{
+    LayoutDocument &doc = window->document();
+    QVERIFY(doc.page(6).strPageName.isEmpty());
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ScreenLayoutProps *>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (dialog)
+            QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseDClick(window->thumbnail(6), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(seen);
+    QVERIFY(doc.page(6).strPageName.isEmpty());
+    QVERIFY(!doc.IsModified());
+    QVERIFY(!LayoutBytes(doc).contains("Page 6"));
 }
 
 void TestMainWindow::newLayoutClearsAndKeepsPageNames()
