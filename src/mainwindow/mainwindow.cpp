@@ -356,6 +356,7 @@ void MainWindow::KeepCopy()
         return;
     }
     qCWarning(lcMainWindow).noquote() << "no copy kept for recovery:" << reason;
+    keepFailure = reason;
     // Said once until a copy is kept again: saving may still work. The advice
     // comes first, as a narrow status bar cuts the end.
     if (!bKeepFailed)
@@ -367,6 +368,20 @@ void MainWindow::KeepCopy()
 void MainWindow::EndFromOutside(int exitCode)
 {
     KeepCopy();
+    // Ending without a copy would lose the changes for good: the pilot is
+    // told, in the window, and the editor stays until it is asked again.
+    if (!bEndPutOff && doc.IsModified() && keptBytes != LayoutBytes(doc)) {
+        bEndPutOff = true;
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = tr("Zephrotec Designer");
+        message.text = tr("The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).")
+                           .arg(keepFailure);
+        message.informativeText = tr("Save them now. Asked to stop again, the editor ends without them.");
+        message.modal = false;
+        showUserMessage(this, message);
+        return;
+    }
     QCoreApplication::exit(exitCode);
 }
 
@@ -892,6 +907,22 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Quitting stops the upload between two sentences: the instrument would
+    // be left with part of the layout, so the pilot decides.
+    if (pUpload && pUpload->isRunning()) {
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = tr("Zephrotec Designer");
+        message.text = tr("The layout is still being sent to the instrument.");
+        message.informativeText = tr("Quit anyway? The instrument would be left with an incomplete set of pages; "
+                                     "send the layout again to complete it.");
+        message.buttons = QMessageBox::Yes | QMessageBox::No;
+        message.defaultButton = QMessageBox::No;
+        if (showUserMessage(this, message) != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
     if (!MaybeSave()) {
         event->ignore();
         return;
@@ -1649,8 +1680,13 @@ void MainWindow::TitleFromDocument()
     if (!doc.strPartlyLoadedFrom.isEmpty())
         setWindowTitle(tr("%1 (partly loaded, not saved)").arg(QDir::toNativeSeparators(doc.strPartlyLoadedFrom))
                        + QStringLiteral("[*]"));
+    else if (!doc.strDocPath.isEmpty())
+        setWindowTitle(doc.strDocPath + QStringLiteral("[*]"));
     else
-        setWindowTitle(doc.strDocPath.isEmpty() ? QString() : doc.strDocPath + QStringLiteral("[*]"));
+        // A layout not saved anywhere yet: the program's name, with the "*" of unsaved changes.
+        bTitleNamesProgram = true;
+    if (bTitleNamesProgram)
+        setWindowTitle(tr("Zephrotec Designer") + QStringLiteral("[*]"));
 }
 
 void MainWindow::UpdatePageLabel()

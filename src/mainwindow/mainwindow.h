@@ -313,6 +313,10 @@ private:
     std::unique_ptr<ElementPalette> pPalette;
     KxelementProp *pElementProp = nullptr;
     LayoutCheckPanel *pCheckPanel = nullptr;
+    // Why the last copy for recovery could not be kept.
+    QString keepFailure;
+    // Asked to stop once while no copy could be kept: the next request ends it.
+    bool bEndPutOff = false;
     bool bRecheckPending = false;
     QLabel *pPageLabel = nullptr;
     bool bTitleNamesProgram = true;

@@ -5,6 +5,7 @@
 #include "editorenvironment.h"
 
 #include "fullfilesystem.h"
+#include "app/usermessage.h"
 #include "document/layoutfile.h"
 #include "document/layoutrecovery.h"
 #include "editing/documentfile.h"
@@ -119,6 +120,12 @@ int editAndAwaitSignal(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 3 || !prepareRole())
         return 3;
+    // What the window says goes to the test, on standard output.
+    setUserMessageObserver([](const UserMessage &message) {
+        std::fputs(qPrintable(QStringLiteral("message: %1\n").arg(message.text)), stdout);
+        std::fflush(stdout);
+        return QMessageBox::NoButton;
+    });
     MainWindow window;
     window.setKeepInterval(3600 * 1000);
     endOnTerminationSignals(&window);
@@ -166,6 +173,7 @@ private slots:
     void lockWithoutCopyIsCleared();
     void fullDiskKeepsTheLastCopy_data();
     void fullDiskKeepsTheLastCopy();
+    void stopWithoutRoomForACopyWaits();
 
 private:
     // Starts the editing role on layout (empty: a new layout), waits for its
@@ -259,7 +267,8 @@ void TestLayoutRecovery::killedEditorsChangesAreOffered()
         QCOMPARE(LayoutBytes(doc), held);
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.strDocPath, path);
-        QCOMPARE(window->windowTitle(), saved ? path + QStringLiteral("[*]") : QString());
+        QCOMPARE(window->windowTitle(), saved ? path + QStringLiteral("[*]") : QStringLiteral("Zephrotec Designer[*]"));
+        QVERIFY(window->isWindowModified());
         QCOMPARE(doc.page(4).strPageName, QStringLiteral("Final glide"));
         // Nothing was written to the pilot's file.
         QCOMPARE(fileBytes(path), onDisk);
@@ -341,6 +350,36 @@ void TestLayoutRecovery::stoppedEditorKeepsItsLastChange()
     QVERIFY(window->document().IsModified());
     recorder.answers << QMessageBox::Discard;
     QVERIFY(window->close());
+}
+
+// Stopped from outside while the recovery folder is full, the editor cannot
+// keep the change: it says so in the window and waits for the pilot to save;
+// asked a second time, it ends.
+void TestLayoutRecovery::stopWithoutRoomForACopyWaits()
+{
+    FullFilesystem full(LayoutRecovery::defaultFolder());
+    if (!full.mounted())
+        QSKIP(qPrintable(full.whyNot()));
+    QVERIFY(full.fill());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("flight.ztl"));
+    QVERIFY(QFile::copy(QStringLiteral(KX_SOURCE_DIR "/data/examples/cross-country.ztl"), path));
+
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(signalRole), path});
+    QVERIFY(startedAndSaid(editor, "edited"));
+    const auto pid = pid_t(editor.processId());
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(!editor.waitForFinished(1000));
+    const QString said = QString::fromLocal8Bit(editor.readAllStandardOutput());
+    QVERIFY2(said.contains(QStringLiteral("message: ")) && said.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(said));
+    QVERIFY(keptCopies().isEmpty());
+
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(editor.waitForFinished(20000));
+    QCOMPARE(editor.exitCode(), 128 + SIGTERM);
 }
 
 // An editor killed after taking its lock but before its copy landed leaves a

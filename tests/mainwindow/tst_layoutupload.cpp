@@ -161,7 +161,16 @@ void TestLayoutUpload::closingDuringUploadJoinsThread()
     sendAnyway();
     QTRY_VERIFY_WITH_TIMEOUT(window->progressDialog()->value() >= 2, 10000);
 
+    // Quit (Ctrl+Q) asks first: No goes on sending, Yes quits.
+    messages->answers = {QMessageBox::No};
+    window->quitAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    QCOMPARE(messages->seen.first().icon, QMessageBox::Warning);
+    QVERIFY(window->isVisible());
+    QVERIFY(!bThreadFinished);
+    messages->answers = {QMessageBox::Yes};
     QVERIFY(window->close());
+    QCOMPARE(messages->seen.size(), 2);
     QElapsedTimer timer;
     timer.start();
     delete window;

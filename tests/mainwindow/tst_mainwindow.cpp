@@ -1219,7 +1219,7 @@ void TestMainWindow::newLayoutClearsAndKeepsPageNames()
     QVERIFY(doc.elementList.isEmpty());
     QVERIFY(doc.strDocPath.isEmpty());
     QCOMPARE(doc.page(2).strPageName, QStringLiteral("Thermal"));
-    QCOMPARE(window->windowTitle(), QString());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zephrotec Designer[*]"));
     QCOMPARE(window->windowFilePath(), QString());
 }
 

@@ -74,7 +74,7 @@ private slots:
     void anyButtonSelectsThePage();
     void showsItsOwnPage();
     void repaintsOnlyForItsOwnPage();
-    void doubleClickNamesUnnamedPageEvenWhenCancelled();
+    void doubleClickOffersANameThatCancelLeaves();
     void acceptedTriggersAreExclusive();
 };
 
@@ -140,7 +140,7 @@ void TestScreenThumb::repaintsOnlyForItsOwnPage()
     QCOMPARE(paints.count, 1);
 }
 
-void TestScreenThumb::doubleClickNamesUnnamedPageEvenWhenCancelled()
+void TestScreenThumb::doubleClickOffersANameThatCancelLeaves()
 {
     ThumbFixture f(4);
     f.doc.page(4).iTrigger = 0x8;
@@ -157,7 +157,8 @@ void TestScreenThumb::doubleClickNamesUnnamedPageEvenWhenCancelled()
     QVERIFY(bSeen);
     QCOMPARE(shownName, QStringLiteral("Page 4"));
     QVERIFY(bTurnpointShown);
-    QCOMPARE(f.doc.page(4).strPageName, QStringLiteral("Page 4"));
+    // Cancelled, the page stays as it was: unnamed.
+    QCOMPARE(f.doc.page(4).strPageName, QString());
     QCOMPARE(f.doc.page(4).iTrigger, 0x8);
     QCOMPARE(triggers.count(), 0);
     QVERIFY(!QApplication::activeModalWidget());
