@@ -7,6 +7,7 @@
 #include "catalog/fieldcatalog.h"
 #include "editing/layoutdocument.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -171,6 +172,7 @@ void ScreenLayout::mousePressEvent(QMouseEvent *event)
         e = nullptr;
     if (e) {
         SetCursorForEdges(iHit, uEdges, true);
+        selectionBeforePress = Selection();
         if (Mark(e) == 0)
             Selection() = QList<Kxelement *>{e};
         if (uEdges) {
@@ -274,8 +276,11 @@ void ScreenLayout::mouseMoveEvent(QMouseEvent *event)
             DragItem(e).moveBy(dx, dy);
     }
     lastPos = pos;
-    if (pos.x() < 0 || pos.y() < 0 || pos.x() > DragLimitX || pos.y() > DragLimitY)
+    if (pos.x() < 0 || pos.y() < 0 || pos.x() > DragLimitX || pos.y() > DragLimitY) {
+        const QList<Kxelement *> moved = Selection();
         EndDrag();
+        SelectMoved(moved);
+    }
     update();
 }
 
@@ -285,7 +290,10 @@ void ScreenLayout::mouseReleaseEvent(QMouseEvent *event)
     if (resizeIndex >= 0) {
         unsigned uEdges = 0;
         SetCursorForEdges(HitTest(pos, &uEdges), uEdges, false);
+        // The press made the stretched element the selection; the marks follow.
+        const QList<Kxelement *> stretched = Selection();
         EndDrag();
+        SelectMoved(stretched);
         return;
     }
     if (moveIndex < 0) {
@@ -306,7 +314,13 @@ void ScreenLayout::mouseReleaseEvent(QMouseEvent *event)
     unsigned uEdges = 0;
     const int iHit = HitTest(pos, &uEdges);
     SetCursorForEdges(iHit, uEdges, false);
-    EndDrag();
+    // A drop selects what was dragged, not whatever lies under the pointer.
+    const QList<Kxelement *> moved = Selection();
+    if (EndDrag()) {
+        SelectMoved(moved);
+        return;
+    }
+    // A click: what is under the pointer.
     Kxelement *pClicked = nullptr;
     if ((event->modifiers() & Qt::ShiftModifier) && iHit >= 0)
         pClicked = ElementAt(iHit);
@@ -352,19 +366,20 @@ void ScreenLayout::SnapMove(const QPoint &pos)
     }
 }
 
-void ScreenLayout::EndDrag()
+bool ScreenLayout::EndDrag()
 {
+    bool bChanged = false;
     // Size and position are two edits, each its own undo step, and the refit
     // of the kind a third when it changes anything.
     if (Kxelement *e = ElementAt(resizeIndex)) {
         const CanvasItem item = ItemOf(e);
         const QSize size = item.committedSize();
         const QPoint posi = item.committedPosition();
-        Change(e, [size](Kxelement *x) { x->SetSize(size.width(), size.height()); });
-        Change(e, [posi](Kxelement *x) { x->SetPosi(posi); });
+        bChanged |= Change(e, [size](Kxelement *x) { x->SetSize(size.width(), size.height()); });
+        bChanged |= Change(e, [posi](Kxelement *x) { x->SetPosi(posi); });
         if (pDocument)
             pDocument->RefreshPages(e->GetScreens());
-        Change(e, [](Kxelement *x) { x->Refit(); });   // fixed-size kinds keep their size, a Dial stays square
+        bChanged |= Change(e, [](Kxelement *x) { x->Refit(); });   // fixed-size kinds keep their size, a Dial stays square
     }
     if (moveIndex >= 0) {
         // A copy: committing may repaint, and nothing here may change the list under us.
@@ -374,7 +389,7 @@ void ScreenLayout::EndDrag()
             const CanvasItem item = ItemOf(e);
             const QSize size = item.committedSize();
             const QPoint posi = item.committedPosition();
-            Change(e, [size, posi](Kxelement *x) {
+            bChanged |= Change(e, [size, posi](Kxelement *x) {
                 x->SetSize(size.width(), size.height());
                 x->SetPosi(posi);
             });
@@ -387,6 +402,41 @@ void ScreenLayout::EndDrag()
     dragItems.clear();
     resizeIndex = -1;
     moveIndex = -1;
+    return bChanged;
+}
+
+bool ScreenLayout::CancelDrag()
+{
+    const bool bDragging = moveIndex >= 0 || resizeIndex >= 0;
+    if (!bDragging && bandActive != 1)
+        return false;
+    if (bDragging && pDocument) {
+        // The press took the pressed element as the whole selection without
+        // marking it; the marks still show the selection from before.
+        QList<Kxelement *> restored;
+        for (Kxelement *e : qAsConst(selectionBeforePress))
+            if (pDocument->elementList.contains(e))
+                restored.append(e);
+        Selection() = restored;
+    }
+    // Drawn from the document at once: no item is left where the mouse took
+    // it. At rest, the release that follows changes nothing.
+    dragItems.clear();
+    dragOrigins.clear();
+    moveIndex = -1;
+    resizeIndex = -1;
+    bandActive = -1;
+    unsigned uEdges = 0;
+    const int iHit = HitTest(mapFromGlobal(QCursor::pos()), &uEdges);
+    SetCursorForEdges(iHit, uEdges, false);
+    update();
+    return true;
+}
+
+void ScreenLayout::SelectMoved(const QList<Kxelement *> &moved)
+{
+    MarkSelection([&moved](const Kxelement *e) { return moved.contains(const_cast<Kxelement *>(e)); },
+                  BandMode::Replace);
 }
 
 int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
@@ -435,18 +485,23 @@ int ScreenLayout::SelectInRect(const QRect &rect, Kxelement *pClicked)
 
 int ScreenLayout::SelectBand(const QRect &rect, BandMode mode)
 {
+    const QRectF area = QRectF(rect.normalized());
+    return MarkSelection([this, &area](const Kxelement *e) { return ShapeOnCanvas(e).intersects(area); }, mode);
+}
+
+int ScreenLayout::MarkSelection(const std::function<bool(const Kxelement *)> &chosen, BandMode mode)
+{
     if (!pDocument)
         return 0;
     unsigned uRepaint = 0;
     const QList<Kxelement *> elements = pDocument->elementList;
-    const QRectF area = QRectF(rect.normalized());
     for (Kxelement *e : elements) {
         if (!IsOnThisPage(e)) {
             // Only what the pilot sees is selected.
             uRepaint |= SetMark(e, 0);
             continue;
         }
-        const bool bTouched = ShapeOnCanvas(e).intersects(area);
+        const bool bTouched = chosen(e);
         const int iState = Mark(e);
         int iNew = iState;
         if (mode == BandMode::Replace)

@@ -56,7 +56,12 @@ public:
     void RequestProperties();
     int FindSelectedOnPage() const;
     void ClearSelectionList();
-    void EndDrag();
+    // Commits what the mouse has moved or stretched; true when the document changed.
+    bool EndDrag();
+    // Gives up a move, resize or band under way: everything is drawn from the
+    // document again, the selection is as before the press, nothing is
+    // recorded and the release does nothing. False when nothing was under way.
+    bool CancelDrag();
 
     // Commands on the selection; each returns the mask of the pages it changed.
     unsigned AlignTopEdges();
@@ -119,6 +124,12 @@ private:
     unsigned SetXOfAll(const std::function<int(const Kxelement *)> &newX);
     unsigned SetYOfAll(const std::function<int(const Kxelement *)> &newY);
     bool IsOnThisPage(const Kxelement *pElement) const;
+    // The selection becomes the elements of this page for which chosen() is
+    // true (Replace), or gains (Add) or toggles (Toggle) them; marks already
+    // there stay, a lone element is no reference. Returns the number selected.
+    int MarkSelection(const std::function<bool(const Kxelement *)> &chosen, BandMode mode);
+    // After a move that changed the document: what was dragged is the selection.
+    void SelectMoved(const QList<Kxelement *> &moved);
 
     LayoutDocument *pDocument;
     int iPage;
@@ -137,5 +148,7 @@ private:
     QVector<QPoint> dragOrigins;
     // The items the mouse moves or stretches, until the drag ends.
     QHash<const Kxelement *, CanvasItem> dragItems;
+    // The selection as it was before the press, for a cancelled drag.
+    QList<Kxelement *> selectionBeforePress;
     void SnapMove(const QPoint &pos);
 };

@@ -899,7 +899,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         }
         doc.EndNudge();
         doc.RefreshPages(mask);
-        if (event->key() == Qt::Key_Escape)
+        // Escape first gives up a drag under way; only at rest does it clear the selection.
+        if (event->key() == Qt::Key_Escape && !canvas->CancelDrag())
             canvas->ClearSelection();
     }
     QMainWindow::keyPressEvent(event);

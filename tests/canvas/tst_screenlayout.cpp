@@ -252,6 +252,9 @@ void TestScreenLayout::leavingTheAreaEndsTheMove()
     moveTo(&f.canvas, exit * 2);
     QTest::mouseRelease(&f.canvas, Qt::LeftButton, Qt::NoModifier, exit * 2);
     QCOMPARE(e->GetPosi(), landed);
+    // What was dragged is the selection, and is shown so.
+    QCOMPARE(f.doc.selectedElements, QList<Kxelement *>{e});
+    QCOMPARE(f.doc.SelectionMark(e), 1);
 }
 
 void TestScreenLayout::resizeFromLeftStopsAtMinimum()
