@@ -4,6 +4,7 @@
 #include "app/usermessage.h"
 #include "canvas/kxelementprop.h"
 #include "catalog/catalogdownload.h"
+#include "link/instrumentmodels.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -92,6 +93,32 @@ protected:
 };
 }
 
+namespace {
+// The model's name as the preferences offer it, else its catalog number.
+QString catalogModelName(int catalogModelId)
+{
+    const QStringList devices = targetDeviceNames();
+    for (int i = 0; i < devices.size(); ++i)
+        if (catalogModelIdForTargetDevice(i) == catalogModelId)
+            return devices.at(i);
+    return QString::number(catalogModelId);
+}
+
+// The pilot would lose fields: say so, without stopping the work in progress.
+void tellSmallerCatalog(const CatalogInstallResult &refused)
+{
+    UserMessage message;
+    message.icon = QMessageBox::Warning;
+    message.title = QObject::tr("Kxdesigner");
+    message.text = QObject::tr("The downloaded field catalog was not installed because it has fewer fields for the %1"
+                               " than the one in use (%2 instead of %3).")
+                       .arg(catalogModelName(refused.model))
+                       .arg(refused.fieldsDownloaded)
+                       .arg(refused.fieldsInUse);
+    message.modal = false;
+    showUserMessage(theMainWindow, message);
+}
+}
 
 QUrl catalogUpdateUrl()
 {
@@ -143,9 +170,13 @@ bool handleCatalogOutcome(const CatalogFetchOutcome &outcome)
         return false;
     }
     const QString target = QDir::homePath() + QStringLiteral("/Kxstrings.sqlite");
-    QString error;
-    if (!installDownloadedCatalog(outcome.body, target, &error)) {
-        qCDebug(lcCatalogDownload) << "catalog download not used:" << error;
+    // The fields are read through the connection when there is one: that file is the one in use.
+    const QString inUse = catalogDatabase.isValid() ? catalogDatabase.databaseName() : catalogPath;
+    const CatalogInstallResult installed = installDownloadedCatalog(outcome.body, target, inUse);
+    if (installed.outcome != CatalogInstall::Installed) {
+        qCDebug(lcCatalogDownload) << "catalog download not used:" << installed.error;
+        if (installed.outcome == CatalogInstall::Smaller)
+            tellSmallerCatalog(installed);
         return false;
     }
     catalogPath = target;

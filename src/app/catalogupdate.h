@@ -21,7 +21,9 @@ constexpr int CatalogTransferTimeoutMs = 60000;
 void startCatalogUpdate(CatalogFetcher *fetcher, std::function<void(bool reloaded)> reloaded = {});
 
 // The whole handling of a finished download: a failure (network, time-out,
-// HTTP status, size cap) only writes "neterror:%1"; a good body replaces the
+// HTTP status, size cap) only writes "neterror:%1"; a catalog with fewer fields
+// for some model than the one in use is not installed, and the pilot is told
+// so in a message that does not wait; a good body replaces the
 // home directory's catalog and reloads fieldCatalog from catalogDatabase, at
 // once, or when the element properties dialog is open, once it closes (its
 // lists are rebuilt then). Returns true when the catalog was replaced and

@@ -11,8 +11,14 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QVariant>
+#include <QVector>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // The instrument models that the preferences offer; each needs its fields.
@@ -58,15 +64,15 @@ bool prepareAndCheck(const QString &path, QString *error)
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    return ok && catalogFileHasFields(path, error);
-}
+    return ok;
 }
 
-bool catalogFileHasFields(const QString &path, QString *error)
+// The number of fields of every model (FirstModelId first), read with the very
+// query the editor loads its fields with. False, with error saying why, when the
+// file is no database or the query fails; a model without fields counts 0.
+bool countFields(const QString &path, QVector<int> *counts, QString *error)
 {
-    QString reason;
-    if (!error)
-        error = &reason;
+    counts->clear();
     if (!QFileInfo(path).isFile()) {
         *error = QStringLiteral("no file %1").arg(path);
         return false;
@@ -81,18 +87,15 @@ bool catalogFileHasFields(const QString &path, QString *error)
         if (!db.open()) {
             *error = QStringLiteral("cannot open as a database: %1").arg(db.lastError().text());
         } else {
-            // The very query the editor loads its fields with, for every model.
             FieldCatalog probe;
             ok = true;
             for (int model = FirstModelId; ok && model <= LastModelId; ++model) {
                 QString failure;
-                if (!probe.Query(&db, model, EnglishLanguageId, &failure)) {
+                ok = probe.Query(&db, model, EnglishLanguageId, &failure);
+                if (ok)
+                    counts->append(probe.count());
+                else
                     *error = QStringLiteral("not a field catalog: %1").arg(failure);
-                    ok = false;
-                } else if (probe.isEmpty()) {
-                    *error = QStringLiteral("no fields for model %1").arg(model);
-                    ok = false;
-                }
             }
             db.close();
         }
@@ -101,44 +104,110 @@ bool catalogFileHasFields(const QString &path, QString *error)
     return ok;
 }
 
-bool installDownloadedCatalog(const QByteArray &body, const QString &targetPath, QString *error)
+// The first model (FirstModelId on) without fields, or 0 when every one has some.
+int modelWithoutFields(const QVector<int> &counts)
+{
+    for (int i = 0; i < counts.size(); ++i)
+        if (counts.at(i) == 0)
+            return FirstModelId + i;
+    return 0;
+}
+
+// Flushes the file's data and size to the disk: after a crash the renamed name
+// must not stand for a file whose contents never got there.
+bool syncToDisk(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+}
+
+bool catalogFileHasFields(const QString &path, QString *error)
 {
     QString reason;
     if (!error)
         error = &reason;
-    if (body.size() > CatalogMaxBytes) {
-        *error = QStringLiteral("%1 bytes is no catalog").arg(body.size());
+    QVector<int> counts;
+    if (!countFields(path, &counts, error))
         return false;
+    if (const int model = modelWithoutFields(counts)) {
+        *error = QStringLiteral("no fields for model %1").arg(model);
+        return false;
+    }
+    return true;
+}
+
+CatalogInstallResult installDownloadedCatalog(const QByteArray &body, const QString &targetPath, const QString &inUsePath)
+{
+    CatalogInstallResult result;
+    if (body.size() > CatalogMaxBytes) {
+        result.outcome = CatalogInstall::TooLarge;
+        result.error = QStringLiteral("%1 bytes is no catalog").arg(body.size());
+        return result;
     }
     const QFileInfo target(targetPath);
     QString temporaryPath;
     {
         QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.Kxstrings-download-XXXXXX.sqlite"));
         if (!temporary.open()) {
-            *error = QStringLiteral("cannot write beside %1: %2").arg(targetPath, temporary.errorString());
-            return false;
+            result.error = QStringLiteral("cannot write beside %1: %2").arg(targetPath, temporary.errorString());
+            return result;
         }
         if (temporary.write(body) != body.size() || !temporary.flush()) {
-            *error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
-            return false;
+            result.error = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+            return result;
         }
         temporary.setAutoRemove(false);   // removed below together with its companions
         temporaryPath = temporary.fileName();
     }
-    if (!prepareAndCheck(temporaryPath, error)) {
+    const auto refuse = [&](CatalogInstall outcome) {
         removeWithCompanions(temporaryPath);
-        return false;
+        result.outcome = outcome;
+        return result;
+    };
+    QVector<int> downloaded;
+    if (!prepareAndCheck(temporaryPath, &result.error) || !countFields(temporaryPath, &downloaded, &result.error))
+        return refuse(CatalogInstall::NotACatalog);
+    if (const int model = modelWithoutFields(downloaded)) {
+        result.error = QStringLiteral("no fields for model %1").arg(model);
+        return refuse(CatalogInstall::NotACatalog);
+    }
+    // A catalog that cannot be read gives way to any sound one; a readable one
+    // only to one that offers the pilot no fewer fields for any model.
+    QVector<int> inUse;
+    QString unreadable;
+    if (countFields(inUsePath, &inUse, &unreadable)) {
+        for (int i = 0; i < inUse.size(); ++i) {
+            if (downloaded.at(i) < inUse.at(i)) {
+                result.model = FirstModelId + i;
+                result.fieldsInUse = inUse.at(i);
+                result.fieldsDownloaded = downloaded.at(i);
+                result.error = QStringLiteral("%1 fields for model %2 where %3 has %4")
+                                   .arg(result.fieldsDownloaded).arg(result.model).arg(inUsePath).arg(result.fieldsInUse);
+                return refuse(CatalogInstall::Smaller);
+            }
+        }
+    }
+    QFile::setPermissions(temporaryPath,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!syncToDisk(temporaryPath, O_RDWR)) {
+        result.error = QStringLiteral("cannot sync %1: %2").arg(temporaryPath, QString::fromLocal8Bit(std::strerror(errno)));
+        return refuse(CatalogInstall::NotWritten);
     }
     // rename() replaces the old file in one step: a reader sees either the old or the new catalog.
     if (std::rename(QFile::encodeName(temporaryPath).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        *error = QStringLiteral("cannot replace %1").arg(targetPath);
-        removeWithCompanions(temporaryPath);
-        return false;
+        result.error = QStringLiteral("cannot replace %1: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno)));
+        return refuse(CatalogInstall::NotWritten);
     }
     removeWithCompanions(temporaryPath);   // the file itself is gone; any companion left goes too
-    QFile::setPermissions(target.absoluteFilePath(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return true;
+    // The rename itself lasts only once the folder is on disk; where the folder
+    // cannot be synced, the catalog is in place all the same.
+    syncToDisk(target.absolutePath(), O_RDONLY | O_DIRECTORY);
+    result.outcome = CatalogInstall::Installed;
+    return result;
 }
 

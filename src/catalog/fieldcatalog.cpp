@@ -12,13 +12,13 @@
 Q_LOGGING_CATEGORY(lcFieldCatalog, "kx.catalog", QtInfoMsg)
 
 namespace {
-// The ids are integers of ours, never outside text, so they are written into the SQL as numbers.
+// The language and model ids are bound, never written into the text.
 const char *const catalogQuery =
     "SELECT coalesce(LanguageStrings.String,BaseStrings.String) as FieldName,BaseStrings.stringID,Sequence,"
     " FromVersion, ToVersion, BaseStrings.Id,BaseStrings.DataType,"
     "coalesce(LanguageStrings.Description,BaseStrings.Description),NoLargeFont,CanBeDial,MinRange,MaxRange"
     " FROM ModelStrings, BaseStrings LEFT OUTER JOIN  LanguageStrings  on LanguageStrings.BaseId=BaseStrings.Id"
-    " and languageid=%1 where BaseStrings.id=ModelStrings.BaseId and BaseStrings.DataField='true'  and modelid=%2"
+    " and languageid=? where BaseStrings.id=ModelStrings.BaseId and BaseStrings.DataField='true'  and modelid=?"
     " ORDER BY FieldName";
 }
 
@@ -73,7 +73,12 @@ bool FieldCatalog::Query(QSqlDatabase *db, int iModelId, int iLanguageId, QStrin
     {
         QSqlQuery query(*db);
         query.setForwardOnly(true);
-        if (!query.exec(QString::fromLatin1(catalogQuery).arg(iLanguageId).arg(iModelId))) {
+        const bool prepared = query.prepare(QString::fromLatin1(catalogQuery));
+        if (prepared) {
+            query.addBindValue(iLanguageId);
+            query.addBindValue(iModelId);
+        }
+        if (!prepared || !query.exec()) {
             if (failure)
                 *failure = query.lastError().text();
         } else {

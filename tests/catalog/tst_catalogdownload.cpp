@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The most a TCP socket buffer of this kernel may hold (the last of the three
@@ -79,11 +81,21 @@ enum CatalogKind {
 
 // A small catalog with one data field named fieldName for each model, padded with
 // many other texts so that the file spans enough pages for truncation to damage it.
-// In WAL mode the file is left as SQLite leaves such a database.
-QByteArray makeCatalog(const QString &dir, const QString &fieldName, CatalogKind kind = Full, bool wal = false)
+// In WAL mode the file is left as SQLite leaves such a database. fieldsPerModel,
+// when given, says how many data fields each model 1 to 4 has instead (the first
+// named fieldName, the others after it).
+QByteArray makeCatalog(const QString &dir, const QString &fieldName, CatalogKind kind = Full, bool wal = false,
+                       const QVector<int> &fieldsPerModel = {})
 {
-    const QString path = dir + "/fixture-" + fieldName + QString::number(int(kind)) + (wal ? "-wal" : "") + ".sqlite";
+    QVector<int> fields = fieldsPerModel;
+    if (fields.isEmpty())
+        fields = kind == Model1Only ? QVector<int>{1, 0, 0, 0} : QVector<int>{1, 1, 1, 1};
+    QString counts;
+    for (int count : fieldsPerModel)
+        counts += QString("-%1").arg(count);
+    const QString path = dir + "/fixture-" + fieldName + QString::number(int(kind)) + counts + (wal ? "-wal" : "") + ".sqlite";
     const bool withTables = kind != NoTables;
+    QFile::remove(path);   // the same fixture may be asked for twice
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(path);
@@ -100,16 +112,24 @@ QByteArray makeCatalog(const QString &dir, const QString &fieldName, CatalogKind
                    " FromVersion INTEGER, ToVersion INTEGER, ModelId INTEGER)");
             q.exec("CREATE TABLE LanguageStrings (Id INTEGER PRIMARY KEY NOT NULL, BaseId INTEGER, LanguageId INTEGER,"
                    " String VARCHAR, Description VARCHAR)");
-            if (kind != NoRows) {
+            const int dataFields = kind == NoRows ? 0 : *std::max_element(fields.begin(), fields.end());
+            for (int id = 1; id <= dataFields; ++id) {
                 q.prepare("INSERT INTO BaseStrings (Id, String, stringID, DataField, DataType, Description) VALUES (?, ?, 'strid_x', 'true', 1, 'help')");
-                q.addBindValue(1);
-                q.addBindValue(fieldName);
+                q.addBindValue(id);
+                q.addBindValue(id == 1 ? fieldName : QString("%1 %2").arg(fieldName).arg(id));
                 q.exec();
-                for (int model = 1; model <= (kind == Model1Only ? 1 : 4); ++model)
-                    q.exec(QString("INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId) VALUES (1, 10, 100, 999, %1)").arg(model));
+                for (int model = 1; model <= 4; ++model) {
+                    if (id > fields.at(model - 1))
+                        continue;
+                    q.prepare("INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId) VALUES (?, ?, 100, 999, ?)");
+                    q.addBindValue(id);
+                    q.addBindValue(10 * id);
+                    q.addBindValue(model);
+                    q.exec();
+                }
             }
             db.transaction();
-            for (int i = 2; kind != NoRows && i < 600; ++i) {
+            for (int i = 1000; kind != NoRows && i < 1600; ++i) {
                 q.prepare("INSERT INTO BaseStrings (Id, String, Description) VALUES (?, ?, ?)");
                 q.addBindValue(i);
                 q.addBindValue(QString("menu text %1").arg(i));
@@ -144,6 +164,8 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CatalogInstall)
+
 class TestCatalogDownload : public QObject
 {
     Q_OBJECT
@@ -154,6 +176,8 @@ private slots:
     void urlComesFromTheEnvironment();
     void badBodiesLeaveTheOldFile_data();
     void badBodiesLeaveTheOldFile();
+    void fewerFieldsThanInUseAreRefused_data();
+    void fewerFieldsThanInUseAreRefused();
     void firstStartWritesTheHomeCopy();
     void homeCopyIsReplacedAndFieldsFollow_data();
     void homeCopyIsReplacedAndFieldsFollow();
@@ -254,29 +278,82 @@ void TestCatalogDownload::urlComesFromTheEnvironment()
 void TestCatalogDownload::badBodiesLeaveTheOldFile_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>Portal maintenance</body></html>");
-    QTest::newRow("truncated database") << goodNew.left(goodNew.size() / 2);
-    QTest::newRow("database without the tables") << makeCatalog(fixtures->path(), "x", NoTables);
-    QTest::newRow("the three tables without rows") << makeCatalog(fixtures->path(), "x", NoRows);
-    QTest::newRow("fields of one model only") << makeCatalog(fixtures->path(), "x", Model1Only);
-    QTest::newRow("WAL database without the tables") << makeCatalog(fixtures->path(), "x", NoTables, true);
-    QTest::newRow("WAL database without rows") << makeCatalog(fixtures->path(), "x", NoRows, true);
-    QTest::newRow("WAL database, truncated") << makeCatalog(fixtures->path(), "w", Full, true).left(5000);
-    QTest::newRow("beyond the size cap") << goodNew + QByteArray(int(CatalogMaxBytes), '\0');
+    QTest::addColumn<CatalogInstall>("outcome");
+    const CatalogInstall notACatalog = CatalogInstall::NotACatalog;
+    QTest::newRow("empty") << QByteArray() << notACatalog;
+    QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>Portal maintenance</body></html>") << notACatalog;
+    QTest::newRow("truncated database") << goodNew.left(goodNew.size() / 2) << notACatalog;
+    QTest::newRow("database without the tables") << makeCatalog(fixtures->path(), "x", NoTables) << notACatalog;
+    QTest::newRow("the three tables without rows") << makeCatalog(fixtures->path(), "x", NoRows) << notACatalog;
+    QTest::newRow("fields of one model only") << makeCatalog(fixtures->path(), "x", Model1Only) << notACatalog;
+    QTest::newRow("WAL database without the tables") << makeCatalog(fixtures->path(), "x", NoTables, true) << notACatalog;
+    QTest::newRow("WAL database without rows") << makeCatalog(fixtures->path(), "x", NoRows, true) << notACatalog;
+    QTest::newRow("WAL database, truncated") << makeCatalog(fixtures->path(), "w", Full, true).left(5000) << notACatalog;
+    QTest::newRow("beyond the size cap") << goodNew + QByteArray(int(CatalogMaxBytes), '\0') << CatalogInstall::TooLarge;
 }
 
 void TestCatalogDownload::badBodiesLeaveTheOldFile()
 {
     QFETCH(QByteArray, body);
+    QFETCH(CatalogInstall, outcome);
     const QString target = home->path() + "/Kxstrings.sqlite";
     QVERIFY(writeFile(target, goodOld));
-    QString error;
-    QVERIFY(!installDownloadedCatalog(body, target, &error));
-    QVERIFY(!error.isEmpty());
+    const CatalogInstallResult result = installDownloadedCatalog(body, target, target);
+    QCOMPARE(result.outcome, outcome);
+    QVERIFY(!result.error.isEmpty());
     QCOMPARE(readFile(target), goodOld);
     // Nothing is left behind beside the catalog.
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kxstrings.sqlite"});
+}
+
+void TestCatalogDownload::fewerFieldsThanInUseAreRefused_data()
+{
+    QTest::addColumn<QVector<int>>("inUse");        // fields of models 1 to 4 in the catalog in use; empty: not a catalog
+    QTest::addColumn<bool>("homeInUse");            // the home copy is the one in use, else the program's own
+    QTest::addColumn<QVector<int>>("downloaded");
+    QTest::addColumn<CatalogInstall>("outcome");
+    QTest::addColumn<int>("model");                 // the model reported with fewer fields
+    using V = QVector<int>;
+    QTest::newRow("one field per model over a full home copy")
+        << V{5, 4, 6, 3} << true << V{1, 1, 1, 1} << CatalogInstall::Smaller << 1;
+    QTest::newRow("the last model one short, over the program's copy")
+        << V{3, 3, 3, 3} << false << V{3, 3, 3, 2} << CatalogInstall::Smaller << 4;
+    QTest::newRow("more for one model, fewer for another")
+        << V{2, 2, 2, 2} << true << V{5, 1, 2, 2} << CatalogInstall::Smaller << 2;
+    QTest::newRow("as many for every model") << V{3, 2, 3, 2} << true << V{3, 2, 3, 2} << CatalogInstall::Installed << 0;
+    QTest::newRow("more for every model") << V{1, 1, 1, 1} << false << V{2, 3, 2, 3} << CatalogInstall::Installed << 0;
+    QTest::newRow("in use not a catalog") << V{} << true << V{1, 1, 1, 1} << CatalogInstall::Installed << 0;
+}
+
+// A sound catalog with fewer fields for some model than the one in use would
+// take fields from the pilot: it is refused, and the home copy stays byte for byte.
+void TestCatalogDownload::fewerFieldsThanInUseAreRefused()
+{
+    QFETCH(QVector<int>, inUse);
+    QFETCH(bool, homeInUse);
+    QFETCH(QVector<int>, downloaded);
+    QFETCH(CatalogInstall, outcome);
+    QFETCH(int, model);
+    const QString target = home->path() + "/Kxstrings.sqlite";
+    QTemporaryDir appDir;
+    const QString inUsePath = homeInUse ? target : appDir.path() + "/Kxstrings.sqlite";
+    const QByteArray inUseBytes = inUse.isEmpty() ? QByteArray("<html>gone</html>") : makeCatalog(fixtures->path(), "Altitude", Full, false, inUse);
+    const QByteArray body = makeCatalog(fixtures->path(), "Hoehe", Full, false, downloaded);
+    QVERIFY(!inUseBytes.isEmpty() && !body.isEmpty());
+    QVERIFY(writeFile(inUsePath, inUseBytes));
+    const QByteArray homeBefore = readFile(target);
+
+    const CatalogInstallResult result = installDownloadedCatalog(body, target, inUsePath);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(readFile(inUsePath), outcome == CatalogInstall::Installed && homeInUse ? body : inUseBytes);
+    QCOMPARE(readFile(target), outcome == CatalogInstall::Installed ? body : homeBefore);
+    const QStringList left = QDir(home->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QFileInfo::exists(target) ? QStringList{"Kxstrings.sqlite"} : QStringList());
+    if (outcome != CatalogInstall::Smaller)
+        return;
+    QCOMPARE(result.model, model);
+    QCOMPARE(result.fieldsInUse, inUse.at(model - 1));
+    QCOMPARE(result.fieldsDownloaded, downloaded.at(model - 1));
 }
 
 void TestCatalogDownload::firstStartWritesTheHomeCopy()

@@ -65,25 +65,54 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The built catalog written to path with model 1 cut to its first ten fields.
-bool writeShrunkCatalog(const QString &path)
+// The built catalog written to path and changed by the statements of change.
+bool writeChangedCatalog(const QString &path, const QStringList &change)
 {
     QFile::remove(path);
     if (!QFile::copy(QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite"), path))
         return false;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    bool cut = false;
+    bool changed = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shrink");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "change");
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery query(db);
-            cut = query.exec("DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100");
+            changed = true;
+            for (const QString &statement : change)
+                changed = changed && query.exec(statement) && query.numRowsAffected() > 0;
             db.close();
         }
     }
-    QSqlDatabase::removeDatabase("shrink");
-    return cut;
+    QSqlDatabase::removeDatabase("change");
+    return changed;
+}
+
+// The built catalog written to path with model 1 cut to its first ten fields.
+bool writeShrunkCatalog(const QString &path)
+{
+    return writeChangedCatalog(path, {"DELETE FROM ModelStrings WHERE ModelId = 1 AND Sequence > 100"});
+}
+
+// The number of fields of a catalog model in English, as the editor reads them.
+int fieldCount(const QString &path, int model)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(path);
+        FieldCatalog catalog;
+        if (catalog.LoadCatalog(&db, model, 1) == CatalogLoad::Loaded)
+            count = catalog.count();
+    }
+    QSqlDatabase::removeDatabase("count");
+    return count;
+}
+
+// The catalog files in the home folder, hidden ones and companions included.
+QStringList catalogFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*Kxstrings*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // The built catalog as the home copy, cut to the first ten fields of model 1, in use.
@@ -104,6 +133,8 @@ private slots:
     void initTestCase();
     void downloadReplacesHomeCopy();
     void firstDownloadIsReadAtOnce();
+    void smallerCatalogIsRefused_data();
+    void smallerCatalogIsRefused();
     void stallingServerDoesNotBlockWindow();
     void downloadWaitsForTheWindowOnScreen();
     void openPropertiesDialogKeepsItsChoices();
@@ -163,10 +194,13 @@ void TestCatalogUpdate::firstDownloadIsReadAtOnce()
     QVERIFY(!QFileInfo::exists(home));
     QCOMPARE(catalogDatabase.databaseName(), appCopy);
     QCOMPARE(fieldCatalog.count(), 85);
-    // What the server has: the catalog with model 1 cut to ten fields.
+    // What the server has: the catalog with a field more for model 1.
     QTemporaryDir scratch;
     const QString served = scratch.path() + QStringLiteral("/Kxstrings.sqlite");
-    QVERIFY(writeShrunkCatalog(served));
+    QVERIFY(writeChangedCatalog(served, {"INSERT INTO BaseStrings (String, stringID, DataField, DataType, Description)"
+                                         " VALUES ('Newer field', 'strid_newer', 'true', 1, 'help')",
+                                         "INSERT INTO ModelStrings (BaseId, Sequence, FromVersion, ToVersion, ModelId)"
+                                         " SELECT max(Id), 9990, 100, 999, 1 FROM BaseStrings"}));
     LoopbackServer server(readAll(served), false);
     QVERIFY(server.listen());
     qputenv("KXDESIGNER_CATALOG_URL", server.url());
@@ -182,8 +216,80 @@ void TestCatalogUpdate::firstDownloadIsReadAtOnce()
     std::unique_ptr<MainWindow> window(newShownWindow());
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(fieldCatalog.count(), 10, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldCatalog.count(), 86, 5000);
     QCOMPARE(catalogDatabase.databaseName(), home);
+}
+
+void TestCatalogUpdate::smallerCatalogIsRefused_data()
+{
+    QTest::addColumn<bool>("homeCopy");          // a full home copy in use, else the program's own catalog
+    QTest::addColumn<QStringList>("change");     // what makes the served catalog smaller than the built one
+    QTest::addColumn<int>("model");              // the catalog model that has fewer fields
+    QTest::addColumn<QString>("modelName");
+    QTest::newRow("one field per model, over the program's catalog")
+        << false
+        << QStringList{"DELETE FROM ModelStrings WHERE Id NOT IN (SELECT min(ModelStrings.Id) FROM ModelStrings, BaseStrings"
+                       " WHERE BaseStrings.Id = ModelStrings.BaseId AND BaseStrings.DataField = 'true' GROUP BY ModelId)"}
+        << 1 << "Orla";
+    QTest::newRow("another model than the pilot's cut, over a full home copy")
+        << true << QStringList{"DELETE FROM ModelStrings WHERE ModelId = 4 AND Sequence > 100"} << 4 << "Sorel";
+}
+
+// A download with fewer fields for some model than the catalog in use is not
+// installed: the pilot is told, the catalog in use stays byte for byte.
+void TestCatalogUpdate::smallerCatalogIsRefused()
+{
+    QFETCH(bool, homeCopy);
+    QFETCH(QStringList, change);
+    QFETCH(int, model);
+    QFETCH(QString, modelName);
+    const QString built = QStringLiteral(KX_BUILD_DIR "/Kxstrings.sqlite");
+    const QString home = env.path(QStringLiteral("Kxstrings.sqlite"));
+    QTemporaryDir scratch;
+    const QString served = scratch.path() + QStringLiteral("/Kxstrings.sqlite");
+    QVERIFY(writeChangedCatalog(served, change));
+    const int fieldsInUse = fieldCount(built, model);
+    const int fieldsServed = fieldCount(served, model);
+    QVERIFY2(fieldsServed > 0 && fieldsServed < fieldsInUse, qPrintable(QString("%1 of %2").arg(fieldsServed).arg(fieldsInUse)));
+    LoopbackServer server(readAll(served), false);
+    QVERIFY(server.listen());
+    qputenv("KXDESIGNER_CATALOG_URL", server.url());
+
+    const QString startupCatalog = catalogDatabase.databaseName();
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(home);
+        catalogPath = startupCatalog;
+        catalogDatabase.setDatabaseName(startupCatalog);
+        fieldCatalog.LoadCatalog(&catalogDatabase);
+    });
+    QVERIFY(!QFileInfo::exists(home));
+    if (homeCopy) {
+        QVERIFY(QFile::copy(built, home));
+        catalogPath = home;
+        catalogDatabase.setDatabaseName(home);
+    }
+    fieldCatalog.LoadCatalog(&catalogDatabase);
+    QCOMPARE(fieldCatalog.count(), 85);
+    const QByteArray homeBefore = readAll(home);
+    const QStringList filesBefore = catalogFilesIn(env.home.path());
+
+    MessageRecorder recorder;
+    std::unique_ptr<MainWindow> window(newShownWindow());
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.seen.isEmpty() || fieldCatalog.count() != 85
+                                 || catalogFilesIn(env.home.path()) != filesBefore || readAll(home) != homeBefore,
+                             10000);
+    QCOMPARE(readAll(home), homeBefore);
+    QCOMPARE(catalogFilesIn(env.home.path()), filesBefore);
+    QCOMPARE(catalogDatabase.databaseName(), homeCopy ? home : startupCatalog);
+    QCOMPARE(fieldCatalog.count(), 85);
+    QCOMPARE(recorder.seen.size(), 1);
+    const UserMessage message = recorder.seen.first();
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY(!message.modal);
+    for (const QString &part : {modelName, QString::number(fieldsServed), QString::number(fieldsInUse)})
+        QVERIFY2(message.text.contains(part), qPrintable(message.text));
 }
 
 void TestCatalogUpdate::stallingServerDoesNotBlockWindow()
