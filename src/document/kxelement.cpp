@@ -68,6 +68,23 @@ int truncToInt(double v)
 
 } // namespace
 
+float ElementRange::bounded(float value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    return float(qBound(-Limit, double(value), Limit));
+}
+
+bool ElementRange::isWithin(double value)
+{
+    return value >= -Limit && value <= Limit;
+}
+
+bool Kxelement::LargeFontForbidden(unsigned caps, unsigned attrib)
+{
+    return (caps & CapFontSize) && (caps & CapNoLargeFont) && (attrib & Attrib::LowBits) == Attrib::FontLarge;
+}
+
 int Kxelement::ToCanvas(int iValue, float fZoom)
 {
     const float product = float(iValue) * fZoom;
@@ -178,9 +195,13 @@ QPainterPath Kxelement::OutlineAt(int iKind, double fScaledWidth, double fScaled
     const int w = truncToInt(fScaledWidth);
     const int h = truncToInt(fScaledHeight);
     QPainterPath path;
-    // Kinds this editor does not know have no outline (and no picture).
-    if (!IsKnownKind(iKind))
+    // A kind this editor does not know is a box of its stored size, at least
+    // the placeholder's, so that it can be seen, selected and deleted.
+    if (!IsKnownKind(iKind)) {
+        const int least = zl(UnknownKindMinimum);
+        path.addRect(QRectF(0, 0, qMax(w, least), qMax(h, least)));
         return path;
+    }
     switch (static_cast<ElementKind>(iKind)) {
     case DataField:
     case TraceGraph:

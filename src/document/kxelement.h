@@ -66,6 +66,16 @@ constexpr unsigned UnitsBelow = 0x80;
 constexpr unsigned Default = Border | Title | AlignRight;   // 44
 }
 
+// The range an element sends (a dial's scale): finite and within
+// -Limit to Limit, which the properties dialog accepts and the instrument's
+// sentence carries in a few digits. Loading a file holds a range to it.
+namespace ElementRange {
+constexpr double Limit = 1e6;
+// The value within the bounds: beyond them it is the bound, NaN is 0.
+float bounded(float value);
+bool isWithin(double value);
+}
+
 // Resize mode bits (iResizeMode).
 enum ResizeModeBits { ResizeHorizontal = 1, ResizeVertical = 2, ResizeProportional = 4 };
 
@@ -101,6 +111,15 @@ public:
     // The kinds drawn as a picture, and the size (instrument pixels) it is drawn at.
     static bool IsIconKind(int kind);
     static QSize IconPictureSize(int kind);
+    // The smallest box (instrument pixels) a kind the editor does not know is
+    // drawn and hit in, whatever its stored size: it can be seen, selected
+    // and deleted, and its size stays as its file gave it.
+    static constexpr int UnknownKindMinimum = 12;
+
+    // The no-large-font rule: an element whose caps offer a font size and
+    // forbid the Large one (its kind or its field, see EffectiveCaps) may not
+    // have the Large font; the properties dialog and the load make it Normal.
+    static bool LargeFontForbidden(unsigned caps, unsigned attrib);
 
     // Takes the minimum size and the resize mode of the kind.
     void BuildShape();

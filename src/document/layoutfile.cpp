@@ -4,6 +4,7 @@
 #include "catalog/fieldcatalog.h"
 #include "common/wholefile.h"
 #include "document/layout.h"
+#include "document/layoutcheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -129,7 +130,13 @@ void readPage(Layout &doc, const QXmlStreamAttributes &attrs)
     page.iDisabled = readInt(attrs, "Disabled", 0);
 }
 
-void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
+// The number as the file would give it back: 1e+38, -5, 0.25.
+QString rangeText(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+void readObject(Layout &doc, const QXmlStreamAttributes &attrs, int iLine, QList<LayoutLoadWarning> *warnings)
 {
     const int kind = readInt(attrs, "ID", 0);
     const int x = truncatedInt(readNumber(attrs, "X"));
@@ -143,18 +150,86 @@ void readObject(Layout &doc, const QXmlStreamAttributes &attrs)
     const float rangeMin = readFloat(attrs, "RangeMin");
     const float rangeMax = readFloat(attrs, "RangeMax");
 
-    Kxelement *element = doc.elementList.at(doc.NewElement(kind));
+    const int iElement = doc.NewElement(kind);
+    Kxelement *element = doc.elementList.at(iElement);
     element->SetSizeUnchecked(w, h);
     element->SetFieldId(sequence != -1 ? fieldCatalog.IdForSequence(sequence) : fieldIdAttr);
     element->SetAttrib(attrib);
-    element->SetScreens(screens);
-    element->SetRangeMin(rangeMin);
-    element->SetRangeMax(rangeMax);
+    // What the editor itself could never have made is mended as its own
+    // dialogs would have it, so that what is drawn, checked, saved and sent
+    // agree: pages beyond the sixteen (drawn nowhere), a Large font the
+    // field forbids, a range beyond what the properties dialog accepts.
+    element->SetScreens(screens & AllPagesMask);
+    const bool bLargeForbidden = Kxelement::LargeFontForbidden(element->EffectiveCaps(), attrib);
+    if (bLargeForbidden)
+        element->SetFontBits(Attrib::FontNormal);
+    element->SetRangeMin(ElementRange::bounded(rangeMin));
+    element->SetRangeMax(ElementRange::bounded(rangeMax));
     element->Refit();
     // The position is kept inside the screen with the size the rules gave, so
     // that what is drawn, saved and sent agree from the first save on.
     element->FitToScreen();
     element->SetPosi(QPoint(x, y));
+
+    if (!warnings)
+        return;
+    const QString who = elementName(*element, fieldCatalog);
+    const auto warn = [&](LayoutLoadWarning::Fix fix, const QString &text) {
+        warnings->append({fix, iLine, iElement, text});
+    };
+    if (screens & ~AllPagesMask) {
+        if (element->GetScreens() == 0)
+            warn(LayoutLoadWarning::Fix::PagesBeyondSixteen,
+                 LayoutFile::tr("%1 was on no page of the sixteen (Screens %2): it is on no page now, "
+                                "and neither saved nor sent.")
+                     .arg(who, QString::number(screens)));
+        else
+            warn(LayoutLoadWarning::Fix::PagesBeyondSixteen,
+                 LayoutFile::tr("%1 was also on pages beyond the sixteen (Screens %2): those were dropped, "
+                                "and it is %3 now.")
+                     .arg(who, QString::number(screens), elementPagesText(element->GetScreens())));
+    }
+    if (bLargeForbidden)
+        warn(LayoutLoadWarning::Fix::LargeFontForbidden,
+             LayoutFile::tr("%1 had the large font, which its field does not allow: it has the normal font now.")
+                 .arg(who));
+    if (element->GetRangeMin() != rangeMin || element->GetRangeMax() != rangeMax)
+        warn(LayoutLoadWarning::Fix::RangeOutOfBounds,
+             LayoutFile::tr("%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.")
+                 .arg(who, rangeText(rangeMin), rangeText(rangeMax), rangeText(float(-ElementRange::Limit)),
+                      rangeText(float(ElementRange::Limit)), rangeText(element->GetRangeMin()),
+                      rangeText(element->GetRangeMax())));
+}
+
+// The pages and elements of the layout XML: the root first, whatever its name,
+// then its children. Pages the XML leaves out get the defaults, not what the
+// layout held before. The stream reader reads element by element (so what
+// precedes an error stays read), does not recurse on deep nesting and limits
+// entity expansion. False when there was no root.
+bool readLayoutXml(Layout &doc, QXmlStreamReader &xml, QList<LayoutLoadWarning> *warnings)
+{
+    doc.ClearLayout();
+    for (int i = 0; i < PageCount; ++i) {
+        doc.pages[i] = PageAttributes();
+        doc.pages[i].iPage = i;
+    }
+    bool bRootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!bRootSeen) {
+            bRootSeen = true;
+            continue;
+        }
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("Page"))
+            readPage(doc, xml.attributes());
+        else if (name == QLatin1String("Object"))
+            readObject(doc, xml.attributes(), int(xml.lineNumber()), warnings);
+        // Only the root's children count; whatever is inside them is skipped.
+        xml.skipCurrentElement();
+    }
+    return bRootSeen;
 }
 
 // Layout files are written in UTF-8; older ones came from Windows in its
@@ -208,7 +283,9 @@ QByteArray LayoutBytes(const Layout &doc)
         xml.writeAttribute(QStringLiteral("Disabled"), QString::number(page.iDisabled));
     }
     for (const Kxelement *element : qAsConst(doc.elementList)) {
-        if (element->GetScreens() == 0)
+        // On no page of the sixteen: deleted, as layoutSentences has it.
+        const unsigned screens = element->GetScreens() & AllPagesMask;
+        if (screens == 0)
             continue;
         xml.writeEmptyElement(QStringLiteral("Object"));
         xml.writeAttribute(QStringLiteral("ID"), QString::number(element->GetKind()));
@@ -216,7 +293,7 @@ QByteArray LayoutBytes(const Layout &doc)
         xml.writeAttribute(QStringLiteral("Y"), QString::number(element->GetPosi().y()));
         xml.writeAttribute(QStringLiteral("W"), QString::number(element->GetSize().width()));
         xml.writeAttribute(QStringLiteral("H"), QString::number(element->GetSize().height()));
-        xml.writeAttribute(QStringLiteral("Screens"), QString::number(element->GetScreens()));
+        xml.writeAttribute(QStringLiteral("Screens"), QString::number(screens));
         xml.writeAttribute(QStringLiteral("FieldID"), QString::number(element->GetFieldId()));
         xml.writeAttribute(QStringLiteral("Attrib"), QString::number(element->GetAttrib()));
         xml.writeAttribute(QStringLiteral("RangeMin"), floatText(element->GetRangeMin()));
@@ -252,8 +329,29 @@ bool WriteLayoutFile(const Layout &doc, const QString &path, QString *errorMessa
     return true;
 }
 
-bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *documentChanged)
+QString layoutWarningLine(const LayoutLoadWarning &warning)
 {
+    return LayoutFile::tr("Line %1: %2").arg(QString::number(warning.iLine), warning.text);
+}
+
+bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *documentChanged,
+                QStringList *warnings)
+{
+    QList<LayoutLoadWarning> found;
+    const bool bRead = ReadLayoutWithWarnings(doc, path, errorMessage, documentChanged, &found);
+    if (warnings) {
+        warnings->clear();
+        for (const LayoutLoadWarning &warning : qAsConst(found))
+            warnings->append(layoutWarningLine(warning));
+    }
+    return bRead;
+}
+
+bool ReadLayoutWithWarnings(Layout &doc, const QString &path, QString *errorMessage, bool *documentChanged,
+                            QList<LayoutLoadWarning> *warnings)
+{
+    if (warnings)
+        warnings->clear();
     if (documentChanged)
         *documentChanged = false;
     QFile file(path);
@@ -286,34 +384,8 @@ bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *d
 
     if (documentChanged)
         *documentChanged = true;
-    doc.ClearLayout();
-    // Only what the file holds is loaded: pages it leaves out get the defaults,
-    // not the previous layout's names and triggers.
-    for (int i = 0; i < PageCount; ++i) {
-        doc.pages[i] = PageAttributes();
-        doc.pages[i].iPage = i;
-    }
-    // The stream reader reads element by element (so what precedes an error
-    // stays read), does not recurse on deep nesting and limits entity expansion.
     QXmlStreamReader xml(decodeLayoutBytes(bytes));
-    bool bRootSeen = false;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (!bRootSeen) {
-            // The first element is the root, whatever its name.
-            bRootSeen = true;
-            continue;
-        }
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("Page"))
-            readPage(doc, xml.attributes());
-        else if (name == QLatin1String("Object"))
-            readObject(doc, xml.attributes());
-        // Only the root's children count; whatever is inside them is skipped.
-        xml.skipCurrentElement();
-    }
+    const bool bRootSeen = readLayoutXml(doc, xml, warnings);
 
     if (!xml.hasError() && !bRootSeen)
         xml.raiseError(QCoreApplication::translate("LayoutFile", "no layout in the file"));
@@ -329,27 +401,11 @@ bool ReadLayout(Layout &doc, const QString &path, QString *errorMessage, bool *d
     return true;
 }
 
-bool ReadLayoutBytes(Layout &doc, const QByteArray &bytes)
+bool ReadLayoutBytes(Layout &doc, const QByteArray &bytes, QList<LayoutLoadWarning> *warnings)
 {
-    doc.ClearLayout();
-    for (int i = 0; i < PageCount; ++i) {
-        doc.pages[i] = PageAttributes();
-        doc.pages[i].iPage = i;
-    }
+    if (warnings)
+        warnings->clear();
     QXmlStreamReader xml(decodeLayoutBytes(bytes));
-    bool bRootSeen = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (!bRootSeen) {
-            bRootSeen = true;
-            continue;
-        }
-        if (xml.name() == QLatin1String("Page"))
-            readPage(doc, xml.attributes());
-        else if (xml.name() == QLatin1String("Object"))
-            readObject(doc, xml.attributes());
-        xml.skipCurrentElement();
-    }
+    const bool bRootSeen = readLayoutXml(doc, xml, warnings);
     return bRootSeen && !xml.hasError();
 }

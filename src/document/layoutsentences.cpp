@@ -22,6 +22,13 @@ QString latin1Text(const QString &text)
     return out;
 }
 
+// An element on no page of the sixteen (bits above page 15 only) is shown
+// nowhere: it is as deleted, neither saved nor sent.
+bool isSent(const Kxelement &element)
+{
+    return (element.GetScreens() & AllPagesMask) != 0;
+}
+
 // Trigger numbers the instrument knows: 1 to 11 (bits 0x1 to 0x400).
 constexpr int TriggerCount = 11;
 }
@@ -37,7 +44,7 @@ QString elementSentence(const Kxelement &element)
         .arg(element.GetSize().width())
         .arg(element.GetSize().height())
         .arg(attrib)
-        .arg(element.GetScreens())
+        .arg(element.GetScreens() & AllPagesMask)
         .arg(QString::number(double(element.GetRangeMin()), 'f', 2))
         .arg(QString::number(double(element.GetRangeMax()), 'f', 2));
 }
@@ -46,7 +53,7 @@ int layoutElementCount(const Layout &doc)
 {
     int count = 0;
     for (const Kxelement *element : doc.elementList)
-        if (element->GetScreens() != 0)
+        if (isSent(*element))
             ++count;
     return count;
 }
@@ -64,7 +71,7 @@ QStringList layoutSentences(const Layout &doc)
 
     bodies << QStringLiteral("PZTFLO,START");
     for (const Kxelement *element : doc.elementList)
-        if (element->GetScreens() != 0)
+        if (isSent(*element))
             bodies << elementSentence(*element);
     for (int i = 0; i < PageCount; ++i) {
         const QString &name = doc.page(i).strPageName;

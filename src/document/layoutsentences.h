@@ -6,10 +6,10 @@
 class Layout;
 class Kxelement;
 
-// START, every element with a page mask, page names, triggers of enabled
+// START, every element on one of the sixteen pages, page names, triggers of enabled
 // pages, DISABLED, END. Empty when no element is on any page (nothing to send).
 QStringList layoutSentences(const Layout &doc);
-// The number of elements that would be sent (page mask not 0).
+// The number of elements that would be sent (on one of the sixteen pages).
 int layoutElementCount(const Layout &doc);
-// The body of one element.
+// The body of one element; its page mask without bits beyond the sixteen pages.
 QString elementSentence(const Kxelement &element);

@@ -236,6 +236,23 @@ void drawLabel(QPainter *painter, const QRect &rect, int flags, const QString &t
     painter->fillRect(bounds.adjusted(0, inset, 0, -inset), ink);
 }
 
+// A kind the editor does not know (from a newer instrument, or a file edited
+// by hand): a hatched box with a dashed frame and a question mark, at its
+// outline's size, so that the pilot finds it and can select and delete it.
+template <typename Label>
+void paintUnknownKind(QPainter *painter, const QRectF &box, const Label &label)
+{
+    painter->fillRect(box, QBrush(QColor(150, 150, 150), Qt::BDiagPattern));
+    // The frame inside the box: the hit area is all that is drawn.
+    painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter->drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->setPen(QPen(Qt::black));
+    const qreal side = qMin(box.width(), box.height());
+    const int dpi = qMax(1, painter->device()->logicalDpiY());
+    painter->setFont(previewFont(qMax(1, int(side * 0.7 * 72.0 / dpi))));
+    label(box.toRect(), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 } // namespace
 
 ElementView ElementView::onCanvas(const CanvasItem &item, int iSelection)
@@ -330,7 +347,13 @@ void paintElement(QPainter *painter, const Kxelement &element, const ElementView
     if (iSelection != 0 && Kxelement::IsIconKind(iKind))
         painter->fillPath(shape, selectionBrush);
 
-    // Only known kinds get here (others have no outline): every kind is a case.
+    if (!Kxelement::IsKnownKind(iKind)) {
+        paintUnknownKind(painter, shape.boundingRect(), label);
+        painter->translate(-screenPos);
+        return;
+    }
+
+    // Every known kind is a case.
     switch (static_cast<ElementKind>(iKind)) {
     case DataField:
         if (!bOnPage) {

@@ -125,7 +125,8 @@ void TestKxelement::kindTable()
     QCOMPARE(e.GetAttrib(), 44u);
     QCOMPARE(e.GetScreens(), 0u);
     QCOMPARE(e.GetPosi(), QPoint(0, 0));
-    QCOMPARE(CanvasItem(e, 1.0f).shape().isEmpty(), !Kxelement::IsKnownKind(kind));
+    // An unknown kind too has an outline: the placeholder box it is drawn and hit in.
+    QVERIFY(!CanvasItem(e, 1.0f).shape().isEmpty());
 }
 
 void TestKxelement::unknownKindKeepsItsSize()
@@ -135,7 +136,7 @@ void TestKxelement::unknownKindKeepsItsSize()
     e.SetSizeUnchecked(50, 40);
     e.Refit();
     QCOMPARE(e.GetSize(), QSize(50, 40));
-    QVERIFY(CanvasItem(e, 2.0f).shape().isEmpty());
+    QCOMPARE(CanvasItem(e, 2.0f).shape().boundingRect(), QRectF(0, 0, 100, 80));
 }
 
 void TestKxelement::outlines_data()

@@ -80,6 +80,7 @@ private slots:
     void catalogListsTheModel();
     void checkFindsWhatToFix();
     void checkOfACleanLayout();
+    void loadWarningsGoToStandardError();
     void sendLayoutReachesTheInstrumentAsTheEditorSends();
     void sendAirspaceReachesTheInstrument();
     void sendAirspaceFitted();
@@ -695,6 +696,66 @@ void TestCli::checkOfACleanLayout()
     const Run run = cli({"check", path, "--catalog", catalogFile});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("nothing to fix\n"));
+}
+
+void TestCli::loadWarningsGoToStandardError()
+{
+    // Abs.Pressure (id 6) forbids the Large font on model 1.
+    QVERIFY(fieldCatalog.FindById(6) && fieldCatalog.FindById(6)->NoLargeFont);
+    const QString path = dir + "/mended.ztl";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<ZephrotecLayout>\n"
+               "    <Object ID=\"1\" X=\"0\" Y=\"0\" W=\"80\" H=\"29\" Screens=\"1\" FieldID=\"6\" Attrib=\"45\"/>\n"
+               "    <Object ID=\"1\" X=\"0\" Y=\"40\" W=\"80\" H=\"29\" Screens=\"65536\" FieldID=\"1\"/>\n"
+               "    <Object ID=\"53248\" X=\"20\" Y=\"80\" W=\"60\" H=\"60\" Screens=\"1\" FieldID=\"7\" Attrib=\"44\"\n"
+               "            RangeMin=\"0\" RangeMax=\"1e38\"/>\n"
+               "</ZephrotecLayout>\n");
+    file.close();
+    const auto warnedLines = [&path](const QByteArray &err) {
+        QList<int> lines;
+        for (const QByteArray &line : err.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QByteArray prefix = path.toUtf8() + ':';
+            if (!line.startsWith(prefix))
+                return QList<int>{-1};
+            lines << line.mid(prefix.size()).split(':').first().toInt();
+        }
+        return lines;
+    };
+
+    // The element on no page of the sixteen is the check's only finding, and it says the truth.
+    Run run = cli({"check", path, "--json", "--catalog", catalogFile, "--model", "1"});
+    QCOMPARE(run.exitCode, 8);
+    QCOMPARE(warnedLines(run.err), (QList<int>{2, 3, 5}));
+    const QJsonArray findings = QJsonDocument::fromJson(run.out).object()["findings"].toArray();
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().toObject()["code"].toString(), QString("no-page"));
+    QCOMPARE(findings.first().toObject()["element"].toInt(), 1);
+
+    const QString saved = dir + "/mended-saved.ztl";
+    run = cli({"save", path, "-o", saved, "--catalog", catalogFile, "--model", "1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(warnedLines(run.err), (QList<int>{2, 3, 5}));
+    QFile savedFile(saved);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = savedFile.readAll();
+    QCOMPARE(bytes.count("<Object"), 2);
+    QVERIFY(bytes.contains("FieldID=\"6\" Attrib=\"44\""));
+    QVERIFY(bytes.contains("RangeMax=\"1e+06\""));
+
+    run = cli({"layout-sentences", path, "--catalog", catalogFile, "--model", "1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("PZTFLO,START\n"
+                                 "PZTFLO,1,6,0,0,80,29,44,1,0.00,0.00\n"
+                                 "PZTFLO,53248,7,20,80,60,60,44,1,0.00,1000000.00\n"
+                                 "PZTFLO,DISABLED,0\n"
+                                 "PZTFLO,END\n"));
+    // Once saved, the layout opens without a word.
+    run = cli({"check", saved, "--catalog", catalogFile, "--model", "1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
 }
 
 void TestCli::sendLayoutReachesTheInstrumentAsTheEditorSends()

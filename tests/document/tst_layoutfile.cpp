@@ -237,7 +237,9 @@ void TestLayoutFile::roundTrip()
     for (const Placement &p : placements) {
         Kxelement *e = place(doc, p.kind, p.posi, p.size, p.screens);
         e->SetFieldId(n % 2 ? CatalogFixture::VarioId : 1000 + n);
-        e->SetAttrib(0x2C ^ unsigned(n));
+        // Element 1 shows Vario, which forbids the Large font (low bits 1):
+        // it gets low bits 3 instead, which the editor allows and keeps.
+        e->SetAttrib(0x2C ^ unsigned(n == 1 ? 3 : n));
         // Six significant digits are what the file keeps.
         e->SetRangeMin(-0.25f * float(n));
         e->SetRangeMax(1000.0f * float(n) + 0.5f);

@@ -22,6 +22,8 @@
 namespace {
 
 // Loads a layout as the editor opens it; false (message printed) when it cannot.
+// What the load mended is printed on standard error as "FILE:LINE: text",
+// the form editors and scripts know from compilers.
 bool loadLayoutFile(CliContext &cli, Layout &doc, const QString &path)
 {
     const QString problem = CliContext::inputProblem(path, QStringLiteral("a layout file"));
@@ -30,7 +32,12 @@ bool loadLayoutFile(CliContext &cli, Layout &doc, const QString &path)
         return false;
     }
     QString message;
-    if (!ReadLayout(doc, path, &message)) {
+    QList<LayoutLoadWarning> warnings;
+    const bool bRead = ReadLayoutWithWarnings(doc, path, &message, nullptr, &warnings);
+    for (const LayoutLoadWarning &warning : qAsConst(warnings))
+        cli.err << path << ':' << warning.iLine << ": " << warning.text << '\n';
+    cli.err.flush();
+    if (!bRead) {
         cli.fail(ExitBadFile, message.isEmpty() ? QStringLiteral("%1: cannot read the layout").arg(path) : message);
         return false;
     }
