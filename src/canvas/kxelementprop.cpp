@@ -32,7 +32,8 @@ constexpr int MaxRangeRole = Qt::UserRole + 2;
 constexpr int AttribRole = Qt::UserRole;   // for the attribute lists
 
 // A dial's range: finite and well inside what the instrument's sentence carries.
-constexpr double RangeLimit = 1e6;
+// The same bounds a layout file is held to when it is read.
+constexpr double RangeLimit = ElementRange::Limit;
 
 QLineEdit *newNumberEdit(QWidget *parent, const char *name)
 {

@@ -13,10 +13,11 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
     return true;
 }
 
-bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged)
+bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage, bool *documentChanged,
+                QStringList *warnings)
 {
     bool bChanged = false;
-    const bool bRead = ReadLayout(doc, path, errorMessage, &bChanged);
+    const bool bRead = ReadLayout(doc, path, errorMessage, &bChanged, warnings);
     if (documentChanged)
         *documentChanged = bChanged;
     if (!bChanged)

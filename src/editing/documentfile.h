@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class LayoutDocument;
 
@@ -13,5 +14,6 @@ bool WriteLayout(LayoutDocument &doc, const QString &path, QString *errorMessage
 // document has changed every page repaints. A whole file gives the document
 // its path, unmodified; a damaged one leaves it without a path, modified, and
 // names the file in strPartlyLoadedFrom.
+// warnings: what the reading mended, a line each (see ReadLayout).
 bool LoadLayout(LayoutDocument &doc, const QString &path, QString *errorMessage = nullptr,
-                bool *documentChanged = nullptr);
+                bool *documentChanged = nullptr, QStringList *warnings = nullptr);

@@ -1173,7 +1173,7 @@ bool MainWindow::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const int iHit = pPalette->HitTest(help->pos());
         if (iHit >= 0) {
-            QToolTip::showText(help->globalPos(), elementKindName(pPalette->templates().at(iHit)->GetKind()), this);
+            QToolTip::showText(help->globalPos(), elementKindLabel(pPalette->templates().at(iHit)->GetKind()), this);
             return true;
         }
     }
@@ -1213,9 +1213,7 @@ void MainWindow::ApplyProperties()
     }
     // The same size rules and screen clamp as every other path, so that the
     // canvas, the saved file and the sentences agree.
-    const unsigned caps = element->EffectiveCaps();
-    if ((caps & CapFontSize) && (caps & CapNoLargeFont)
-        && (element->GetAttrib() & Attrib::LowBits) == Attrib::FontLarge)
+    if (Kxelement::LargeFontForbidden(element->EffectiveCaps(), element->GetAttrib()))
         step([](Kxelement *e) { e->SetFontBits(Attrib::FontNormal); });
     element->FitToScreen();
     doc.RefreshPages(oldMask | element->GetScreens());
@@ -1577,14 +1575,25 @@ bool MainWindow::Load(const QString &path)
 {
     QString error;
     bool bChanged = false;
-    const bool bRead = LoadLayout(doc, path, &error, &bChanged);
+    QStringList warnings;
+    const bool bRead = LoadLayout(doc, path, &error, &bChanged, &warnings);
     if (bChanged) {
         TitleFromDocument();
         MultiSelect(0);
         SetCurrentFile(path);
     }
-    if (!bRead)
+    if (!bRead) {
         ShowWarning(error);
+    } else if (!warnings.isEmpty()) {
+        // Read whole, but mended where the instrument could not take what the
+        // file said: the pilot sees what changed before saving over it.
+        UserMessage message;
+        message.icon = QMessageBox::Warning;
+        message.title = tr("Zephrotec Designer");
+        message.text = tr("%1 was opened with changes the instrument needs:").arg(QDir::toNativeSeparators(path));
+        message.informativeText = warnings.join(QLatin1Char('\n'));
+        showUserMessage(this, message);
+    }
     return bRead;
 }
 

@@ -167,6 +167,7 @@ private slots:
     void failedLoadIsReported_data();
     void failedLoadIsReported();
     void damagedFileIsNeverSavedOver();
+    void openedFileMendsAreShown();
     void saveOnReadOnlyFilesystemSaysWhy();
     void cancelledPagePropertiesChangeNothing();
     void newLayoutClearsAndKeepsPageNames();
@@ -1157,6 +1158,30 @@ void TestMainWindow::damagedFileIsNeverSavedOver()
     QTest::keySequence(window, QKeySequence::Save);
     QVERIFY(fileRequests.isEmpty());
     QVERIFY(!doc.IsModified());
+}
+
+void TestMainWindow::openedFileMendsAreShown()
+{
+    // Field 6 forbids a Large font; page bits above the sixteen show nowhere.
+    const QString path = env.path("mended.ztl");
+    QVERIFY(writeFile(path, "<ZephrotecLayout>\n"
+                            "<Object ID=\"1\" X=\"10\" Y=\"10\" FieldID=\"6\" Attrib=\"45\" Screens=\"1\"/>\n"
+                            "<Object ID=\"1\" X=\"10\" Y=\"60\" FieldID=\"6\" Attrib=\"44\" Screens=\"65536\"/>\n"
+                            "</ZephrotecLayout>\n"));
+    chosenFileName = path;
+    window->openAction->trigger();
+    QCOMPARE(messages->seen.size(), 1);
+    const UserMessage &shown = messages->seen.first();
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QVERIFY2(shown.text.contains("mended.ztl"), qPrintable(shown.text));
+    QCOMPARE(shown.informativeText.split('\n').size(), 2);
+    QVERIFY2(shown.informativeText.contains("Line 2") && shown.informativeText.contains("Line 3"),
+             qPrintable(shown.informativeText));
+    // What the editor shows is what it saves and sends.
+    LayoutDocument &doc = window->document();
+    QCOMPARE(doc.elementList.at(0)->GetAttrib(), 44u);
+    QCOMPARE(doc.elementList.at(1)->GetScreens(), 0u);
+    QCOMPARE(doc.strDocPath, path);
 }
 
 void TestMainWindow::saveOnReadOnlyFilesystemSaysWhy()
