@@ -199,14 +199,15 @@ void TestUploadController::lateReplyDoesNotBreakTheRetry_data()
     QTest::addColumn<bool>("newer");
     QTest::addColumn<bool>("airspace");       // sentences of several kinds, else a layout's
     QTest::addColumn<bool>("keptByDevice");   // else the retry starts at once
-    QTest::addColumn<bool>("endUnanswered");  // the retry's last sentence gets no answer
+    QTest::addColumn<int>("unanswered");      // the retry's sentence that gets no answer, 0 none
     QTest::addColumn<ZtCommandSender::Outcome>("retryOutcome");
-    QTest::newRow("older, kept") << false << false << true << false << ZtCommandSender::Sent;
-    QTest::newRow("older, during the retry") << false << false << false << false << ZtCommandSender::Sent;
-    QTest::newRow("newer, kept") << true << false << true << false << ZtCommandSender::Sent;
-    QTest::newRow("newer, kept, end unanswered") << true << false << true << true << ZtCommandSender::TimedOut;
-    QTest::newRow("newer airspaces, during the retry, end unanswered")
-        << true << true << false << true << ZtCommandSender::TimedOut;
+    QTest::newRow("older, kept") << false << false << true << 0 << ZtCommandSender::Sent;
+    QTest::newRow("older, during the retry") << false << false << false << 0 << ZtCommandSender::Sent;
+    QTest::newRow("newer, kept") << true << false << true << 0 << ZtCommandSender::Sent;
+    // The late reply must not pass for the answer to a sentence that got none.
+    QTest::newRow("newer, kept, start unanswered") << true << false << true << 1 << ZtCommandSender::TimedOut;
+    QTest::newRow("newer airspaces, during the retry, start unanswered")
+        << true << true << false << 1 << ZtCommandSender::TimedOut;
 }
 
 void TestUploadController::lateReplyDoesNotBreakTheRetry()
@@ -214,7 +215,7 @@ void TestUploadController::lateReplyDoesNotBreakTheRetry()
     QFETCH(bool, newer);
     QFETCH(bool, airspace);
     QFETCH(bool, keptByDevice);
-    QFETCH(bool, endUnanswered);
+    QFETCH(int, unanswered);
     QFETCH(ZtCommandSender::Outcome, retryOutcome);
     const QStringList bodies = airspace
         ? QStringList{"PZTCTR,", "PZTCTD,1,CTR Bern,0,1000,0,", "PZTCTP,46.91,7.50", "PZTCTP,46.95,7.41", "PZTCTT,"}
@@ -226,8 +227,8 @@ void TestUploadController::lateReplyDoesNotBreakTheRetry()
     config.iDelayOnceAt = airspace ? 2 : 1;
     config.iDelayOnceMs = 2200;
     config.bKeepOutput = keptByDevice;
-    if (endUnanswered)
-        config.iSilentAt = config.iDelayOnceAt + bodies.size();
+    if (unanswered)
+        config.iSilentAt = config.iDelayOnceAt + unanswered;
     SimHarness sim(config);
     QVERIFY2(sim.start(), qPrintable(sim.error()));
 
@@ -246,19 +247,19 @@ void TestUploadController::lateReplyDoesNotBreakTheRetry()
     QVERIFY(upload.start(bodies, airspace ? AirspaceModelMask : LayoutModelMask));
     QTRY_COMPARE_WITH_TIMEOUT(seen.finished.size(), 2, 20000);
     QVERIFY2(seen.finished.last() == retryOutcome, qPrintable(seen.messages.join('|')));
-    if (endUnanswered)
+    if (unanswered)
         QCOMPARE(seen.messages.last(),
-                 QStringLiteral("Time out while sending to device. (sentence %1 of %1)").arg(bodies.size()));
-    QCOMPARE(seen.values.size(), bodies.size() - (endUnanswered ? 1 : 0));
+                 QStringLiteral("Time out while sending to device. (sentence %1 of %2)").arg(unanswered).arg(bodies.size()));
+    const int sentOnRetry = unanswered ? unanswered : bodies.size();
+    QCOMPARE(seen.values.size(), unanswered ? unanswered - 1 : bodies.size());
 
     // The log: the first run's identification and sentences up to the late one,
-    // then the retry's identification and every sentence once, in order.
+    // then the retry's identification and its sentences, each once, in order.
     QList<QByteArray> expected;
     for (int run = 0; run < 2; ++run) {
         if (!newer)
             expected << frameSentence("PZTSNP").chopped(1);
-        const int count = run == 0 ? config.iDelayOnceAt : bodies.size();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < (run == 0 ? config.iDelayOnceAt : sentOnRetry); ++i)
             expected << frameSentence(bodies.at(i).toLatin1()).chopped(1);
     }
     QFile log(config.strLogPath);
