@@ -63,6 +63,17 @@ const TagEntry tagTable[] = {
 };
 }
 
+int replyKindForBody(const QByteArray &body)
+{
+    const int comma = body.indexOf(',');
+    const QByteArray tag = comma < 0 ? body : body.left(comma);
+    for (const TagEntry &entry : tagTable) {
+        if (tag == entry.tag)
+            return entry.kind;
+    }
+    return 0;
+}
+
 ReplyParser::ReplyParser(QString &model, QString &serial)
     : strModel(model), strSerial(serial)
 {

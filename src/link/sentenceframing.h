@@ -25,6 +25,11 @@ QByteArray frameSentence(const QByteArray &body);
 // when the line is a well-formed sentence with a correct checksum field.
 bool unframeSentence(const QByteArray &line, QByteArray *body);
 
+// The reply kind (tag table below) of the answer to a sentence with this body:
+// the instrument answers with the tag the sentence starts with. 0 when the tag
+// is not in the table.
+int replyKindForBody(const QByteArray &body);
+
 // Byte-by-byte parser of the instrument's replies. A reply line is split at commas;
 // its first field is looked up in a fixed tag table, later fields carry the result.
 // Checksums of replies are not verified: '*' and its digits are ordinary field bytes,

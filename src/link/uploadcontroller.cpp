@@ -9,8 +9,10 @@ UploadController::UploadController(QObject *parent)
     connect(pSender, &ZtCommandSender::started, this, &UploadController::started);
     connect(pSender, &ZtCommandSender::progress, this, &UploadController::progress);
     connect(pSender, &ZtCommandSender::message, this, &UploadController::message);
-    connect(pSender, &ZtCommandSender::finishedWith, this, [this](ZtCommandSender::Outcome result) {
+    connect(pSender, &ZtCommandSender::finishedWith, this, [this, pSender](ZtCommandSender::Outcome result) {
         lastResult = result;
+        // Set before finishedWith and kept through the end pause: this run's count.
+        iLastAcknowledged = pSender->acknowledgedCount();
         emit outcomeKnown(result);
     });
     connect(pSender, &ZtCommandSender::ended, this, [this] {

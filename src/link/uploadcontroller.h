@@ -31,19 +31,23 @@ public:
     bool start(const QStringList &bodies, int iModelMask);
     // True from start() until finished is emitted.
     bool isRunning() const { return bRunning; }
-    // How the last run ended (Sent before any run).
+    // How the last run ended (Sent before any run), and how many sentences of its
+    // list the instrument acknowledged; both known from outcomeKnown on.
     ZtCommandSender::Outcome outcome() const { return lastResult; }
+    int acknowledgedCount() const { return iLastAcknowledged; }
 
     // The sender and its thread, for the end pause and for tests.
     ZtCommandSender *sender() const { return host.sender(); }
     CommandSenderHost *senderHost() { return &host; }
 
 public slots:
-    // The pilot's Cancel: the run under way stops after the sentence in flight
-    // and ends as Cancelled. Nothing happens when no run is under way.
+    // The pilot's Cancel: the run under way stops at once while it looks for the
+    // instrument, else after the sentence in flight, and ends as one of the
+    // Cancelled outcomes. Nothing happens when no run is under way.
     void cancel();
-    // The owner is going away: the run stops after the sentence in flight
-    // (Stopped, without the end pause) and the thread is joined. No later run.
+    // The owner is going away: the run stops (Stopped, without the end pause)
+    // and the thread is joined, within half a second whatever the run is doing.
+    // No later run.
     void shutdown();
 
 signals:
@@ -60,4 +64,5 @@ private:
     CommandSenderHost host;
     bool bRunning = false;
     ZtCommandSender::Outcome lastResult = ZtCommandSender::Sent;
+    int iLastAcknowledged = 0;
 };

@@ -24,18 +24,65 @@ void ZtCommandSender::SetModelMask(int iMask)
     iModelMask = iMask;
 }
 
+QString ZtCommandSender::outcomeText(Outcome result, int iAcknowledged, int iCount)
+{
+    const QString where = tr("(sentence %1 of %2)").arg(iAcknowledged + 1).arg(iCount);
+    switch (result) {
+    case Sent:
+        return tr("All data sent.");
+    case NoInstrument:
+        return tr("Could not connect to device.");
+    case TimedOut:
+        return tr("Time out while sending to device.") + QLatin1Char(' ') + where;
+    case Refused:
+        return tr("Device did not confirm final message!") + QLatin1Char(' ') + where;
+    case HungUp:
+        return tr("The connection to the device was lost: check the cable and send again.")
+            + QLatin1Char(' ') + where;
+    case Cancelled:
+        return tr("Upload cancelled: the instrument now holds an incomplete set.");
+    case CancelledBeforeSending:
+        return tr("Upload cancelled before anything was sent: the instrument keeps what it held before.");
+    case CancelledAfterAll:
+        return tr("All data sent: the instrument had acknowledged every sentence before the cancel.");
+    case PortDenied:
+    case PortBusy:
+    case UploadInProgress:
+    case Unsupported:
+    case Stopped:
+        break;
+    }
+    return QString();
+}
+
 // Sends the list on an open, accepted link.
 ZtCommandSender::Outcome ZtCommandSender::sendAll(int iCount)
 {
     ZTcomPort link;
+    // Looking for the instrument ends at once on Cancel or stop: nothing of the
+    // list has gone out yet (at most the identification question).
+    link.setInterruptCheck([this] { return stopNow(); });
     if (!link.ConnectToInstrument()) {
-        const ZTcomPort::ConnectProblem problem = link.connectProblem();
-        if (problem == ZTcomPort::NoProblem) {
-            emit message(tr("Could not connect to device."));
-            return NoInstrument;
+        if (link.wasInterrupted()) {
+            if (bStopRequested)
+                return Stopped;
+            emit message(outcomeText(CancelledBeforeSending, 0, iCount));
+            return CancelledBeforeSending;
         }
-        emit message(tr("Could not connect to device.") + QLatin1Char(' ') + link.problemText());
-        return problem == ZTcomPort::PortDenied ? PortDenied : PortBusy;
+        switch (link.connectProblem()) {
+        case ZTcomPort::NoProblem:
+            emit message(outcomeText(NoInstrument, 0, iCount));
+            return NoInstrument;
+        case ZTcomPort::PortDenied:
+            emit message(tr("Could not connect to device.") + QLatin1Char(' ') + link.problemText());
+            return PortDenied;
+        case ZTcomPort::PortBusy:
+            emit message(tr("Could not connect to device.") + QLatin1Char(' ') + link.problemText());
+            return PortBusy;
+        case ZTcomPort::PortInUseHere:
+            emit message(tr("Could not connect to device.") + QLatin1Char(' ') + link.problemText());
+            return UploadInProgress;
+        }
     }
     if (!isModelAccepted(link.strModel, iModelMask)) {
         // An instrument without a model name is named by its USB ids.
@@ -48,6 +95,17 @@ ZtCommandSender::Outcome ZtCommandSender::sendAll(int iCount)
     emit message(tr("Connected to %1.").arg(link.strModel));
     qCDebug(lcSender).noquote() << QStringLiteral("Connected to %1 sn:%2.").arg(link.strModel, link.strSerial);
 
+    // From here a Cancel lets the sentence in flight be answered, so that the run
+    // can say what the instrument holds; the owner going away waits for that
+    // answer StopGraceMs at most.
+    QElapsedTimer stopSeen;
+    link.setInterruptCheck([this, &stopSeen] {
+        if (!bStopRequested)
+            return false;
+        if (!stopSeen.isValid())
+            stopSeen.start();
+        return stopSeen.elapsed() >= StopGraceMs;
+    });
     while (!commandList.isEmpty()) {
         if (stopNow())
             break;
@@ -56,21 +114,27 @@ ZtCommandSender::Outcome ZtCommandSender::sendAll(int iCount)
         link.SendSentence(body.toLatin1());
         const int code = link.ReadReply(ReplyWait);
         if (code == ReplyNone) {
-            emit message(tr("Time out while sending to device."));
-            return TimedOut;
+            if (link.wasInterrupted())
+                return Stopped;
+            const Outcome failure = link.isLineLost() ? HungUp : TimedOut;
+            emit message(outcomeText(failure, iAcknowledged, iCount));
+            return failure;
         }
         if (code != ReplyAck) {
-            emit message(tr("Device did not confirm final message!") + QLatin1Char(' ')
-                         + tr("(sentence %1 of %2)").arg(iSentence).arg(iCount));
+            emit message(outcomeText(Refused, iAcknowledged, iCount));
             return Refused;
         }
+        iAcknowledged = iSentence;
         emit progress(iSentence);
     }
     if (bStopRequested)
         return Stopped;
     if (bCancelRequested) {
-        emit message(tr("Upload cancelled: the instrument now holds an incomplete set."));
-        return Cancelled;
+        const Outcome cancelled = iAcknowledged == 0 ? CancelledBeforeSending
+            : iAcknowledged == iCount                ? CancelledAfterAll
+                                                     : Cancelled;
+        emit message(outcomeText(cancelled, iAcknowledged, iCount));
+        return cancelled;
     }
     return Sent;
 }
@@ -78,6 +142,7 @@ ZtCommandSender::Outcome ZtCommandSender::sendAll(int iCount)
 void ZtCommandSender::doWork()
 {
     const int count = commandList.size();
+    iAcknowledged = 0;
     emit started(count);
     Outcome result = Sent;
     if (bStopRequested)
@@ -87,7 +152,7 @@ void ZtCommandSender::doWork()
     // Bodies not sent are discarded: a failed upload is never resumed half-way.
     commandList.clear();
     if (result == Sent)
-        emit message(tr("All data sent."));
+        emit message(outcomeText(Sent, count, count));
     outcome = result;
     emit finishedWith(result);
 

@@ -3,11 +3,14 @@
 #include "link/instrumentmodels.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QSet>
 
 #include <unistd.h>
 
@@ -60,6 +63,21 @@ QList<SerialPortEntry> listSerialPorts()
     return entries;
 }
 
+namespace {
+// The devices that links of this program hold open. Another link (a firmware
+// upload during a layout upload) must neither open one of them nor blame
+// another program for it.
+QMutex heldMutex;
+QSet<QString> heldDevices;
+
+QString devicePath(const QString &strPath)
+{
+    const QString path = strPath.startsWith(QLatin1Char('/')) ? strPath : QStringLiteral("/dev/") + strPath;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+}
+
 ZTcomPort::ZTcomPort()
     : port(new QSerialPort), parser(strModel, strSerial)
 {
@@ -67,14 +85,53 @@ ZTcomPort::ZTcomPort()
 
 ZTcomPort::~ZTcomPort()
 {
-    if (port->isOpen())
-        port->close();
+    closePort();
     delete port;
 }
 
 bool ZTcomPort::isOpen() const
 {
     return port->isOpen();
+}
+
+bool ZTcomPort::isLineLost() const
+{
+    return bLineLost;
+}
+
+bool ZTcomPort::interrupted()
+{
+    if (!bInterrupted && interruptCheck && interruptCheck())
+        bInterrupted = true;
+    return bInterrupted;
+}
+
+void ZTcomPort::closePort()
+{
+    if (port->isOpen())
+        port->close();
+    if (!strHeldPath.isEmpty()) {
+        QMutexLocker lock(&heldMutex);
+        heldDevices.remove(strHeldPath);
+        strHeldPath.clear();
+    }
+}
+
+void ZTcomPort::discardInput(int iSettleMs)
+{
+    if (!port->isOpen())
+        return;
+    port->clear(QSerialPort::Input);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < iSettleMs && !interrupted()) {
+        const int left = int(iSettleMs - settle.elapsed());
+        if (port->waitForReadyRead(qBound(1, left, WaitSliceMs)))
+            port->readAll();
+        else if (port->error() != QSerialPort::NoError && port->error() != QSerialPort::TimeoutError)
+            break;
+    }
+    port->clearError();
 }
 
 void ZTcomPort::clearIdentity()
@@ -88,8 +145,26 @@ void ZTcomPort::clearIdentity()
 
 bool ZTcomPort::openPort(const SerialPortEntry &entry)
 {
-    if (port->open(QIODevice::ReadWrite))
-        return true;
+    const QString device = devicePath(entry.strPath);
+    {
+        QMutexLocker lock(&heldMutex);
+        if (heldDevices.contains(device)) {
+            // Not even tried: the system may let root open it twice, and a second
+            // link on the line would break the upload under way.
+            qCDebug(lcLink) << entry.strPath << "is held by an upload of this program";
+            if (problem == NoProblem || problem == PortBusy) {
+                problem = PortInUseHere;
+                strProblemPort = device;
+            }
+            return false;
+        }
+        if (port->open(QIODevice::ReadWrite)) {
+            heldDevices.insert(device);
+            strHeldPath = device;
+            bLineLost = false;
+            return true;
+        }
+    }
     qCDebug(lcLink) << "could not open" << entry.strPath << port->errorString();
     if (port->error() != QSerialPort::PermissionError || problem != NoProblem)
         return false;
@@ -114,6 +189,9 @@ bool ZTcomPort::openOlderFamily(const SerialPortEntry &entry)
     port->setFlowControl(QSerialPort::NoFlowControl);
     // A port that does not open simply gives no reply below.
     openPort(entry);
+    // What the device still had to say to an earlier, abandoned run is not its
+    // answer to this question.
+    discardInput();
     SendSentence("PZTSNP");
     if (ReadReply(10) == ReplyIdentified && !strModel.isEmpty()) {
         iModelCode = modelCodeForReportedName(strModel);
@@ -121,8 +199,7 @@ bool ZTcomPort::openOlderFamily(const SerialPortEntry &entry)
                         .arg(entry.uProductId, 4, 16, QLatin1Char('0'));
         return true;
     }
-    if (port->isOpen())
-        port->close();
+    closePort();
     clearIdentity();
     return false;
 }
@@ -135,8 +212,14 @@ bool ZTcomPort::openNewerFamily(const SerialPortEntry &entry)
         lookupNativeProduct(entry.uProductId, &iModelCode, &strModel);
     strUsbIds = QStringLiteral("%1:%2").arg(entry.uVendorId, 4, 16, QLatin1Char('0'))
                     .arg(entry.uProductId, 4, 16, QLatin1Char('0'));
-    if (openPort(entry))
-        return true;
+    if (openPort(entry)) {
+        // A reply kept from an earlier, abandoned run would be taken for the
+        // answer to the first sentence: there is no question to tell them apart.
+        discardInput(NativeSettleMs);
+        if (!bInterrupted)
+            return true;
+        closePort();
+    }
     clearIdentity();
     return false;
 }
@@ -160,6 +243,11 @@ QString ZTcomPort::problemText() const
         return QCoreApplication::translate("ZTcomPort",
                                            "%1 is in use by another program: close that program and try again.")
             .arg(strProblemPort);
+    case PortInUseHere:
+        return QCoreApplication::translate("ZTcomPort",
+                                           "An upload to the instrument on %1 is in progress: "
+                                           "wait until it has ended and try again.")
+            .arg(strProblemPort);
     case NoProblem:
         break;
     }
@@ -173,10 +261,14 @@ int ZTcomPort::ConnectToInstrument()
 
 int ZTcomPort::ConnectToInstrument(const QList<SerialPortEntry> &entries)
 {
+    closePort();
     clearIdentity();
     problem = NoProblem;
     strProblemPort.clear();
+    bInterrupted = false;
     for (const SerialPortEntry &entry : entries) {
+        if (interrupted())
+            return 0;
         if (!entry.bHasVendor) {
             qCDebug(lcLink) << "no vendor!!";
             continue;
@@ -203,17 +295,31 @@ void ZTcomPort::SendSentence(const char *body)
 void ZTcomPort::SendSentence(const QByteArray &body)
 {
     const QByteArray line = frameSentence(body);
-    if (port->isOpen())
+    const int nul = body.indexOf('\0');
+    iExpectedKind = replyKindForBody(nul < 0 ? body : body.left(nul));
+    if (port->isOpen()) {
         port->write(line);
+        // Out now: the wait for the reply may begin with bytes already buffered.
+        port->flush();
+    }
     ParseChar('$');
+}
+
+// A failed wait or read that is not a time-out: the line went away under the port.
+static bool isLineGone(QSerialPort::SerialPortError error)
+{
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
 }
 
 int ZTcomPort::ReadReply(int iWait)
 {
-    const int waitMs = qMax(0, iWait) * 100;
+    bInterrupted = false;
+    const qint64 waitMs = qint64(qMax(0, iWait)) * 100;
+    const qint64 limitMs = waitMs * ReplyTotalWaitFactor;
     QElapsedTimer total;
     total.start();
-    const qint64 limitMs = qint64(waitMs) * ReplyTotalWaitFactor;
+    QElapsedTimer quiet;   // since the last byte
+    quiet.start();
     char chunk[64];
     for (;;) {
         if (!port->isOpen())
@@ -221,18 +327,33 @@ int ZTcomPort::ReadReply(int iWait)
         // Bytes already buffered are read at once: an answer that arrived together
         // with earlier bytes must not wait for further bytes that never come.
         if (port->bytesAvailable() <= 0) {
-            const qint64 left = limitMs - total.elapsed();
-            if (left <= 0 || !port->waitForReadyRead(int(qMin<qint64>(waitMs, left))))
+            const qint64 left = qMin(limitMs - total.elapsed(), waitMs - quiet.elapsed());
+            if (left <= 0 || interrupted())
                 return 0;
+            if (!port->waitForReadyRead(int(qMin<qint64>(left, WaitSliceMs)))) {
+                if (isLineGone(port->error())) {
+                    bLineLost = true;
+                    return 0;
+                }
+                continue;
+            }
+            quiet.restart();
         }
         const qint64 got = port->read(chunk, sizeof chunk);
-        if (got < 0)
+        if (got < 0) {
+            bLineLost = isLineGone(port->error());
             return 0;
+        }
         for (qint64 i = 0; i < got; ++i) {
             const char c = chunk[i];
             const int code = ParseChar(c);
-            if ((c == '\r' || c == '\n') && code != 0)
+            if ((c == '\r' || c == '\n') && code != 0) {
+                // A reply of another kind answers an earlier sentence (or a question
+                // of an earlier run): passed over, it is not this sentence's answer.
+                if (iExpectedKind != 0 && parser.sentenceKind() != iExpectedKind)
+                    continue;
                 return code;
+            }
         }
         if (total.elapsed() >= limitMs)
             return 0;

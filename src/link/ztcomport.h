@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QSerialPort;
 
 // One entry of the port list: the system's ports, or KXDESIGNER_SERIAL_PORTS.
@@ -43,15 +45,24 @@ public:
     ZTcomPort();
     ~ZTcomPort() override;
 
+    // Longest single wait of the link: every wait is cut into slices this long,
+    // so that an interruption (see setInterruptCheck) ends it promptly.
+    static constexpr int WaitSliceMs = 50;
+    // After a native port opens, input is discarded for this long: replies the
+    // device kept from an earlier, abandoned run come in just after the open.
+    static constexpr int NativeSettleMs = 100;
+
     // Why the last ConnectToInstrument found nothing to talk to.
     enum ConnectProblem {
         NoProblem,        // connected, or simply no instrument on the list
         PortDenied,       // a port exists but the user may not open it
         PortBusy,         // a port exists but another program holds it
+        PortInUseHere,    // an upload of this program holds the port
     };
 
-    // Walks the port list: FTDI ports are opened at 57600 baud and asked "PZTSNP"
-    // (1 s for the answer); the first native-vendor port ends the search. 1 connected.
+    // Walks the port list: FTDI ports are opened at 57600 baud, their input is
+    // discarded and they are asked "PZTSNP" (1 s for the answer); the first
+    // native-vendor port ends the search. 1 connected.
     int ConnectToInstrument();
     // The same walk over a given list (the companion program asks port by port).
     int ConnectToInstrument(const QList<SerialPortEntry> &entries);
@@ -64,7 +75,19 @@ public:
     // Reads in chunks of 64 bytes until a line ends with a reply code, until no byte
     // arrives within iWait tenths, or until iWait * ReplyTotalWaitFactor tenths have
     // passed in all. Returns the code (0 none, 1 identified, 15 ACK, 16 NAK).
+    // Only a reply to the last sentence sent counts (its tag, see replyKindForBody):
+    // a late reply to an earlier one is passed over.
     int ReadReply(int iWait);
+
+    // Called during every wait, about every WaitSliceMs; once it returns true the
+    // wait ends as if nothing came, and wasInterrupted() tells so. Lets the
+    // owner of a blocking link stop it from another thread.
+    void setInterruptCheck(std::function<bool()> check) { interruptCheck = std::move(check); }
+    // True when the last ConnectToInstrument or ReadReply ended on the interrupt check.
+    bool wasInterrupted() const { return bInterrupted; }
+    // True when the line went away under the open port (the cable pulled, the
+    // device gone): nothing more can be sent or read.
+    bool isLineLost() const;
 
     // One step of the reply parser.
     int ParseChar(char c);
@@ -98,9 +121,18 @@ private:
     void clearIdentity();
     // Opens the port; a refusal is kept as the reason to give the user.
     bool openPort(const SerialPortEntry &entry);
+    void closePort();
+    // Drops whatever the port has received so far, and what arrives within iSettleMs.
+    void discardInput(int iSettleMs = 0);
+    bool interrupted();
 
     ConnectProblem problem = NoProblem;
     QString strProblemPort;
+    QString strHeldPath;      // the device this link holds open, for PortInUseHere
+    int iExpectedKind = 0;    // reply kind of the last sentence sent
+    std::function<bool()> interruptCheck;
+    bool bInterrupted = false;
+    bool bLineLost = false;
 
     QSerialPort *port;
     ReplyParser parser;

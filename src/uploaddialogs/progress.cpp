@@ -44,6 +44,8 @@ void Progress::RetranslateUi()
     // As wide as its text needs, so that wider fonts and longer words do not cut it.
     label->setGeometry(20, 20, qMax(62, label->sizeHint().width()), 16);
     button->setText(bRunning || !bShownRun ? tr("Cancel") : tr("Close"));
+    if (bLooking)
+        label_2->setText(tr("Looking for the instrument..."));
     const int iWidth = qMax(90, button->sizeHint().width());
     button->setGeometry(501 - iWidth, 114, iWidth, 28);
 }
@@ -68,6 +70,7 @@ void Progress::setValue(int iValue)
 
 void Progress::setMessage(const QString &strMessage)
 {
+    bLooking = false;
     label_2->setText(strMessage);
 }
 
@@ -93,6 +96,9 @@ void Progress::onRunStarted(int iMaximum)
     bRunning = true;
     bShownRun = true;
     bHoldFailure = false;
+    // Nothing of the last run's words: this one has not found the instrument yet.
+    setMessage(tr("Looking for the instrument..."));
+    bLooking = true;
     button->setText(tr("Cancel"));
     button->setEnabled(true);
     show();

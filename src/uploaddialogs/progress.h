@@ -1,6 +1,6 @@
 // Small non-modal dialog that shows an upload's progress bar and its last status
-// message, following an UploadController: it shows itself when a run starts and
-// hides when the run is over. While a run goes on, Cancel stops it after the
+// message, following an UploadController: it shows itself when a run starts
+// (saying that it looks for the instrument) and hides when the run is over. While a run goes on, Cancel stops it after the
 // sentence in flight; a run that failed stays on screen until the user
 // dismisses it.
 #pragma once
@@ -61,4 +61,6 @@ private:
     bool bShownRun = false;   // a run has started since the dialog was made
     bool bHoldFailure = false;
     bool bDismissing = false;
+    bool bLooking = false;    // the run shows that it looks for the instrument
+
 };

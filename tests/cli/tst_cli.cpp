@@ -832,7 +832,7 @@ void TestCli::uploadFailures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("refused") << "Orla" << 2 << 0 << false << 6
                              << "Device did not confirm final message! (sentence 2 of 9)";
-    QTest::newRow("time-out") << "Orla" << 0 << 1 << false << 5 << "Time out while sending to device.";
+    QTest::newRow("time-out") << "Orla" << 0 << 1 << false << 5 << "Time out while sending to device. (sentence 1 of 9)";
     QTest::newRow("unsupported model") << "KwKEL" << 0 << 0 << false << 4 << "KwKEL not supported.";
     QTest::newRow("unlisted instrument") << "0xbeef" << 0 << 0 << false << 4 << "Instrument 1209:beef is not supported.";
     QTest::newRow("no instrument") << "Orla" << 0 << 0 << true << 3 << "Could not connect to device.";

@@ -180,7 +180,7 @@ void TestZtCommandSender::silenceTimesOut()
     QVERIFY(runUpload(owner, numbered(3), 10000));
     QVERIFY2(timer.elapsed() >= ZtCommandSender::ReplyWait * 100, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to Kel.",
-                                        "Time out while sending to device.", "ended"}));
+                                        "Time out while sending to device. (sentence 1 of 3)", "ended"}));
     QCOMPARE(sim.receivedBodies().size(), 2);   // PZTSNP and the first sentence only
 }
 
@@ -310,7 +310,7 @@ void TestZtCommandSender::streamingDeviceTimesOut()
     QVERIFY2(timer.elapsed() < ZtCommandSender::ReplyWait * 100 * ZTcomPort::ReplyTotalWaitFactor + 1500,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to BRI QX+.",
-                                        "Time out while sending to device.", "ended"}));
+                                        "Time out while sending to device. (sentence 1 of 3)", "ended"}));
 }
 
 // The owner goes away mid-upload (a window closed): the sentence in flight is

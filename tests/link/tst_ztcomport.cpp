@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 // The serial link against the stand-in, through a real QSerialPort on a
 // pseudo-terminal: the port search, identification and replies under faults.
 class TestZTcomPort : public QObject
@@ -27,6 +29,11 @@ private slots:
     void consecutiveCrLfReplies();
     void streamingDeviceBoundsReadReply();
     void hangUpEndsReadReply();
+    void lateReplyToAnotherSentenceIsPassedOver();
+    void keptReplyIsNotTakenForTheIdentification();
+    void portHeldHereIsNotOpenedAgain();
+    void interruptEndsTheSearch_data();
+    void interruptEndsTheSearch();
 };
 
 static QString describe(const QList<SerialPortEntry> &entries)
@@ -308,6 +315,122 @@ void TestZTcomPort::hangUpEndsReadReply()
     timer.start();
     QCOMPARE(link.ReadReply(10), 0);
     QVERIFY(timer.elapsed() < 1500);
+    // Told apart from a silent instrument.
+    QVERIFY(link.isLineLost());
+}
+
+// The reply to the first sentence comes after its wait, in front of the reply to
+// the second: the second sentence's refusal must be what ReadReply returns.
+void TestZTcomPort::lateReplyToAnotherSentenceIsPassedOver()
+{
+    InstrumentSimConfig config = SimHarness::newer(0xA801);
+    config.iDelayOnceAt = 1;
+    config.iDelayOnceMs = 400;
+    config.iNakAt = 2;
+    SimHarness sim(config);
+    QVERIFY(sim.start());
+    ZTcomPort link;
+    QCOMPARE(link.ConnectToInstrument(), 1);
+    link.SendSentence("PZTCTR,1");
+    QCOMPARE(link.ReadReply(1), 0);
+    QVERIFY(!link.isLineLost());
+    link.SendSentence("PZTCTD,2,0,0,1000,0,");
+    QCOMPARE(link.ReadReply(10), int(ReplyNak));
+    QCOMPARE(sim.receivedBodies().size(), 2);
+}
+
+// An earlier run gave up on a reply that the device kept and sends when the port
+// is opened again: the next identification must not take it for its answer.
+void TestZTcomPort::keptReplyIsNotTakenForTheIdentification()
+{
+    InstrumentSimConfig config = SimHarness::older(QStringLiteral("Kel"), QStringLiteral("K-3"));
+    config.iDelayOnceAt = 1;
+    config.iDelayOnceMs = 300;
+    config.bKeepOutput = true;
+    SimHarness sim(config);
+    QVERIFY(sim.start());
+    {
+        ZTcomPort link;
+        QCOMPARE(link.ConnectToInstrument(), 1);
+        link.SendSentence("PZTCTP,4600000,700000");
+        QCOMPARE(link.ReadReply(1), 0);
+    }
+    QTest::qWait(500);
+    ZTcomPort link;
+    QCOMPARE(link.ConnectToInstrument(), 1);
+    QCOMPARE(link.strModel, QStringLiteral("Kel"));
+    QCOMPARE(link.strSerial, QStringLiteral("K-3"));
+    link.SendSentence("PZTFLO,START");
+    QCOMPARE(link.ReadReply(10), int(ReplyAck));
+}
+
+// A second link of this program (a firmware upload during a layout upload) does
+// not open the port the first one holds, and says why.
+void TestZTcomPort::portHeldHereIsNotOpenedAgain()
+{
+    SimHarness sim(SimHarness::older(QStringLiteral("Orla")));
+    QVERIFY(sim.start());
+    auto first = std::make_unique<ZTcomPort>();
+    QCOMPARE(first->ConnectToInstrument(), 1);
+    {
+        ZTcomPort second;
+        QCOMPARE(second.ConnectToInstrument(), 0);
+        QCOMPARE(second.connectProblem(), ZTcomPort::PortInUseHere);
+        QCOMPARE(second.problemText(),
+                 QStringLiteral("An upload to the instrument on %1 is in progress: wait until it has ended and try again.")
+                     .arg(QFileInfo(sim.sim().ptyPath()).canonicalFilePath()));
+    }
+    // Nothing of the second reached the instrument, and the first still talks to it.
+    QCOMPARE(sim.receivedLines().size(), 1);
+    first->SendSentence("PZTFLO,START");
+    QCOMPARE(first->ReadReply(10), int(ReplyAck));
+    first.reset();
+    ZTcomPort third;
+    QCOMPARE(third.ConnectToInstrument(), 1);
+}
+
+// The search ends within a wait slice of the interrupt check turning true,
+// whether it waits for an adapter's answer or for a native port to settle.
+void TestZTcomPort::interruptEndsTheSearch_data()
+{
+    QTest::addColumn<int>("muteAdapters");
+    QTest::addColumn<bool>("native");   // a native instrument after them
+    QTest::addColumn<int>("interruptAt");
+    QTest::newRow("identifying at the second of three mute adapters") << 3 << false << 1300;
+    QTest::newRow("native port settling") << 0 << true << ZTcomPort::NativeSettleMs / 2;
+}
+
+void TestZTcomPort::interruptEndsTheSearch()
+{
+    QFETCH(int, muteAdapters);
+    QFETCH(bool, native);
+    QFETCH(int, interruptAt);
+    InstrumentSimConfig mute = SimHarness::older(QStringLiteral("Orla"));
+    mute.bMute = true;
+    std::vector<std::unique_ptr<SimHarness>> sims;
+    QStringList entries;
+    for (int i = 0; i < muteAdapters + (native ? 1 : 0); ++i) {
+        sims.push_back(std::make_unique<SimHarness>(i < muteAdapters ? mute : SimHarness::newer(0xA801)));
+        QVERIFY(sims.back()->start(false));
+        entries << sims.back()->portEntry();
+    }
+    ScopedPortList ports(entries);
+    ZTcomPort link;
+    QElapsedTimer timer;
+    timer.start();
+    link.setInterruptCheck([&] { return timer.elapsed() >= interruptAt; });
+    QCOMPARE(link.ConnectToInstrument(), 0);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY(link.wasInterrupted());
+    QVERIFY(!link.isOpen());
+    QVERIFY2(elapsed >= interruptAt && elapsed < interruptAt + ZTcomPort::WaitSliceMs + 100,
+             qPrintable(QString::number(elapsed)));
+    // Asked one after the other; the third adapter never.
+    if (muteAdapters == 3) {
+        QCOMPARE(sims[0]->receivedLines().size(), 1);
+        QCOMPARE(sims[1]->receivedLines().size(), 1);
+        QVERIFY(sims[2]->receivedLines().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZTcomPort)

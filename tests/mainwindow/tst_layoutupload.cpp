@@ -193,7 +193,7 @@ void TestLayoutUpload::failureStaysUntilDismissed_data()
     QTest::addColumn<bool>("escape");   // dismissed with Escape, else with the dialog's button
     QTest::addColumn<QString>("message");
     QTest::newRow("refused") << 2 << 0 << false << false << "Device did not confirm final message! (sentence 2 of 10)";
-    QTest::newRow("timed out") << 0 << 1 << false << true << "Time out while sending to device.";
+    QTest::newRow("timed out") << 0 << 1 << false << true << "Time out while sending to device. (sentence 1 of 10)";
     QTest::newRow("no instrument") << 0 << 0 << true << false << "Could not connect to device.";
 }
 

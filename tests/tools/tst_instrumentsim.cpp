@@ -24,6 +24,9 @@ private slots:
     void programRejectsBadOptions_data();
     void programRejectsBadOptions();
     void hangUpCutsTheLineAtFullSpeed();
+    void lateReplyHoldsBackTheNext();
+    void outputWhileClosed_data();
+    void outputWhileClosed();
     void programServesEveryUpload();
 
 private:
@@ -184,6 +187,9 @@ void TestInstrumentSim::programRejectsBadOptions_data()
     QTest::newRow("pid") << QStringList{"--pid", "xyz"};
     QTest::newRow("negative count") << QStringList{"--nak-at", "-1"};
     QTest::newRow("unknown option") << QStringList{"--explode"};
+    QTest::newRow("delay-once without time") << QStringList{"--delay-once", "2"};
+    QTest::newRow("delay-once sentence 0") << QStringList{"--delay-once", "0:500"};
+    QTest::newRow("delay-once negative time") << QStringList{"--delay-once", "1:-5"};
 }
 
 void TestInstrumentSim::programRejectsBadOptions()
@@ -224,6 +230,75 @@ void TestInstrumentSim::hangUpCutsTheLineAtFullSpeed()
     QCOMPARE(replies.count("ACK"), 2);
     QTRY_VERIFY(sim.sim().isHungUp());
     QCOMPARE(sim.receivedBodies(), (QList<QByteArray>{"PZTFLO,1", "PZTFLO,2"}));
+}
+
+// The reply to the n-th sentence comes late once, and the replies behind it
+// wait for it: the device answers in order, as one that works through its input.
+void TestInstrumentSim::lateReplyHoldsBackTheNext()
+{
+    InstrumentSimConfig config = SimHarness::newer(0xA801);
+    config.iDelayOnceAt = 2;
+    config.iDelayOnceMs = 400;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    QSerialPort port;
+    QVERIFY(openRaw(port, sim.sim().ptyPath()));
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(exchange(port, frameSentence("PZTCTR,1")), frameSentence("PZTCTR,ACK"));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+    // The second and third sentence back to back: nothing for 400 ms, then both in order.
+    timer.restart();
+    QCOMPARE(exchange(port, frameSentence("PZTCTD,2") + frameSentence("PZTCTT,3"), 250), QByteArray());
+    QByteArray replies;
+    while (timer.elapsed() < 2000 && replies.count('\n') < 2) {
+        if (port.waitForReadyRead(50))
+            replies += port.readAll();
+    }
+    QVERIFY2(timer.elapsed() >= 380, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(replies, frameSentence("PZTCTD,ACK") + frameSentence("PZTCTT,ACK"));
+    // Once only: the next reply is prompt again.
+    timer.restart();
+    QCOMPARE(exchange(port, frameSentence("PZTCTT,4")), frameSentence("PZTCTT,ACK"));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+}
+
+// A reply due while no one has the port open is lost on a plain line, and kept
+// for the next open by a device that buffers its output.
+void TestInstrumentSim::outputWhileClosed_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("lost") << false;
+    QTest::newRow("kept for the next open") << true;
+}
+
+void TestInstrumentSim::outputWhileClosed()
+{
+    QFETCH(bool, keep);
+    InstrumentSimConfig config = SimHarness::older(QStringLiteral("Orla"));
+    config.iDelayOnceAt = 1;
+    config.iDelayOnceMs = 200;
+    config.bKeepOutput = keep;
+    SimHarness sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.error()));
+    {
+        QSerialPort port;
+        QVERIFY(openRaw(port, sim.sim().ptyPath()));
+        port.write(frameSentence("PZTFLO,START"));
+        QVERIFY(port.waitForBytesWritten(500));
+        QVERIFY(sim.sim().waitForLines(1, 2000));
+    }
+    QTest::qWait(500);
+    QSerialPort port;
+    QVERIFY(openRaw(port, sim.sim().ptyPath()));
+    QByteArray received;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500) {
+        if (port.waitForReadyRead(50))
+            received += port.readAll();
+    }
+    QCOMPARE(received, keep ? frameSentence("PZTFLO,ACK") : QByteArray());
 }
 
 // One stand-in for everything the window offers: sentences, then a firmware

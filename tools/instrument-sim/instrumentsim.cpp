@@ -115,6 +115,7 @@ bool InstrumentSim::start(QString *pstrError)
     pContext = new QObject;
     pContext->moveToThread(pThread);
     pThread->start();
+    replyClock.start();
     runOnEngine([this] {
         pReadNotifier = new QSocketNotifier(iMasterFd, QSocketNotifier::Read, pContext);
         QObject::connect(pReadNotifier, &QSocketNotifier::activated, pContext, [this] { onReadable(); });
@@ -251,8 +252,10 @@ void InstrumentSim::pollForSlave()
     pollfd p{iMasterFd, POLLIN, 0};
     const bool noReader = ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP);
     if (noReader) {
-        // Nobody has the port open: what a device sends now is lost, as on a real line.
-        outBuffer.clear();
+        // Nobody has the port open: what a device sends now is lost, as on a plain
+        // serial line, unless it keeps it for the next open.
+        if (!cfg.bKeepOutput)
+            outBuffer.clear();
         pReadNotifier->setEnabled(false);
         pWriteNotifier->setEnabled(false);
         pSlavePoll->start();
@@ -291,12 +294,17 @@ void InstrumentSim::onReadable()
 
 void InstrumentSim::queueWrite(const QByteArray &bytes)
 {
-    if (iMasterFd < 0 || !pSlavePoll || pSlavePoll->isActive())
+    if (iMasterFd < 0 || !pSlavePoll)
+        return;
+    const bool noReader = pSlavePoll->isActive();
+    if (noReader && !cfg.bKeepOutput)
         return;
     if (outBuffer.size() + bytes.size() > MaxPendingOutput)
         return;
     outBuffer += bytes;
-    onWritable();
+    // Held until someone opens the port (pollForSlave sends it then).
+    if (!noReader)
+        onWritable();
 }
 
 void InstrumentSim::onWritable()
@@ -377,15 +385,16 @@ void InstrumentSim::handleLine(const QByteArray &line)
     if (n == cfg.iSilentAt)
         return;
     const bool refuse = !framed || n == cfg.iNakAt;
-    reply((tag.isEmpty() ? QByteArray("PZTFLO") : tag) + (refuse ? ",NAK" : ",ACK"));
+    const int sendsInMs = reply((tag.isEmpty() ? QByteArray("PZTFLO") : tag) + (refuse ? ",NAK" : ",ACK"),
+                                n == cfg.iDelayOnceAt ? cfg.iDelayOnceMs : 0);
     if (cfg.iHangUpAfter > 0 && n >= cfg.iHangUpAfter) {
         bHangUpPending = true;
         // After the reply has gone out (it may itself be delayed).
-        QTimer::singleShot(cfg.iDelayMs + (cfg.bSplitReplies ? 60 : 0) + 20, pContext, [this] { hangUp(); });
+        QTimer::singleShot(sendsInMs + (cfg.bSplitReplies ? 60 : 0) + 20, pContext, [this] { hangUp(); });
     }
 }
 
-void InstrumentSim::reply(const QByteArray &body)
+int InstrumentSim::reply(const QByteArray &body, int iExtraDelayMs)
 {
     QByteArray bytes = frameSentence(body);
     if (cfg.bCrLf)
@@ -398,10 +407,19 @@ void InstrumentSim::reply(const QByteArray &body)
             junk += noise[i % (sizeof noise - 1)];
         bytes.prepend(junk);
     }
-    if (cfg.iDelayMs > 0)
-        QTimer::singleShot(cfg.iDelayMs, pContext, [this, bytes] { sendReplyBytes(bytes); });
+    // One reply after the other, as a device that works through its input in
+    // order: a late reply holds back the ones behind it.
+    const qint64 now = replyClock.elapsed();
+    const qint64 afterPending = iReplyFreeAtMs > now ? iReplyFreeAtMs + 1 : 0;
+    const qint64 due = qMax(now + cfg.iDelayMs + qMax(0, iExtraDelayMs), afterPending);
+    iReplyFreeAtMs = due;
+    const int inMs = int(due - now);
+    // Precise: a coarse timer (the default from 2 s on) could let a later reply overtake.
+    if (inMs > 0)
+        QTimer::singleShot(inMs, Qt::PreciseTimer, pContext, [this, bytes] { sendReplyBytes(bytes); });
     else
         sendReplyBytes(bytes);
+    return inMs;
 }
 
 void InstrumentSim::sendReplyBytes(const QByteArray &bytes)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -43,12 +44,18 @@ struct InstrumentSimConfig {
     int iNakAt = 0;                   // refuse the n-th sentence
     int iSilentAt = 0;                // no answer at all to the n-th sentence
     int iDelayMs = 0;                 // every reply this late
+    int iDelayOnceAt = 0;             // the reply to the n-th sentence comes iDelayOnceMs later
+    int iDelayOnceMs = 0;             // (replies stay in order: the ones after it wait behind it)
     int iJunkBytes = 0;               // this many junk bytes before every reply
     bool bSplitReplies = false;       // each reply in two writes, 30 ms apart
     bool bCrLf = false;               // replies end in CR LF instead of LF
     int iHangUpAfter = 0;             // close the line after answering the n-th sentence
     bool bMute = false;               // never answers anything (another device)
     int iStreamIntervalMs = 0;        // > 0: streams other sentences, never answers
+    // What the device sends while no one has the port open waits in its own buffer
+    // and goes out when the port is opened again, as a USB instrument holds it.
+    // Otherwise it is lost, as on a plain serial line.
+    bool bKeepOutput = false;
 
     quint16 vendorId() const;
     quint16 productId() const;
@@ -99,7 +106,8 @@ private:
     void pollForSlave();
     void handleBytes(const QByteArray &bytes);
     void handleLine(const QByteArray &line);
-    void reply(const QByteArray &body);
+    // Returns how many milliseconds from now the reply goes out.
+    int reply(const QByteArray &body, int iExtraDelayMs = 0);
     void sendReplyBytes(const QByteArray &bytes);
     void queueWrite(const QByteArray &bytes);
     void streamOne();
@@ -120,6 +128,8 @@ private:
     QByteArray outBuffer;
     int iSentences = 0;
     int iStreamCount = 0;
+    QElapsedTimer replyClock;              // started with the engine
+    qint64 iReplyFreeAtMs = 0;             // on replyClock: when the last reply has gone out
     bool bHangUpPending = false;           // the line is being cut: nothing more is taken
     std::function<void(const QByteArray &)> rawHandler;
 

@@ -84,6 +84,11 @@ int main(int argc, char *argv[])
          QStringLiteral("N")},
         {QStringLiteral("silent-at"), QStringLiteral("Do not answer the n-th sentence."), QStringLiteral("N")},
         {QStringLiteral("delay"), QStringLiteral("Delay every reply by MS milliseconds."), QStringLiteral("MS")},
+        {QStringLiteral("delay-once"), QStringLiteral("Delay the reply to the n-th sentence by MS milliseconds, once; "
+                                                      "the replies after it wait behind it."),
+         QStringLiteral("N:MS")},
+        {QStringLiteral("keep-output"), QStringLiteral("Keep what is sent while no one has the port open and send it "
+                                                       "when the port is opened again (a USB device's own buffer).")},
         {QStringLiteral("junk"), QStringLiteral("Send N junk bytes before every reply."), QStringLiteral("N")},
         {QStringLiteral("split"), QStringLiteral("Send every reply in two writes.")},
         {QStringLiteral("crlf"), QStringLiteral("End replies in CR LF.")},
@@ -144,6 +149,18 @@ int main(int argc, char *argv[])
         || !readCount(parser, QStringLiteral("stream"), &stream))
         return 2;
     config.iStreamIntervalMs = stream;
+    if (parser.isSet(QStringLiteral("delay-once"))) {
+        const QStringList parts = parser.value(QStringLiteral("delay-once")).split(QLatin1Char(':'));
+        bool okAt = false;
+        bool okMs = false;
+        config.iDelayOnceAt = parts.value(0).toInt(&okAt);
+        config.iDelayOnceMs = parts.value(1).toInt(&okMs);
+        if (parts.size() != 2 || !okAt || !okMs || config.iDelayOnceAt < 1 || config.iDelayOnceMs < 0) {
+            std::fprintf(stderr, "--delay-once needs N:MS, a sentence number >= 1 and milliseconds >= 0\n");
+            return 2;
+        }
+    }
+    config.bKeepOutput = parser.isSet(QStringLiteral("keep-output"));
     config.bSplitReplies = parser.isSet(QStringLiteral("split"));
     config.bCrLf = parser.isSet(QStringLiteral("crlf"));
     config.bMute = parser.isSet(QStringLiteral("mute"));
