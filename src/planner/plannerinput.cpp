@@ -116,6 +116,17 @@ FitResult fitSelection(AirspaceSelection &selection, const GeoPoint &home, const
     return result;
 }
 
+bool isAirspaceClassName(const QString &name, const QStringList &fileClasses)
+{
+    // Classes and types of the OpenAir dialects in use, besides what the files hold.
+    static const QStringList known{
+        "A", "B", "C", "D", "E", "F", "G", "R", "Q", "P", "W", "GP", "CTR", "TMZ", "RMZ", "UNC", "UNCLASSIFIED",
+        "TMA", "CTA", "UTA", "FIR", "UIR", "FIS", "ATZ", "MATZ", "AWY", "MTA", "MTR", "TRA", "TSA", "TIZ", "TIA",
+        "LTA", "GSEC", "OFR", "ASRA", "ACCSEC", "ADIZ", "ALERT", "HTZ", "WARNING", "DANGER", "RESTRICTED",
+        "PROHIBITED", "GLIDING", "WAVE", "NONE"};
+    return known.contains(name, Qt::CaseInsensitive) || fileClasses.contains(name, Qt::CaseInsensitive);
+}
+
 FloorLimitText parseFloorLimitText(const QString &input)
 {
     // A number with an optional unit after it, or a flight level before it.

@@ -33,6 +33,10 @@ struct FitResult;
 // (AY) that are not also a class. The planner's filter takes either.
 QStringList plannerClasses(const AirspaceSelection &selection);
 
+// Whether a name given to the class filter is a class or type: one of the usual
+// OpenAir ones or one of fileClasses (plannerClasses), letter case aside.
+bool isAirspaceClassName(const QString &name, const QStringList &fileClasses);
+
 // A floor limit as the pilot types it: metres ("3000", "3000 m"), feet
 // ("10000 ft", "10000ft") or a flight level ("FL95", "FL 95", 30.48 m a level),
 // in any letter case.

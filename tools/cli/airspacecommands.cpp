@@ -145,8 +145,8 @@ bool applyFit(CliContext &cli, AirspaceSelection &selection, FitOptions &o)
     if (o.bClasses) {
         const QStringList known = plannerClasses(selection);
         for (const QString &c : qAsConst(o.keptClasses)) {
-            if (!known.contains(c, Qt::CaseInsensitive)) {
-                cli.fail(ExitUsage, QStringLiteral("--classes: no airspace of class or type \"%1\" in the files (they have %2)")
+            if (!isAirspaceClassName(c, known)) {
+                cli.fail(ExitUsage, QStringLiteral("--classes: \"%1\" is no airspace class or type (the files have %2)")
                                         .arg(c, known.join(QLatin1Char(','))));
                 return false;
             }
