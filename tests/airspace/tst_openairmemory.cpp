@@ -67,10 +67,10 @@ void TestOpenAirMemory::peakOfOneRead()
     AirSpace reader;
     const AirspaceFile file = reader.LoadFromFile(path);
     const qint64 after = bPeak ? peakKiB() : currentKiB();
-    QCOMPARE(int(reader.error()), int(AirSpace::ReadError::None));
-    QCOMPARE(int(file.airspaces.size()), airspaces);
     qInfo("%s: %lld KiB more at the peak", qPrintable(kind), after - before);
     QVERIFY2(after - before < boundMiB * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+    QCOMPARE(int(reader.error()), int(AirSpace::ReadError::None));
+    QCOMPARE(int(file.airspaces.size()), airspaces);
 }
 
 QTEST_MAIN(TestOpenAirMemory)
