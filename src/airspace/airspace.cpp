@@ -627,8 +627,10 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
         return AirspaceFile();
     }
     device->seek(start);
-    if (device->peek(3) == "\xEF\xBB\xBF")
+    if (device->peek(3) == "\xEF\xBB\xBF") {
         device->read(3);
+        progressDone += 3;
+    }
     const bool bUtf8 = result.bUtf8;
     const auto decode = [bUtf8](const char *bytes) {
         if (!bUtf8)

@@ -238,6 +238,7 @@ void TestOpenAirHostile::cancelFromAnotherThread()
     {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("\xEF\xBB\xBF");   // a byte order mark counts in the progress too
         QByteArray chunk;
         while (chunk.size() < 1024 * 1024)
             chunk += "AC R\nAN square\nDP 1:00:00 N 1:00:00 E\nDP 1:00:00 N 1:01:00 E\nDP 1:01:00 N 1:01:00 E\n";
