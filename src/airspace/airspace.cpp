@@ -24,7 +24,7 @@ namespace {
 constexpr double kDegPerRad = GeoPoint::DegreesPerRadian;
 constexpr double kKmPerNm = 1.852;
 
-enum Command { CmdAC = 1, CmdAN, CmdAL, CmdAH, CmdDP, CmdDC, CmdDA, CmdDB, CmdV = 10 };
+enum Command { CmdAC = 1, CmdAN, CmdAL, CmdAH, CmdDP, CmdDC, CmdDA, CmdDB, CmdV = 10, CmdAY };
 
 bool isBlank(char c) { return c == ' '; }
 
@@ -146,7 +146,7 @@ void copyCut(char *out, const char *text, int max)
 
 const KeywordEntry AirSpace::commandTable[] = {
     {"AC", CmdAC}, {"AN", CmdAN}, {"AL", CmdAL}, {"AH", CmdAH}, {"DP", CmdDP},
-    {"DC", CmdDC}, {"DA", CmdDA}, {"DB", CmdDB}, {"V", CmdV}, {"", 0}};
+    {"DC", CmdDC}, {"DA", CmdDA}, {"DB", CmdDB}, {"V", CmdV}, {"AY", CmdAY}, {"", 0}};
 
 const KeywordEntry AirSpace::classTable[] = {
     {"R", 0}, {"Q", 1}, {"P", 2}, {"A", 3}, {"B", 4}, {"C", 5}, {"D", 6},
@@ -163,7 +163,7 @@ bool AirspaceByteReader::fill()
     if (atEnd || !device)
         return false;
     const qint64 got = device->read(buffer.data(), buffer.size());
-    if (got <= 0) {
+    if (got <= 0 || (onFill && !onFill(got))) {
         atEnd = true;
         return false;
     }
@@ -348,6 +348,14 @@ void AirSpace::GetFloats(const char *text, float *values, int max)
     }
 }
 
+bool AirSpace::advance(qint64 bytes)
+{
+    progressDone += bytes;
+    if (progress)
+        progress(qMin(progressDone, progressTotal), progressTotal);
+    return !cancelled();
+}
+
 AirspaceFile AirSpace::LoadFromFile(const QString &strPath)
 {
     QFile file(strPath);
@@ -471,14 +479,31 @@ bool isUtf8BeyondAscii(const QByteArray &data)
 
 // The same for everything the device holds from its position on, read in pieces
 // into one buffer, so that a huge file costs no memory.
-bool isUtf8BeyondAscii(QIODevice *device)
+bool isUtf8BeyondAscii(QIODevice *device, const std::function<bool(qint64)> &onPiece)
 {
     Utf8Check check;
     QByteArray piece(64 * 1024, Qt::Uninitialized);
     qint64 got;
-    while (!check.bad && (got = device->read(piece.data(), piece.size())) > 0)
+    while (!check.bad && (got = device->read(piece.data(), piece.size())) > 0) {
+        if (!onPiece(got))
+            break;
         check.feed(piece.constData(), got);
+    }
     return check.isUtf8BeyondAscii();
+}
+
+// Whether an altitude's number is written as infinity or not-a-number, which
+// the number reader takes as 0 (the ground).
+bool isNonFiniteAltitude(const char *text)
+{
+    const QByteArray value = QByteArray(text).trimmed().toUpper();
+    int i = value.startsWith("FL") ? 2 : 0;
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
+        ++i;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-'))
+        ++i;
+    const QByteArray number = value.mid(i, 3);
+    return number == "INF" || number == "NAN";
 }
 
 // What the reader knows while it walks one file.
@@ -517,12 +542,20 @@ struct ReaderState {
         airspace.bytes += record.cost();
     }
 
+    // Keeps the current airspace when it has geometry or was set aside; one
+    // without either is counted and forgotten, so that a file of headers alone
+    // costs nothing.
     void closeAirspace()
     {
         if (!bInAirspace)
             return;
-        file->totalBytes += airspace.bytes;
-        file->airspaces.push_back(std::move(airspace));
+        if (airspace.records.empty() && !airspace.isSetAside()) {
+            ++file->withoutGeometry;
+        } else {
+            file->totalBytes += airspace.bytes;
+            airspace.records.shrink_to_fit();
+            file->airspaces.push_back(std::move(airspace));
+        }
         airspace = Airspace();
         bInAirspace = false;
     }
@@ -556,14 +589,27 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
         readErrorText = device ? device->errorString() : QString();
         return result;
     }
+    const auto refuseTooLarge = [this](qint64 size) {
+        readError = ReadError::TooLarge;
+        readErrorText = QCoreApplication::translate("AirSpace", "The file holds %1 MiB; airspace files larger than %2 MiB are not read.")
+                            .arg(QString::number(double(size) / (1024 * 1024), 'f', 1))
+                            .arg(MaxFileBytes / (1024 * 1024));
+    };
     // Whether the file is UTF-8 is known only once every byte has been seen: a
     // first pass decides, in pieces, so that a huge file never sits in memory whole.
     QByteArray whole;
     QBuffer wholeDevice(&whole);
     if (device->isSequential()) {
-        whole = device->readAll();
+        whole = device->read(MaxFileBytes + 1);
+        if (whole.size() > MaxFileBytes) {
+            refuseTooLarge(whole.size() + device->bytesAvailable());
+            return result;
+        }
         wholeDevice.open(QIODevice::ReadOnly);
         device = &wholeDevice;
+    } else if (device->size() - device->pos() > MaxFileBytes) {
+        refuseTooLarge(device->size() - device->pos());
+        return result;
     }
     QByteArray converted;
     QBuffer convertedDevice(&converted);
@@ -572,10 +618,19 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
         device = &convertedDevice;
     }
     const qint64 start = device->pos();
-    result.bUtf8 = isUtf8BeyondAscii(device);
+    progressDone = 0;
+    progressTotal = 2 * qMax<qint64>(0, device->size() - start);
+    const auto onPiece = [this](qint64 bytes) { return advance(bytes); };
+    result.bUtf8 = isUtf8BeyondAscii(device, onPiece);
+    if (cancelled()) {
+        readError = ReadError::Cancelled;
+        return AirspaceFile();
+    }
     device->seek(start);
-    if (device->peek(3) == "\xEF\xBB\xBF")
+    if (device->peek(3) == "\xEF\xBB\xBF") {
         device->read(3);
+        progressDone += 3;
+    }
     const bool bUtf8 = result.bUtf8;
     const auto decode = [bUtf8](const char *bytes) {
         if (!bUtf8)
@@ -594,6 +649,7 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
         return text;
     };
     AirspaceByteReader reader(device);
+    reader.onFill = onPiece;
     ReaderState st;
     st.file = &result;
     char token[MaxToken + 1];
@@ -623,10 +679,20 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
                     if (st.bInAirspace)
                         st.airspace.name = decode(value);
                     break;
+                case CmdAY:
+                    // The type beside the class: files that give every special
+                    // area one class (UNC) tell them apart here.
+                    TrimSpaces(value);
+                    if (st.bInAirspace)
+                        st.airspace.type = decode(value);
+                    break;
                 case CmdAL:
                 case CmdAH: {
+                    const bool bNonFinite = isNonFiniteAltitude(value);
                     const float alt = GetAltitude(value);
                     if (st.bInAirspace) {
+                        if (bNonFinite)
+                            st.fault(AltitudeNotANumber, line);
                         if (!(std::fabs(alt) <= MaxAltitudeMetres))
                             st.fault(AltitudeOutOfRange, line);
                         (code == CmdAL ? st.airspace.floor : st.airspace.ceiling) = alt;
@@ -643,8 +709,8 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
                         takeWritten(st.lastPoint, read);
                         AirspaceRecord record;
                         record.kind = AirspaceRecord::Point;
-                        record.position = st.lastPoint;
-                        st.extent(record.position.lon);
+                        record.setPosition(st.lastPoint);
+                        st.extent(st.lastPoint.lon);
                         st.add(record);
                     }
                     break;
@@ -668,19 +734,23 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
                     break;
                 case CmdDC:
                     TrimSpaces(value);
+                    if (st.bInAirspace && !st.bCentre)
+                        st.fault(CentreMissing, line);
                     if (st.bInAirspace && st.bCentre) {
                         AirspaceRecord record;
                         record.kind = AirspaceRecord::Circle;
                         record.radiusKm = toFloat(leadingNumber(value) * kKmPerNm);
-                        record.position = st.centre;
+                        record.setPosition(st.centre);
                         st.checkCentre();
                         if (!(record.radiusKm > 0.0f && record.radiusKm <= MaxRadiusKm))
                             st.fault(RadiusOutOfRange, line);
-                        st.extent(record.position.lon);
+                        st.extent(st.centre.lon);
                         st.add(record);
                     }
                     break;
                 case CmdDA:
+                    if (st.bInAirspace && !st.bCentre)
+                        st.fault(CentreMissing, line);
                     if (st.bInAirspace && st.bCentre) {
                         float f[3] = {0.0f, 0.0f, 0.0f};
                         GetFloats(value, f, 3);
@@ -689,15 +759,16 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
                             st.fault(RadiusOutOfRange, line);
                         AirspaceRecord record;
                         record.kind = AirspaceRecord::Arc;
-                        record.position = st.centre;
+                        record.setPosition(st.centre);
                         record.radiusKm = toFloat(double(f[0]) * kKmPerNm);
-                        record.startAngle = double(f[1]) / kDegPerRad;
-                        record.endAngle = double(f[2]) / kDegPerRad;
-                        st.extent(record.position.lon);
+                        record.setAnglesDeg(f[1], f[2]);
+                        st.extent(st.centre.lon);
                         st.add(record);
                     }
                     break;
                 case CmdDB:
+                    if (st.bInAirspace && !st.bCentre)
+                        st.fault(CentreMissing, line);
                     if (st.bInAirspace && st.bCentre) {
                         GeoPoint ends[2] = {unsetPoint(), unsetPoint()};
                         GetCoordinates(value, ends, 2);
@@ -715,15 +786,14 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
                         ends[1] = known;
                         AirspaceRecord record;
                         record.kind = AirspaceRecord::EndPointArc;
-                        record.position = st.centre;
-                        record.from = ends[0];
-                        record.to = ends[1];
+                        record.setPosition(st.centre);
+                        record.setEnds(ends[0], ends[1]);
                         record.bClockwise = st.bClockwise;
                         // The points themselves are not kept: the upload makes them
                         // again from the record. Only their count and extent are needed now.
                         st.arcPoints.clear();
                         appendArcPoints(st.arcPoints, st.centre, ends[0], ends[1], st.bClockwise);
-                        record.arcPointCount = int(st.arcPoints.size());
+                        record.arcPointCount = quint16(qMin<size_t>(st.arcPoints.size(), 0xFFFF));
                         for (const GeoPoint &p : st.arcPoints)
                             st.extent(p.lon);
                         st.add(record);
@@ -743,5 +813,9 @@ AirspaceFile AirSpace::LoadFromDevice(QIODevice *device)
             break;
     }
     st.closeAirspace();
+    if (cancelled()) {
+        readError = ReadError::Cancelled;
+        return AirspaceFile();
+    }
     return result;
 }

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
+#include <functional>
+
 class QIODevice;
 
 // One row of a keyword table; a table ends with an empty name.
@@ -25,6 +28,8 @@ class AirspaceByteReader
 {
 public:
     explicit AirspaceByteReader(QIODevice *device);
+    // Called with the size of each piece read; a false answer ends the data there.
+    std::function<bool(qint64)> onFill;
     // The next byte (0..255), or -1 at the end of the data or on a read error.
     int next()
     {
@@ -68,8 +73,29 @@ class AirSpace
 public:
     AirSpace();
 
-    // Why the last read gave an empty model without looking at the text.
-    enum class ReadError { None, CannotOpen, NotReadable };
+    // Why the last read gave an empty model.
+    enum class ReadError {
+        None,
+        CannotOpen,     // the operating system refused the file
+        NotReadable,    // no device, or one not open for reading
+        TooLarge,       // more than MaxFileBytes: no airspace file is that big
+        Cancelled       // the cancel flag was raised while reading
+    };
+
+    // Larger files are refused unread: the national files are a few megabytes,
+    // and this leaves room for every country at once.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
+    // Reading can be watched and stopped from another thread. The progress
+    // function is called on the reading thread after each piece of about 64 KiB
+    // with the bytes gone through and the bytes to go through in all (the reader
+    // passes over the file twice: once to tell its encoding, once to read it, so
+    // the total is twice the file's size). The cancel flag is read as often; once
+    // it is true the read ends with ReadError::Cancelled and an empty model. Both
+    // stay with the object for its later reads; either may be empty.
+    using ProgressFunction = std::function<void(qint64 done, qint64 total)>;
+    void setProgressFunction(ProgressFunction function) { progress = std::move(function); }
+    void setCancelFlag(const std::atomic<bool> *flag) { cancelFlag = flag; }
 
     // The model of the file at strPath; empty (the path set) when the file cannot
     // be opened, and error() then says so.
@@ -104,6 +130,14 @@ public:
     static const KeywordEntry classTable[];
 
 private:
+    // Counts bytes gone through for the progress function; false once cancelled.
+    bool advance(qint64 bytes);
+    bool cancelled() const { return cancelFlag && cancelFlag->load(std::memory_order_relaxed); }
+
     ReadError readError = ReadError::None;
     QString readErrorText;
+    ProgressFunction progress;
+    const std::atomic<bool> *cancelFlag = nullptr;
+    qint64 progressDone = 0;
+    qint64 progressTotal = 0;
 };

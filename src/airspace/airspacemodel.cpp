@@ -10,7 +10,7 @@ int AirspaceRecord::cost() const
     case Point: return AirspacePointCost;
     case Circle: return AirspaceCircleCost;
     case Arc: return AirspaceArcCost;
-    case EndPointArc: return AirspacePointCost * arcPointCount;
+    case EndPointArc: return AirspacePointCost * int(arcPointCount);
     }
     return 0;
 }
@@ -37,7 +37,7 @@ void appendAirspaceShapes(std::vector<AirspaceShape> &out, const Airspace &airsp
     std::vector<GeoPoint> points;
     for (const AirspaceRecord &record : airspace.records) {
         AirspaceShape shape;
-        shape.position = record.position;
+        shape.position = record.position();
         switch (record.kind) {
         case AirspaceRecord::Point:
             shape.kind = AirspaceShape::Point;
@@ -51,13 +51,13 @@ void appendAirspaceShapes(std::vector<AirspaceShape> &out, const Airspace &airsp
         case AirspaceRecord::Arc:
             shape.kind = AirspaceShape::Arc;
             shape.radiusKm = record.radiusKm;
-            shape.startAngle = record.startAngle;
-            shape.endAngle = record.endAngle;
+            shape.startAngle = record.startAngle();
+            shape.endAngle = record.endAngle();
             out.push_back(shape);
             break;
         case AirspaceRecord::EndPointArc:
             points.clear();
-            appendArcPoints(points, record.position, record.from, record.to, record.bClockwise);
+            appendArcPoints(points, shape.position, record.from(), record.to(), record.bClockwise);
             for (size_t i = 0; i < points.size(); ++i) {
                 shape.kind = i == 0 ? AirspaceShape::ArcFirstPoint
                              : i + 1 == points.size() ? AirspaceShape::ArcLastPoint : AirspaceShape::ArcPoint;
@@ -129,6 +129,10 @@ QString airspaceProblemText(AirspaceProblem problem)
         return QCoreApplication::translate("AirSpace", "radius not positive or too large");
     case AltitudeOutOfRange:
         return QCoreApplication::translate("AirSpace", "altitude out of range");
+    case CentreMissing:
+        return QCoreApplication::translate("AirSpace", "circle or arc (DC, DA, DB) without a centre (V X=) after its AC");
+    case AltitudeNotANumber:
+        return QCoreApplication::translate("AirSpace", "altitude is not a number (inf or nan)");
     case NoProblem:
         break;
     }

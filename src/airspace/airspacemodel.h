@@ -18,7 +18,9 @@ enum AirspaceProblem {
     ArcWithoutEnds,           // a DB without two complete end points
     CoordinateOutOfRange,     // latitude beyond 90 or longitude beyond 180 degrees
     RadiusOutOfRange,         // a DC or DA radius that is not positive or absurdly large
-    AltitudeOutOfRange        // a floor or ceiling beyond any airspace
+    AltitudeOutOfRange,       // a floor or ceiling beyond any airspace
+    CentreMissing,            // a DC, DA or DB without a V X= centre since the AC
+    AltitudeNotANumber        // a floor or ceiling written as inf or nan
 };
 
 // The pilot's words for a problem (translated).
@@ -32,6 +34,10 @@ constexpr int AirspaceArcCost = 0;
 
 // One geometry record as the file gives it. A DB arc is kept as its centre and
 // two ends; the points the instrument receives for it come from appendArcPoints.
+// A national file holds some hundred thousand records, so each is kept in 32
+// bytes: every position and angle the reader makes is a single-precision
+// number of degrees divided by DegreesPerRadian, so keeping those degrees gives
+// back the same radians to the last bit.
 struct AirspaceRecord {
     enum Kind : quint8 {
         Point,         // DP
@@ -41,21 +47,48 @@ struct AirspaceRecord {
     };
     Kind kind = Point;
     bool bClockwise = true;     // EndPointArc
-    int arcPointCount = 0;      // EndPointArc: the points it becomes, both ends included
+    quint16 arcPointCount = 0;  // EndPointArc: the points it becomes, both ends included
     float radiusKm = 0.0f;      // Circle, Arc
-    double startAngle = 0.0;    // Arc: radians clockwise from north
-    double endAngle = 0.0;
-    GeoPoint position;          // Point; the centre of the others
-    GeoPoint from, to;          // EndPointArc
+
+    // The point; the centre of the others.
+    GeoPoint position() const { return fromDegrees(latDeg, lonDeg); }
+    void setPosition(const GeoPoint &p) { toDegrees(p, latDeg, lonDeg); }
+    // Arc: bearings in radians clockwise from north.
+    double startAngle() const { return double(extra[0]) / GeoPoint::DegreesPerRadian; }
+    double endAngle() const { return double(extra[1]) / GeoPoint::DegreesPerRadian; }
+    void setAnglesDeg(float startDeg, float endDeg) { extra[0] = startDeg, extra[1] = endDeg; }
+    // EndPointArc: the two ends.
+    GeoPoint from() const { return fromDegrees(extra[0], extra[1]); }
+    GeoPoint to() const { return fromDegrees(extra[2], extra[3]); }
+    void setEnds(const GeoPoint &a, const GeoPoint &b)
+    {
+        toDegrees(a, extra[0], extra[1]);
+        toDegrees(b, extra[2], extra[3]);
+    }
 
     // Bytes on the instrument.
     int cost() const;
+
+private:
+    static GeoPoint fromDegrees(float lat, float lon)
+    {
+        return GeoPoint::fromRadians(double(lat) / GeoPoint::DegreesPerRadian, double(lon) / GeoPoint::DegreesPerRadian);
+    }
+    static void toDegrees(const GeoPoint &p, float &lat, float &lon)
+    {
+        lat = float(p.lat * GeoPoint::DegreesPerRadian);
+        lon = float(p.lon * GeoPoint::DegreesPerRadian);
+    }
+    float latDeg = 0.0f;
+    float lonDeg = 0.0f;
+    float extra[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // One airspace: an AC record and everything up to the next AC.
 struct Airspace {
     QString name;                  // AN, decoded
     QString className;             // the AC value as read
+    QString type;                  // the AY value as read (FIR, FIS, R, TMA...), empty without one
     int classCode = -1;            // index in the reader's class table, -1 for others
     float floor = 0.0f;            // metres
     float ceiling = 0.0f;
@@ -78,7 +111,10 @@ struct Airspace {
 struct AirspaceFile {
     QString path;
     bool bUtf8 = false;            // taken as UTF-8 (valid, with bytes beyond ASCII)
+    // The airspaces with geometry, and those set aside. One without geometry is
+    // neither sent nor counted, and is not kept: it is only counted below.
     std::vector<Airspace> airspaces;
+    int withoutGeometry = 0;       // airspaces (AC) read without any geometry record
     int totalBytes = 0;            // sum of the airspaces' bytes
 
     int setAsideCount() const;

@@ -1,27 +1,40 @@
 #include "planner/airspacefit.h"
 
 #include "planner/airspacedistance.h"
-
-#include <QRegularExpression>
+#include "planner/plannerinput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// Whether the airspace's class or type is one of the names, letter case aside.
+bool namedIn(const QSet<QString> &names, const PlannerAirspace &airspace)
+{
+    for (const QString &name : names) {
+        if (name.compare(airspace.classKeyword, Qt::CaseInsensitive) == 0
+            || (!airspace.typeKeyword.isEmpty() && name.compare(airspace.typeKeyword, Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool FitFilter::admits(const PlannerAirspace &airspace) const
 {
-    return !excludedClasses.contains(airspace.classKeyword) && !(airspace.floorMetres > maxFloorMetres + 0.5);
+    if (namedIn(excludedClasses, airspace) || (!keptClasses.isEmpty() && !namedIn(keptClasses, airspace)))
+        return false;
+    return !(airspace.floorMetres > maxFloorMetres + 0.5);
 }
 
 bool parseFloorLimit(const QString &input, double *metres)
 {
-    static const QRegularExpression form(QStringLiteral("^(FL)?\\s*(\\d{1,5}(?:\\.\\d*)?)\\s*(M)?$"));
-    const QRegularExpressionMatch m = form.match(input.trimmed().toUpper());
-    if (!m.hasMatch() || (m.capturedLength(1) > 0 && m.capturedLength(3) > 0))
-        return false;
-    const double value = m.captured(2).toDouble();
-    *metres = m.capturedLength(1) > 0 ? value * 30.48 : value;
-    return true;
+    const FloorLimitText read = parseFloorLimitText(input);
+    if (read.bOk)
+        *metres = read.metres;
+    return read.bOk;
 }
 
 FitFilter fitFilterPreset(FitPreset preset)
@@ -31,10 +44,14 @@ FitFilter fitFilterPreset(FitPreset preset)
     case FitPreset::Everything:
         break;
     case FitPreset::Glider:
+        // Information regions and sectors say nothing a pilot must avoid, and
+        // cover whole countries: they would take the memory from what matters.
+        filter.excludedClasses = {QStringLiteral("FIR"), QStringLiteral("FIS")};
         filter.maxFloorMetres = 195 * 30.48;   // FL 195, the flight level the reader converts with
         break;
     case FitPreset::Paraglider:
-        filter.excludedClasses = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("W")};
+        filter.excludedClasses = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("W"),
+                                  QStringLiteral("FIR"), QStringLiteral("FIS")};
         filter.maxFloorMetres = 3500.0;
         break;
     }

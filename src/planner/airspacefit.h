@@ -13,7 +13,11 @@
 
 // What the pilot does not want on the instrument.
 struct FitFilter {
-    QSet<QString> excludedClasses;   // class keywords as read (AC value), compared exactly
+    // Class (AC) or type (AY) keywords, letter case aside: an airspace whose class
+    // or type is excluded is left out; when kept names are given, only an airspace
+    // whose class or type is among them stays.
+    QSet<QString> excludedClasses;
+    QSet<QString> keptClasses;
     // Airspace whose floor lies above this is left out; infinity keeps every floor.
     // A floor within half a metre counts as at the limit: floors are read in single
     // precision from feet and flight levels, so FL 195 is 5943.6001 m.
@@ -22,17 +26,18 @@ struct FitFilter {
     bool admits(const PlannerAirspace &airspace) const;
     bool operator==(const FitFilter &o) const
     {
-        return excludedClasses == o.excludedClasses && maxFloorMetres == o.maxFloorMetres;
+        return excludedClasses == o.excludedClasses && keptClasses == o.keptClasses && maxFloorMetres == o.maxFloorMetres;
     }
 };
 
 enum class FitPreset { Everything, Glider, Paraglider };
 
-// A floor limit as pilots write it: metres ("3500", "3500 m") or a flight level
-// ("FL195", "FL 195", taken as 30.48 m a level). False for anything else.
+// A floor limit as pilots write it, in metres: parseFloorLimitText (plannerinput.h)
+// without the understood text. False, metres untouched, for anything else.
 bool parseFloorLimit(const QString &text, double *metres);
 
-// Glider: floors above FL 195 out. Paraglider: classes E, F, G and W out, and floors above 3 500 m.
+// Glider: FIR and FIS out, and floors above FL 195. Paraglider: classes E, F, G
+// and W, FIR and FIS out, and floors above 3 500 m.
 FitFilter fitFilterPreset(FitPreset preset);
 
 struct FitResult {

@@ -1,6 +1,7 @@
 #include "planner/plannergeodesy.h"
 
 #include "airspace/cgeo.h"
+#include "planner/plannerairspace.h"
 
 #include <cmath>
 
@@ -36,4 +37,47 @@ GeoPoint geodesicDestination(const GeoPoint &from, double azimuthRad, double dis
     geo.SetPoint1(from);
     geo.Direct(azimuthRad, distanceKm);
     return geo.Point2();
+}
+
+bool geodesicInverse(const GeoPoint &from, const GeoPoint &to, double *distanceKm, double *azimuthRad)
+{
+    *distanceKm = geodesicDistanceKm(from, to);
+    *azimuthRad = 0.0;
+    if (*distanceKm == 0.0)
+        return false;
+    CGeo geo;
+    geo.SetPoint1(from);
+    geo.SetPoint2(to);
+    if (!geo.Inverse())
+        return false;
+    *azimuthRad = geo.AzimuthDeg() / GeoPoint::DegreesPerRadian;
+    return true;
+}
+
+double PlannerArc::sweepRad() const
+{
+    const double turn = 2.0 * kPi;
+    const double d = endRad - startRad;
+    if (!std::isfinite(d) || d == 0.0)
+        return 0.0;
+    double sweep = std::fmod(d, turn);
+    if (sweep < 0.0)
+        sweep += turn;
+    // 0 to 360 degrees, or any whole number of turns, is the whole circle.
+    if (sweep < 1e-12 || turn - sweep < 1e-12)
+        sweep = turn;
+    return sweep;
+}
+
+void appendPlannerArcPoints(QVector<GeoPoint> &out, const PlannerArc &arc)
+{
+    constexpr double kMaxStep = 5.0 * kPi / 180.0;
+    const double sweep = arc.sweepRad();
+    const int steps = std::max(1, int(std::ceil(sweep / kMaxStep)));
+    CGeo geo;
+    geo.SetPoint1(arc.centre);
+    for (int i = 0; i <= steps; ++i) {
+        geo.Direct(arc.startRad + sweep * i / steps, arc.radiusKm);
+        out.append(geo.Point2());
+    }
 }

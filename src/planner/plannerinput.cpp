@@ -3,8 +3,10 @@
 #include "airspace/airspacemodel.h"
 #include "airspace/airspaceselection.h"
 #include "planner/airspacefit.h"
+#include "planner/plannergeodesy.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -17,6 +19,7 @@ PlannerAirspace plannerAirspace(const Airspace &airspace, int index, std::vector
     a.bytes = airspace.isSendable() ? airspace.bytes : 0;
     a.name = airspace.name;
     a.classKeyword = airspace.className;
+    a.typeKeyword = airspace.type;
     a.floorMetres = airspace.floor;
     a.ceilingMetres = airspace.ceiling;
     shapes.clear();
@@ -26,6 +29,14 @@ PlannerAirspace plannerAirspace(const Airspace &airspace, int index, std::vector
             a.vertices.append(shape.position);
         else if (shape.kind == AirspaceShape::Circle)
             a.circles.append({shape.position, double(shape.radiusKm)});
+        else {
+            // The instrument draws the arc between the points before and after
+            // it; here it becomes points, so that the polygon and the map hold it.
+            // Its numbers are those the upload sends.
+            const PlannerArc arc{shape.position, double(shape.radiusKm), shape.startAngle, shape.endAngle};
+            a.arcs.append(arc);
+            appendPlannerArcPoints(a.vertices, arc);
+        }
     }
     return a;
 }
@@ -69,11 +80,20 @@ QVector<PlannerAirspace> plannerAirspaces(const AirspaceFile &file)
 QStringList plannerClasses(const AirspaceSelection &selection)
 {
     QStringList classes;
+    QStringList types;
     for (int f = 0; f < selection.fileCount(); ++f) {
         for (const Airspace &airspace : selection.file(f).airspaces) {
-            if (!airspace.isSetAside() && !classes.contains(airspace.className))
+            if (airspace.isSetAside())
+                continue;
+            if (!classes.contains(airspace.className, Qt::CaseInsensitive))
                 classes.append(airspace.className);
+            if (!airspace.type.isEmpty() && !types.contains(airspace.type, Qt::CaseInsensitive))
+                types.append(airspace.type);
         }
+    }
+    for (const QString &type : qAsConst(types)) {
+        if (!classes.contains(type, Qt::CaseInsensitive))
+            classes.append(type);
     }
     return classes;
 }
@@ -92,6 +112,44 @@ FitResult fitSelection(AirspaceSelection &selection, const GeoPoint &home, const
     for (int index : result.chosen) {
         const PlannerSource &source = sources[positionOfIndex.value(index)];
         selection.setChosen(source.iFile, source.iAirspace, true);
+    }
+    return result;
+}
+
+bool isAirspaceClassName(const QString &name, const QStringList &fileClasses)
+{
+    // Classes and types of the OpenAir dialects in use, besides what the files hold.
+    static const QStringList known{
+        "A", "B", "C", "D", "E", "F", "G", "R", "Q", "P", "W", "GP", "CTR", "TMZ", "RMZ", "UNC", "UNCLASSIFIED",
+        "TMA", "CTA", "UTA", "FIR", "UIR", "FIS", "ATZ", "MATZ", "AWY", "MTA", "MTR", "TRA", "TSA", "TIZ", "TIA",
+        "LTA", "GSEC", "OFR", "ASRA", "ACCSEC", "ADIZ", "ALERT", "HTZ", "WARNING", "DANGER", "RESTRICTED",
+        "PROHIBITED", "GLIDING", "WAVE", "NONE"};
+    return known.contains(name, Qt::CaseInsensitive) || fileClasses.contains(name, Qt::CaseInsensitive);
+}
+
+FloorLimitText parseFloorLimitText(const QString &input)
+{
+    // A number with an optional unit after it, or a flight level before it.
+    static const QRegularExpression form(
+        QStringLiteral("^(?:(FL)\\s*(\\d{1,5}(?:\\.\\d*)?)|(\\d{1,5}(?:\\.\\d*)?)\\s*(M|FT|FEET)?)$"));
+    FloorLimitText result;
+    const QRegularExpressionMatch m = form.match(input.trimmed().toUpper());
+    if (!m.hasMatch())
+        return result;
+    result.bOk = true;
+    const QString number = QString::number(m.capturedRef(1).isEmpty() ? m.captured(3).toDouble() : m.captured(2).toDouble(), 'g', 10);
+    if (!m.capturedRef(1).isEmpty()) {
+        result.unit = FloorLimitText::FlightLevel;
+        result.metres = m.captured(2).toDouble() * 30.48;
+        result.text = QStringLiteral("FL%1").arg(number);
+    } else if (m.capturedRef(4) == QLatin1String("FT") || m.capturedRef(4) == QLatin1String("FEET")) {
+        result.unit = FloorLimitText::Feet;
+        result.metres = m.captured(3).toDouble() * 0.3048;
+        result.text = QStringLiteral("%1 ft").arg(number);
+    } else {
+        result.unit = FloorLimitText::Metres;
+        result.metres = m.captured(3).toDouble();
+        result.text = QStringLiteral("%1 m").arg(number);
     }
     return result;
 }

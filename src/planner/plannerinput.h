@@ -28,9 +28,26 @@ QVector<PlannerAirspace> plannerAirspaces(const AirspaceFile &file);
 struct FitFilter;
 struct FitResult;
 
-// The class keywords of the sound airspaces of the opened files, each once, in
-// the order they first appear.
+// The class keywords (AC) of the sound airspaces of the opened files, each once
+// (letter case aside), in the order they first appear; then their type keywords
+// (AY) that are not also a class. The planner's filter takes either.
 QStringList plannerClasses(const AirspaceSelection &selection);
+
+// Whether a name given to the class filter is a class or type: one of the usual
+// OpenAir ones or one of fileClasses (plannerClasses), letter case aside.
+bool isAirspaceClassName(const QString &name, const QStringList &fileClasses);
+
+// A floor limit as the pilot types it: metres ("3000", "3000 m"), feet
+// ("10000 ft", "10000ft") or a flight level ("FL95", "FL 95", 30.48 m a level),
+// in any letter case.
+struct FloorLimitText {
+    enum Unit { Metres, Feet, FlightLevel };
+    bool bOk = false;      // false for anything else; then nothing below is set
+    double metres = 0.0;
+    Unit unit = Metres;
+    QString text;          // what was understood, written alike every time: "3000 m", "10000 ft", "FL95"
+};
+FloorLimitText parseFloorLimitText(const QString &input);
 
 // Fits the nearest airspaces into the instrument's memory and chooses exactly
 // those in the selection (every other airspace unchosen): what the airspace

@@ -191,8 +191,8 @@ void TestAirspacePlanner::fitTicksTheNearestThatFit_data()
     QTest::addColumn<double>("maxFloor");
     const double none = std::numeric_limits<double>::infinity();
     QTest::newRow("no filter") << "" << "" << "" << QStringList{} << none;
-    QTest::newRow("glider") << "plannerGlider" << "" << "" << QStringList{} << 195 * 30.48;
-    QTest::newRow("paraglider") << "plannerParaglider" << "" << "" << QStringList{"E", "F", "G", "W"} << 3500.0;
+    QTest::newRow("glider") << "plannerGlider" << "" << "" << QStringList{"FIR", "FIS"} << 195 * 30.48;
+    QTest::newRow("paraglider") << "plannerParaglider" << "" << "" << QStringList{"E", "F", "G", "W", "FIR", "FIS"} << 3500.0;
     QTest::newRow("class E unticked") << "" << "E" << "" << QStringList{"E"} << none;
     QTest::newRow("floor typed as FL100") << "" << "" << "FL100" << QStringList{} << 3048.0;
     QTest::newRow("floor typed in metres") << "" << "" << "4000" << QStringList{} << 4000.0;

@@ -4,44 +4,17 @@
 #include "airspace/airspacesentences.h"
 #include "airspace/cgeo.h"
 #include "airspacefixture.h"
+#include "memorypeak.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
-
-// Peak resident memory of this process in KiB (VmHWM), reset by resetPeak().
-qint64 peakKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-bool resetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-qint64 currentKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // Sum of the airspaces' bytes must equal the reader's total, whatever the input.
 int bytesSum(const AirspaceFile &file)
@@ -66,6 +39,9 @@ private slots:
     void absurdNumbers_data();
     void absurdNumbers();
     void tenThousandNearlyFullArcs();
+    void sizeCap_data();
+    void sizeCap();
+    void cancelFromAnotherThread();
 
 private:
     QTemporaryDir dir;
@@ -114,7 +90,7 @@ void TestOpenAirHostile::hugeInputFromDisk_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("total");
-    QTest::newRow("a line of 64 MB") << "line" << 42;
+    QTest::newRow("a line of 63 MB") << "line" << 42;
     QTest::newRow("a quote never closed") << "quote" << 42;
     QTest::newRow("only commas") << "commas" << 0;
 }
@@ -132,7 +108,8 @@ void TestOpenAirHostile::hugeInputFromDisk()
             out.write("AN ");
         if (kind == "quote")
             out.write("'");
-        for (int i = 0; i < 64; ++i)
+        // 63 MiB: the largest files the reader takes are 64 MiB.
+        for (int i = 0; i < 63; ++i)
             out.write(chunk);
         // Reading goes on normally after the monster line.
         if (kind != "commas")
@@ -204,7 +181,7 @@ void TestOpenAirHostile::tenThousandNearlyFullArcs()
     const qint64 after = bPeak ? peakKiB() : currentKiB();
     const Airspace &space = fixture.airspace(0, 0);
     QCOMPARE(space.records.size(), size_t(10000));
-    QCOMPARE(space.records.back().arcPointCount, 24);
+    QCOMPARE(int(space.records.back().arcPointCount), 24);
     QCOMPARE(total, 32 + 10 * 10000 * 24);
     // A quarter of a million points to send; the model holds the arcs, not the
     // points, and stays within twenty times the file's size.
@@ -212,6 +189,105 @@ void TestOpenAirHostile::tenThousandNearlyFullArcs()
     QVERIFY2((after - before) * 1024 < 20 * text.size(), qPrintable(QStringLiteral("%1 KiB").arg(after - before)));
     // The upload makes every point again.
     QCOMPARE(airspaceUploadBodies(fixture.selection).size(), 2 + 1 + 10000 * 24);
+}
+
+void TestOpenAirHostile::sizeCap_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("64 MiB is read") << AirSpace::MaxFileBytes << false;
+    QTest::newRow("a byte more is refused") << AirSpace::MaxFileBytes + 1 << true;
+    QTest::newRow("8 GiB is refused") << (qint64(8) << 30) << true;
+}
+
+void TestOpenAirHostile::sizeCap()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, refused);
+    // Sparse: the size costs no disk, and reads give zero bytes.
+    const QString path = dir.filePath(QStringLiteral("sparse-%1.txt").arg(size));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("AC R\nAN first\nDP 1:00:00 N 1:00:00 E\n");
+        QVERIFY(out.resize(size));
+    }
+    AirSpace reader;
+    QElapsedTimer timer;
+    timer.start();
+    const AirspaceFile file = reader.LoadFromFile(path);
+    QFile::remove(path);
+    if (refused) {
+        QCOMPARE(int(reader.error()), int(AirSpace::ReadError::TooLarge));
+        QVERIFY2(reader.errorString().contains("64 MiB"), qPrintable(reader.errorString()));
+        QVERIFY(file.airspaces.empty());
+        QVERIFY2(timer.elapsed() < 1000, "refused without reading");
+    } else {
+        QCOMPARE(int(reader.error()), int(AirSpace::ReadError::None));
+        QVERIFY(reader.errorString().isEmpty());
+        QCOMPARE(file.airspaces.size(), size_t(1));
+        QCOMPARE(file.airspaces[0].name, QString("first"));
+    }
+}
+
+void TestOpenAirHostile::cancelFromAnotherThread()
+{
+    // A large file read on a worker thread, as the dialog does, and cancelled
+    // from this one once the first progress has come.
+    const QString path = dir.filePath("cancel.txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("\xEF\xBB\xBF");   // a byte order mark counts in the progress too
+        QByteArray chunk;
+        while (chunk.size() < 1024 * 1024)
+            chunk += "AC R\nAN square\nDP 1:00:00 N 1:00:00 E\nDP 1:00:00 N 1:01:00 E\nDP 1:01:00 N 1:01:00 E\n";
+        for (int i = 0; i < 32; ++i)
+            out.write(chunk);
+    }
+    const qint64 fileSize = QFileInfo(path).size();
+
+    // First a whole read: the progress runs up to twice the size, never back.
+    {
+        AirSpace reader;
+        qint64 last = -1, total = -1;
+        bool bMonotonic = true;
+        int calls = 0;
+        reader.setProgressFunction([&](qint64 done, qint64 all) {
+            bMonotonic = bMonotonic && done >= last && done <= all;
+            last = done;
+            total = all;
+            ++calls;
+        });
+        const AirspaceFile file = reader.LoadFromFile(path);
+        QCOMPARE(int(reader.error()), int(AirSpace::ReadError::None));
+        QVERIFY(!file.airspaces.empty());
+        QVERIFY(bMonotonic);
+        QCOMPARE(total, 2 * fileSize);
+        QCOMPARE(last, total);
+        QVERIFY(calls >= int(2 * fileSize / (64 * 1024)));
+    }
+
+    std::atomic<bool> cancel{false};
+    QSemaphore started;
+    qint64 lastDone = 0, lastTotal = 0;
+    AirSpace reader;
+    reader.setCancelFlag(&cancel);
+    reader.setProgressFunction([&](qint64 done, qint64 total) {
+        if (lastDone == 0)
+            started.release();
+        lastDone = done;
+        lastTotal = total;
+    });
+    AirspaceFile file;
+    std::thread worker([&] { file = reader.LoadFromFile(path); });
+    const bool bStarted = started.tryAcquire(1, 10000);
+    cancel = true;
+    worker.join();
+    QVERIFY(bStarted);
+    QCOMPARE(int(reader.error()), int(AirSpace::ReadError::Cancelled));
+    QVERIFY(file.airspaces.empty());
+    QVERIFY2(lastDone < lastTotal, qPrintable(QStringLiteral("%1 of %2").arg(lastDone).arg(lastTotal)));
 }
 
 QTEST_APPLESS_MAIN(TestOpenAirHostile)

@@ -292,29 +292,33 @@ void TestOpenAirReader::records_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<int>("total");
+    QTest::addColumn<int>("withoutGeometry");   // airspaces read and not kept
     const QByteArray square = "DP 52:00:00 N 013:00:00 E\nDP 52:00:00 N 013:10:00 E\n"
                               "DP 52:10:00 N 013:10:00 E\nDP 52:10:00 N 013:00:00 E\n";
     QTest::newRow("four points") << "AC R\nAN Test\nAL GND\nAH FL65\n" + square
-        << "Test|R restricted|72|point,point,point,point" << 72;
+        << "Test|R restricted|72|point,point,point,point" << 72 << 0;
     QTest::newRow("CR LF and no final line feed") << QByteArray("AC Q\r\nAN X\r\nDP 1:00:00 N 1:00:00 E")
-        << "X|Q danger|42|point" << 42;
+        << "X|Q danger|42|point" << 42 << 0;
     QTest::newRow("records before the first AC") << "AN Lost\nDP 1:00:00 N 1:00:00 E\nV X=1:00:00 N 1:00:00 E\nDC 1\nAC P\nAN Kept\n" + square
-        << "Kept|P prohibited|72|point,point,point,point" << 72;
-    QTest::newRow("comments and lower case skipped") << QByteArray("* AC R\n*AC R\nac R\nAC CTR\nAN A\nSP 0,1,0,0,0\nAT 1:00:00 N 1:00:00 E\n")
-        << "A|CTR CTR|32|" << 32;
-    QTest::newRow("tab after keyword") << QByteArray("AC\tR\nAC W\nAN\tx\n") << "|W Wave Window|32|" << 32;
-    QTest::newRow("leading blanks and commas") << QByteArray("  , AC GP\n ,AN G\n") << "G|GP glider prohibited|32|" << 32;
-    QTest::newRow("keyword only as first token") << QByteArray("AC D\nAN x AC R\n") << "x AC R|D Class D|32|" << 32;
-    QTest::newRow("AC alone takes the next line") << QByteArray("AC\nB\nAN n\n") << "n|B Class B|32|" << 32;
-    QTest::newRow("unknown class") << QByteArray("AC TMZ\nAN T\n") << "T||32|" << 32;
-    QTest::newRow("name kept as read") << QByteArray("AC A\nAN  'Quoted', name  \n") << " 'Quoted', name  |A Class A|32|" << 32;
-    QTest::newRow("circle") << QByteArray("AC C\nAN c\nV X=53:00:00 N 010:00:00 E\nDC 5\n") << "c|C Class C|46|circle" << 46;
-    QTest::newRow("arc costs nothing") << QByteArray("AC C\nAN a\nV X=53:00:00 N 010:00:00 E\nDA 2,90,180\n") << "a|C Class C|32|arc" << 32;
+        << "Kept|P prohibited|72|point,point,point,point" << 72 << 0;
+    QTest::newRow("comments and lower case skipped") << QByteArray("* AC R\n*AC R\nac R\nAC CTR\nAN A\nSP 0,1,0,0,0\nAT 1:00:00 N 1:00:00 E\nDP 1:00:00 N 1:00:00 E\n")
+        << "A|CTR CTR|42|point" << 42 << 0;
+    QTest::newRow("tab after keyword") << QByteArray("AC\tR\nAC W\nAN\tx\nDP 1:00:00 N 1:00:00 E\n") << "|W Wave Window|42|point" << 42 << 0;
+    QTest::newRow("leading blanks and commas") << QByteArray("  , AC GP\n ,AN G\nDP 1:00:00 N 1:00:00 E\n") << "G|GP glider prohibited|42|point" << 42 << 0;
+    QTest::newRow("keyword only as first token") << QByteArray("AC D\nAN x AC R\nDP 1:00:00 N 1:00:00 E\n") << "x AC R|D Class D|42|point" << 42 << 0;
+    QTest::newRow("AC alone takes the next line") << QByteArray("AC\nB\nAN n\nDP 1:00:00 N 1:00:00 E\n") << "n|B Class B|42|point" << 42 << 0;
+    QTest::newRow("unknown class") << QByteArray("AC TMZ\nAN T\nDP 1:00:00 N 1:00:00 E\n") << "T||42|point" << 42 << 0;
+    QTest::newRow("name kept as read") << QByteArray("AC A\nAN  'Quoted', name  \nDP 1:00:00 N 1:00:00 E\n") << " 'Quoted', name  |A Class A|42|point" << 42 << 0;
+    QTest::newRow("circle") << QByteArray("AC C\nAN c\nV X=53:00:00 N 010:00:00 E\nDC 5\n") << "c|C Class C|46|circle" << 46 << 0;
+    QTest::newRow("arc costs nothing") << QByteArray("AC C\nAN a\nV X=53:00:00 N 010:00:00 E\nDA 2,90,180\n") << "a|C Class C|32|arc" << 32 << 0;
     QTest::newRow("centre must follow AC") << QByteArray("V X=53:00:00 N 010:00:00 E\nAC C\nAN a\nDC 5\nDA 1,2,3\nDB 53:01:00 N 010:00:00 E,53:00:00 N 010:01:00 E\n")
-        << "a|C Class C|32|" << 32;
+        << "a|C Class C|32|" << 32 << 0;   // set aside (no centre), kept to be reported
     QTest::newRow("two airspaces") << "AC R\nAN One\n" + square + "AC Q\nAN Two\n" + square
-        << "One|R restricted|72|point,point,point,point\nTwo|Q danger|72|point,point,point,point" << 144;
-    QTest::newRow("empty airspace") << QByteArray("AC R\nAN Empty\nAL 0\n") << "Empty|R restricted|32|" << 32;
+        << "One|R restricted|72|point,point,point,point\nTwo|Q danger|72|point,point,point,point" << 144 << 0;
+    // Without geometry nothing is sent or counted, and nothing is kept.
+    QTest::newRow("empty airspace") << QByteArray("AC R\nAN Empty\nAL 0\n") << "" << 0 << 1;
+    QTest::newRow("headers between airspaces") << "AC R\nAC Q\nAN One\n" + square + "AC R\nAC P\nAN x\nAL 0\nAC Q\nAN Two\n" + square
+        << "One|Q danger|72|point,point,point,point\nTwo|Q danger|72|point,point,point,point" << 144 << 3;
 }
 
 void TestOpenAirReader::records()
@@ -322,9 +326,11 @@ void TestOpenAirReader::records()
     QFETCH(QByteArray, text);
     QFETCH(QString, rows);
     QFETCH(int, total);
+    QFETCH(int, withoutGeometry);
     AirspaceFixture fixture;
     QCOMPARE(fixture.addFile(text), total);
     QCOMPARE(describeAirspaces(fixture.file(0)), rows);
+    QCOMPARE(fixture.file(0).withoutGeometry, withoutGeometry);
 }
 
 void TestOpenAirReader::airspaceFields()
@@ -332,7 +338,8 @@ void TestOpenAirReader::airspaceFields()
     AirspaceFixture fixture;
     fixture.addFile("AC R\nAN <b>A&B</b>\nAL GND\nAH FL65\n"
                     "DP 52:00:00 N 013:00:00 E\nV X=52:00:00 N 014:00:00 E\nDC 1\nDP 52:00:00 N 012:00:00 W\n"
-                    "AC TMZ\nAN Tmz\nAH 3500ft\n");
+                    "AC TMZ\nAN Tmz\nAH 3500ft\n"
+                    "AC UNC\nAY  FIS \nAN Info\nAH 1000ft\nDP 1:00:00 N 1:00:00 E\n");
     const Airspace &a = fixture.airspace(0, 0);
     QCOMPARE(a.className, QString("R"));
     QCOMPARE(a.classCode, 0);
@@ -345,13 +352,18 @@ void TestOpenAirReader::airspaceFields()
     QCOMPARE(a.lonMax, float(14.0 / kDeg));
     QCOMPARE(airspaceToolTip(a), QString("Name:<b>&lt;b&gt;A&amp;B&lt;/b&gt;</b><br>Class:<b>R</b><br>Floor:0<br>Ceiling:1981.2<br>"));
 
+    QVERIFY(a.type.isEmpty());
+
+    // The TMZ has no geometry: not kept, only counted.
+    QCOMPARE(fixture.file(0).airspaces.size(), size_t(2));
+    QCOMPARE(fixture.file(0).withoutGeometry, 1);
+
+    // The type (AY) beside the class; a missing floor shows 0.
     const Airspace &t = fixture.airspace(0, 1);
-    QCOMPARE(t.className, QString("TMZ"));
+    QCOMPARE(t.className, QString("UNC"));
+    QCOMPARE(t.type, QString("FIS"));
     QCOMPARE(airspaceClassText(t.classCode), QString());
-    // No records: the extent keeps its start values; a missing floor shows 0.
-    QCOMPARE(t.lonMin, 99999.0f);
-    QCOMPARE(t.lonMax, -99999.0f);
-    QCOMPARE(airspaceToolTip(t), QString("Name:<b>Tmz</b><br>Class:<b>TMZ</b><br>Floor:0<br>Ceiling:1066.8<br>"));
+    QCOMPARE(airspaceToolTip(t), QString("Name:<b>Info</b><br>Class:<b>UNC</b><br>Floor:0<br>Ceiling:304.8<br>"));
 }
 
 void TestOpenAirReader::geometryRecords()
@@ -362,21 +374,21 @@ void TestOpenAirReader::geometryRecords()
     QCOMPARE(a.records.size(), size_t(3));
     const AirspaceRecord &point = a.records[0];
     QCOMPARE(point.kind, AirspaceRecord::Point);
-    QVERIFY(std::fabs(point.position.lat + 52.5 / kDeg) < 1e-9);
-    QVERIFY(std::fabs(point.position.lon + 13.341667 / kDeg) < 1e-7);
+    QVERIFY(std::fabs(point.position().lat + 52.5 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(point.position().lon + 13.341667 / kDeg) < 1e-7);
 
     const AirspaceRecord &circle = a.records[1];
     QCOMPARE(circle.kind, AirspaceRecord::Circle);
-    QVERIFY(std::fabs(circle.position.lat - 53.0 / kDeg) < 1e-9);
-    QVERIFY(std::fabs(circle.position.lon - 10.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle.position().lat - 53.0 / kDeg) < 1e-9);
+    QVERIFY(std::fabs(circle.position().lon - 10.0 / kDeg) < 1e-9);
     QVERIFY(std::fabs(circle.radiusKm - 9.26f) < 1e-5f);
 
     const AirspaceRecord &arc = a.records[2];
     QCOMPARE(arc.kind, AirspaceRecord::Arc);
-    QCOMPARE(arc.position, circle.position);
+    QCOMPARE(arc.position(), circle.position());
     QVERIFY(std::fabs(arc.radiusKm - 3.704f) < 1e-5f);
-    QVERIFY(std::fabs(arc.startAngle - M_PI / 2) < 1e-7);
-    QVERIFY(std::fabs(arc.endAngle - M_PI) < 1e-7);
+    QVERIFY(std::fabs(arc.startAngle() - M_PI / 2) < 1e-7);
+    QVERIFY(std::fabs(arc.endAngle() - M_PI) < 1e-7);
     // Each record is one shape, labelled as the dialog shows it.
     QCOMPARE(describeAirspaces(fixture.file(0)), QString("g|R restricted|56|point,circle,arc"));
 }
@@ -518,8 +530,9 @@ void TestOpenAirReader::degenerateEndPointArc()
     const int total = fixture.addFile("AC R\nAN d\nV X=47:00:00 N 008:00:00 E\n"
                                       "DB 47:00:00 N 008:00:00 E, 47:00:00 N 008:00:00 E\nDP 47:00:00 N 008:00:00 E\n"
                                       "AC Q\nAN next\n");
-    QCOMPARE(describeAirspaces(fixture.file(0)), QString("d|R restricted|62|pointZ1,pointZ2,point\nnext|Q danger|32|"));
-    QCOMPARE(total, 94);
+    QCOMPARE(describeAirspaces(fixture.file(0)), QString("d|R restricted|62|pointZ1,pointZ2,point"));
+    QCOMPARE(fixture.file(0).withoutGeometry, 1);   // "next": a header alone
+    QCOMPARE(total, 62);
 }
 
 void TestOpenAirReader::unreadablePath()
@@ -699,6 +712,21 @@ void TestOpenAirReader::malformedAirspacesAreSetAside_data()
                                          << int(RadiusOutOfRange) << 12;
     QTest::newRow("floor 1e35 m") << QByteArray("AL 1e35M\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n")
                                   << int(AltitudeOutOfRange) << 9;
+    // A circle or arc needs its own centre after the AC; without one it used to
+    // vanish (DC, DA) or leave the points around it as a line (DB).
+    QTest::newRow("circle without centre") << QByteArray("AL SFC\nAH FL100\nDC 5\n") << int(CentreMissing) << 11;
+    QTest::newRow("arc between points without centre")
+        << QByteArray("AL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDB 47:05:00 N 008:00:00 E, 47:00:00 N 008:05:00 E\n")
+        << int(CentreMissing) << 12;
+    QTest::newRow("arc by angles without centre") << QByteArray("AL SFC\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDA 5,0,90\n")
+                                                  << int(CentreMissing) << 12;
+    // Not numbers: read as 0 (the ground), they would be sent as such.
+    QTest::newRow("floor inf") << QByteArray("AL inf\nAH FL100\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n")
+                               << int(AltitudeNotANumber) << 9;
+    QTest::newRow("ceiling nan") << QByteArray("AL SFC\nAH nan\nDP 47:00:00 N 008:00:00 E\nDP 47:10:00 N 008:00:00 E\n")
+                                 << int(AltitudeNotANumber) << 10;
+    QTest::newRow("ceiling FL -INF") << QByteArray("AL SFC\nAH FL -INF\nDP 47:00:00 N 008:00:00 E\n")
+                                     << int(AltitudeNotANumber) << 10;
     QTest::newRow("CR line ends count too") << QByteArray("AL SFC\rAH FL100\rDP 47:00:00 N 008:00:00 E\rDP 47:10:00 008:00:00\r")
                                             << int(PointWithoutHemisphere) << 12;
 }

@@ -473,7 +473,7 @@ void TestCli::fitChoosesAsTheDialog_data()
         const QString france = nationalOpenAirDir() + "/France.txt";
         QTest::newRow("France from Paris") << france << "48.8566,2.3522" << QStringList{} << QStringList{} << none;
         QTest::newRow("France from Annecy, glider") << france << "45.9,6.1" << QStringList{"--preset", "glider"}
-                                                    << QStringList{} << 195 * 30.48;
+                                                    << QStringList{"FIR", "FIS"} << 195 * 30.48;
     }
 }
 

@@ -1,7 +1,12 @@
 // The planner's distance from home to an airspace against GeographicLib, and its
 // inside test where a naive one goes wrong (the 180th meridian, the far side of the earth).
 #include "planner/airspacedistance.h"
+#include "planner/airspacefit.h"
+#include "planner/airspacemap.h"
 #include "planner/plannergeodesy.h"
+#include "planner/plannerinput.h"
+
+#include "airspace/airspace.h"
 
 #include <QtTest>
 
@@ -20,6 +25,15 @@ PlannerAirspace polygon(std::initializer_list<std::pair<double, double>> degrees
     PlannerAirspace a;
     for (const auto &p : degrees)
         a.vertices.append(GeoPoint::fromDegrees(p.first, p.second));
+    return a;
+}
+
+// A ring along a parallel, a vertex every 20 degrees of longitude: round a pole.
+PlannerAirspace parallelRing(double latDeg)
+{
+    PlannerAirspace a;
+    for (int lon = -180; lon < 180; lon += 20)
+        a.vertices.append(GeoPoint::fromDegrees(latDeg, lon));
     return a;
 }
 
@@ -74,6 +88,8 @@ private slots:
     void againstReference_data();
     void againstReference();
     void withoutShapeIsNeverNear();
+    void arcsByAngles_data();
+    void arcsByAngles();
 };
 
 void TestAirspaceDistance::againstReference_data()
@@ -116,6 +132,14 @@ void TestAirspaceDistance::againstReference_data()
     QTest::newRow("near the pole, inside") << 88.5 << 15.0 << polar << true;
     QTest::newRow("near the pole, across it") << 89.8 << -160.0 << polar << false;
     QTest::newRow("circle near the pole") << 89.9 << 170.0 << circle(89.7, -10.0, 8.0) << false;
+
+    // A ring round a pole holds the cap beyond it, not the rest of the earth.
+    QTest::newRow("ring round the north pole, Fiji") << -17.7 << 178.0 << parallelRing(80.0) << false;
+    QTest::newRow("ring round the north pole, south of it") << 70.0 << 15.0 << parallelRing(80.0) << false;
+    QTest::newRow("ring round the north pole, inside") << 85.0 << 40.0 << parallelRing(80.0) << true;
+    QTest::newRow("ring round the south pole, inside") << -80.0 << 10.0 << parallelRing(-75.0) << true;
+    QTest::newRow("ring round the south pole, Paris") << 48.86 << 2.35 << parallelRing(-75.0) << false;
+    QTest::newRow("ring round the south pole, north of it") << -70.0 << -100.0 << parallelRing(-75.0) << false;
 #endif
 }
 
@@ -147,6 +171,91 @@ void TestAirspaceDistance::withoutShapeIsNeverNear()
     QVERIFY(!polygonContains(polygon({{45.0, 6.1}, {46.0, 6.1}}).vertices, home));
     // Home on a vertex is at distance zero.
     QCOMPARE(distanceToAirspaceKm(home, polygon({{45.9, 6.1}, {46.0, 6.2}, {46.0, 6.0}})), 0.0);
+}
+
+void TestAirspaceDistance::arcsByAngles_data()
+{
+    // A DA arc is sent as its centre, radius and bearings, and the instrument
+    // draws it clockwise from the first bearing to the second. Home is placed
+    // from the arc's centre with the reference library, so that the distance is
+    // known by construction or from the library. The centre is 46 N 7 E, the
+    // radius 5 NM (9.26 km).
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<double>("bearing");    // of home from the centre, degrees
+    QTest::addColumn<double>("range");      // of home from the centre, km
+    QTest::addColumn<double>("expected");   // km; negative: the nearer of the arc's ends at these bearings
+    QTest::addColumn<double>("end1");
+    QTest::addColumn<double>("end2");
+    const double r = 5 * 1.852;
+    // The eastern half circle, closed by two points 38 km to the west.
+    const QByteArray bulge = "DA 5,0,180\nDP 45:55:00 N 006:30:00 E\nDP 46:05:00 N 006:30:00 E\n";
+    QTest::newRow("2.4 km east of the bulge") << bulge << 90.0 << r + 2.4 << 2.4 << 0.0 << 0.0;
+    QTest::newRow("2.4 km north-east of the bulge") << bulge << 45.0 << r + 2.4 << 2.4 << 0.0 << 0.0;
+    QTest::newRow("inside the bulge") << bulge << 60.0 << r - 1.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("south of the arc's end") << bulge << 200.0 << r + 3.0 << -1.0 << 0.0 << 180.0;
+    // An airspace of one arc all round.
+    const QByteArray ring = "DA 5,0,360\n";
+    QTest::newRow("whole circle, home at its centre") << ring << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("whole circle, 1 km outside") << ring << 135.0 << r + 1.0 << 1.0 << 0.0 << 0.0;
+    // From 270 through north to 90: the northern half only.
+    const QByteArray north = "DA 5,270,90\n";
+    QTest::newRow("northern half, 3 km north") << north << 0.0 << r + 3.0 << 3.0 << 0.0 << 0.0;
+    QTest::newRow("northern half, 3 km south") << north << 180.0 << r + 3.0 << -1.0 << 270.0 << 90.0;
+}
+
+void TestAirspaceDistance::arcsByAngles()
+{
+#ifndef KX_HAVE_GEOGRAPHICLIB
+    QSKIP("GeographicLib is not installed");
+#else
+    QFETCH(QByteArray, records);
+    QFETCH(double, bearing);
+    QFETCH(double, range);
+    QFETCH(double, expected);
+    QFETCH(double, end1);
+    QFETCH(double, end2);
+    const GeographicLib::Geodesic &g = GeographicLib::Geodesic::WGS84();
+    const double r = 5 * 1.852;
+    const auto from = [&](double az, double km) {
+        double lat = 0, lon = 0;
+        g.Direct(46.0, 7.0, az, km * 1000.0, lat, lon);
+        return GeoPoint::fromDegrees(lat, lon);
+    };
+    const GeoPoint home = from(bearing, range);
+    if (expected < 0) {
+        double s1 = 0, s2 = 0;
+        const GeoPoint a = from(end1, r), b = from(end2, r);
+        g.Inverse(home.latDeg(), home.lonDeg(), a.latDeg(), a.lonDeg(), s1);
+        g.Inverse(home.latDeg(), home.lonDeg(), b.latDeg(), b.lonDeg(), s2);
+        expected = std::min(s1, s2) / 1000.0;
+    }
+
+    // Read as the upload reads it, a polygon far away after it.
+    const QByteArray text = "AC R\nAN Arc\nAL SFC\nAH FL100\nV X=46:00:00 N 007:00:00 E\n" + records
+                            + "AC R\nAN Far\nAL SFC\nAH FL100\nDP 46:30:00 N 007:00:00 E\nDP 46:30:00 N 007:10:00 E\n"
+                              "DP 46:40:00 N 007:10:00 E\n";
+    const AirspaceFile file = AirSpace().LoadFromData(text);
+    const QVector<PlannerAirspace> airspaces = plannerAirspaces(file);
+    QCOMPARE(airspaces.size(), 2);
+    const double got = distanceToAirspaceKm(home, airspaces[0]);
+    QVERIFY2(std::fabs(got - expected) <= 0.005,
+             qPrintable(QStringLiteral("got %1 km, expected %2 km").arg(got, 0, 'f', 4).arg(expected, 0, 'f', 4)));
+
+    // The fit ranks it by that distance: first, ahead of the polygon 50 km north.
+    const FitResult fit = fitAirspaces(airspaces, home, FitFilter());
+    QCOMPARE(fit.eligible, 2);
+    QCOMPARE(fit.chosen, (QVector<int>{0, 1}));
+
+    // The map draws the arc: its outline holds the points just inside the arc
+    // and leaves out those just beyond it, along the arc's middle bearing.
+    AirspaceMap map;
+    map.setAirspaces(airspaces);
+    const PlannerArc &arc = airspaces[0].arcs.at(0);
+    const double middle = (arc.startRad + arc.sweepRad() / 2) * GeoPoint::DegreesPerRadian;
+    QVERIFY(map.outline(0).containsPoint(map.project(from(middle, r - 0.2)), Qt::OddEvenFill));
+    QVERIFY(!map.outline(0).containsPoint(map.project(from(middle, r + 0.2)), Qt::OddEvenFill));
+    QCOMPARE(polygonContains(airspaces[0].vertices, from(middle, r - 0.2)), true);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestAirspaceDistance)

@@ -18,6 +18,7 @@
 #endif
 
 Q_DECLARE_METATYPE(FitPreset)
+Q_DECLARE_METATYPE(FitFilter)
 
 namespace {
 
@@ -79,9 +80,13 @@ private slots:
     void tiesFollowFileOrder();
     void filters_data();
     void filters();
+    void classOrType_data();
+    void classOrType();
     void floorLimitsAsWritten_data();
     void floorLimitsAsWritten();
     void franceFromParis();
+    void franceInformationSectorsLeftOut_data();
+    void franceInformationSectorsLeftOut();
 };
 
 void TestAirspaceFit::nearestFirstWithinCapacity_data()
@@ -180,20 +185,71 @@ void TestAirspaceFit::filters()
     QVERIFY(r.everythingFits);
 }
 
+void TestAirspaceFit::classOrType_data()
+{
+    // Files that class every special area UNC say what it is on an AY line.
+    QTest::addColumn<FitFilter>("filter");
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("admitted");
+    const FitFilter glider = fitFilterPreset(FitPreset::Glider);
+    const FitFilter paraglider = fitFilterPreset(FitPreset::Paraglider);
+    QTest::newRow("glider: FIS sector") << glider << "UNC" << "FIS" << false;
+    QTest::newRow("glider: FIR") << glider << "UNC" << "FIR" << false;
+    QTest::newRow("glider: FIR as its class") << glider << "FIR" << "" << false;
+    QTest::newRow("glider: restricted area") << glider << "UNC" << "R" << true;
+    QTest::newRow("glider: TMA of class D") << glider << "D" << "TMA" << true;
+    QTest::newRow("paraglider: FIS sector") << paraglider << "UNC" << "FIS" << false;
+    QTest::newRow("paraglider: danger area") << paraglider << "UNC" << "Q" << true;
+    QTest::newRow("paraglider: class E by its class") << paraglider << "E" << "TMA" << false;
+    FitFilter excluded;
+    excluded.excludedClasses = {"fis"};
+    QTest::newRow("excluded, other letter case") << excluded << "UNC" << "Fis" << false;
+    QTest::newRow("excluded, another type") << excluded << "UNC" << "R" << true;
+    FitFilter kept;
+    kept.keptClasses = {"r", "D"};
+    QTest::newRow("kept by its type") << kept << "UNC" << "R" << true;
+    QTest::newRow("kept by its class") << kept << "d" << "TMA" << true;
+    QTest::newRow("neither kept") << kept << "UNC" << "TMA" << false;
+    QTest::newRow("no type, class not kept") << kept << "C" << "" << false;
+}
+
+void TestAirspaceFit::classOrType()
+{
+    QFETCH(FitFilter, filter);
+    QFETCH(QString, cls);
+    QFETCH(QString, type);
+    QFETCH(bool, admitted);
+    PlannerAirspace filtered = at(1, 0, 100, cls);
+    filtered.typeKeyword = type;
+    const QVector<PlannerAirspace> input{at(0, 5, 100, "R"), filtered, at(2, 9, 100, "D")};
+    const FitResult r = fitAirspaces(input, kHome, filter);
+    QCOMPARE(r.chosen.contains(1), admitted);
+    QCOMPARE(r.chosen.first(), admitted ? 1 : 0);
+}
+
 void TestAirspaceFit::floorLimitsAsWritten_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("bRead");
     QTest::addColumn<double>("metres");
-    QTest::newRow("metres") << "3500" << true << 3500.0;
-    QTest::newRow("metres with unit") << " 3500 m " << true << 3500.0;
-    QTest::newRow("flight level") << "FL195" << true << 195 * 30.48;
-    QTest::newRow("flight level, lower case and blank") << "fl 95" << true << 95 * 30.48;
-    QTest::newRow("flight level in metres") << "FL195 m" << false << 0.0;
-    QTest::newRow("negative") << "-100" << false << 0.0;
-    QTest::newRow("feet") << "11000 ft" << false << 0.0;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("words") << "high" << false << 0.0;
+    QTest::addColumn<QString>("understood");
+    QTest::newRow("metres") << "3500" << true << 3500.0 << "3500 m";
+    QTest::newRow("metres with unit") << " 3500 m " << true << 3500.0 << "3500 m";
+    QTest::newRow("metres, no blank") << "3000M" << true << 3000.0 << "3000 m";
+    QTest::newRow("flight level") << "FL195" << true << 195 * 30.48 << "FL195";
+    QTest::newRow("flight level, lower case and blank") << "fl 95" << true << 95 * 30.48 << "FL95";
+    QTest::newRow("flight level with a blank") << "FL 95" << true << 95 * 30.48 << "FL95";
+    QTest::newRow("feet") << "11000 ft" << true << 11000 * 0.3048 << "11000 ft";
+    QTest::newRow("feet, no blank") << "10000ft" << true << 10000 * 0.3048 << "10000 ft";
+    QTest::newRow("feet in words") << "10000 Feet" << true << 10000 * 0.3048 << "10000 ft";
+    QTest::newRow("leading zeros") << "03000" << true << 3000.0 << "3000 m";
+    QTest::newRow("flight level in metres") << "FL195 m" << false << 0.0 << "";
+    QTest::newRow("flight level in feet") << "FL95 ft" << false << 0.0 << "";
+    QTest::newRow("negative") << "-100" << false << 0.0 << "";
+    QTest::newRow("unit alone") << "ft" << false << 0.0 << "";
+    QTest::newRow("empty") << "" << false << 0.0 << "";
+    QTest::newRow("words") << "high" << false << 0.0 << "";
 }
 
 void TestAirspaceFit::floorLimitsAsWritten()
@@ -201,6 +257,17 @@ void TestAirspaceFit::floorLimitsAsWritten()
     QFETCH(QString, text);
     QFETCH(bool, bRead);
     QFETCH(double, metres);
+    QFETCH(QString, understood);
+    const FloorLimitText limit = parseFloorLimitText(text);
+    QCOMPARE(limit.bOk, bRead);
+    QCOMPARE(limit.text, understood);
+    if (bRead) {
+        QCOMPARE(limit.metres, metres);
+        // What was understood reads back as the same limit.
+        const FloorLimitText again = parseFloorLimitText(limit.text);
+        QCOMPARE(again.metres, metres);
+        QCOMPARE(again.text, understood);
+    }
     double read = -1.0;
     QCOMPARE(parseFloorLimit(text, &read), bRead);
     if (bRead)
@@ -286,6 +353,73 @@ void TestAirspaceFit::franceFromParis()
     qInfo("France from Paris: %d of %d airspaces, %d bytes, %.1f %%, within %.1f km",
           int(r.chosen.size()), r.eligible, r.bytes, r.percent, r.reachedKm);
 #endif
+}
+
+void TestAirspaceFit::franceInformationSectorsLeftOut_data()
+{
+    QTest::addColumn<FitPreset>("preset");
+    QTest::newRow("glider") << FitPreset::Glider;
+    QTest::newRow("paraglider") << FitPreset::Paraglider;
+}
+
+void TestAirspaceFit::franceInformationSectorsLeftOut()
+{
+    QFETCH(FitPreset, preset);
+    const QString path = QStringLiteral(KX_SHARED_DIR "/openair/France.txt");
+    if (!QFile::exists(path))
+        QSKIP("France.txt is not beside the project");
+    // France classes its FIR, its information sectors and its special areas all
+    // UNC; only the AY line tells them apart.
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(path));
+    const QVector<PlannerAirspace> france = plannerAirspaces(selection);
+    QSet<int> information;
+    QHash<int, int> bytesOf;
+    for (const PlannerAirspace &a : france) {
+        bytesOf.insert(a.index, a.bytes);
+        if (a.typeKeyword == "FIR" || a.typeKeyword == "FIS") {
+            QCOMPARE(a.classKeyword, QString("UNC"));
+            information.insert(a.index);
+        }
+    }
+    QCOMPARE(information.size(), 5 + 106);
+    QVERIFY(plannerClasses(selection).contains("FIS"));
+
+    // From Lyon, under the sectors of the south-east, with the preset and with
+    // the same preset before it knew the types (the limits alone).
+    const GeoPoint lyon = GeoPoint::fromDegrees(45.76, 4.84);
+    const FitFilter withTypes = fitFilterPreset(preset);
+    FitFilter limitsOnly = withTypes;
+    limitsOnly.excludedClasses.remove("FIR");
+    limitsOnly.excludedClasses.remove("FIS");
+    const FitResult before = fitAirspaces(france, lyon, limitsOnly);
+    const FitResult after = fitAirspaces(france, lyon, withTypes);
+
+    int informationBytes = 0, informationChosen = 0;
+    for (int index : before.chosen) {
+        if (information.contains(index)) {
+            informationBytes += bytesOf.value(index);
+            ++informationChosen;
+        }
+    }
+    QVERIFY2(informationBytes > 10000, qPrintable(QString::number(informationBytes)));
+    for (int index : after.chosen)
+        QVERIFY2(!information.contains(index), qPrintable(QString::number(index)));
+    int informationAdmitted = 0;
+    for (const PlannerAirspace &a : france)
+        informationAdmitted += information.contains(a.index) && limitsOnly.admits(a) ? 1 : 0;
+    QVERIFY(informationAdmitted > 0);
+    QCOMPARE(after.eligible, before.eligible - informationAdmitted);
+    // Their share goes to airspace farther out: everything kept before is kept
+    // still, and more besides.
+    const QSet<int> afterSet(after.chosen.begin(), after.chosen.end());
+    for (int index : before.chosen)
+        QVERIFY(information.contains(index) || afterSet.contains(index));
+    QVERIFY(after.reachedKm > before.reachedKm);
+    QVERIFY(after.chosen.size() > before.chosen.size() - informationChosen);
+    QVERIFY(after.bytes > before.bytes - informationBytes);
+    qInfo("from Lyon: FIR and FIS took %d bytes; %d airspaces within %.1f km before, %d within %.1f km now",
+          informationBytes, int(before.chosen.size()), before.reachedKm, int(after.chosen.size()), after.reachedKm);
 }
 
 QTEST_MAIN(TestAirspaceFit)

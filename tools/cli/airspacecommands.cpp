@@ -40,7 +40,12 @@ bool loadAirspaceFiles(CliContext &cli, const QStringList &paths, AirspaceSelect
             return false;
         }
         AirSpace reader;
-        const AirspaceFile &file = selection.file(selection.addFile(reader.LoadFromFile(path)));
+        AirspaceFile read = reader.LoadFromFile(path);
+        if (reader.error() != AirSpace::ReadError::None) {
+            cli.fail(ExitBadFile, QStringLiteral("%1: %2").arg(path, reader.errorString()));
+            return false;
+        }
+        const AirspaceFile &file = selection.file(selection.addFile(std::move(read)));
         // Set-aside airspaces are named on stderr; stdout carries only the result.
         for (const Airspace &space : file.airspaces) {
             if (space.isSetAside())
@@ -64,7 +69,7 @@ struct FitOptions {
     GeoPoint home;
     FitFilter filter;
     bool bClasses = false;
-    QStringList keptClasses;   // --classes: the classes kept, every other left out
+    QStringList keptClasses;   // --classes: the classes or types kept, every other left out
     FitResult result;
 };
 
@@ -100,7 +105,7 @@ bool takeFitOptions(CliContext &cli, QStringList &args, FitOptions *o, bool bHom
     if (present) {
         bFilter = true;
         if (missing) {
-            cli.fail(ExitUsage, QStringLiteral("--classes takes a list such as R,Q,P,D,CTR"));
+            cli.fail(ExitUsage, QStringLiteral("--classes takes a list of classes or types such as R,Q,P,D,CTR"));
             return false;
         }
         o->bClasses = true;
@@ -110,12 +115,12 @@ bool takeFitOptions(CliContext &cli, QStringList &args, FitOptions *o, bool bHom
     const QString floor = CliContext::takeValue(args, QStringLiteral("--max-floor"), &present, &missing);
     if (present) {
         bFilter = true;
-        double metres = 0.0;
-        if (missing || !parseFloorLimit(floor, &metres)) {
-            cli.fail(ExitUsage, QStringLiteral("--max-floor takes metres (3500) or a flight level (FL195)"));
+        const FloorLimitText limit = parseFloorLimitText(floor);
+        if (missing || !limit.bOk) {
+            cli.fail(ExitUsage, QStringLiteral("--max-floor takes metres (3500, 3500 m), feet (10000 ft) or a flight level (FL95)"));
             return false;
         }
-        o->filter.maxFloorMetres = metres;
+        o->filter.maxFloorMetres = limit.metres;
     }
     if (o->bFit && !o->bHome) {
         cli.fail(ExitUsage, QStringLiteral("--fit needs --home LAT,LON"));
@@ -133,15 +138,21 @@ bool takeFitOptions(CliContext &cli, QStringList &args, FitOptions *o, bool bHom
 }
 
 // Runs the fit on the loaded files, as the dialog's "Fit" does, and says on
-// standard error what it chose.
-void applyFit(CliContext &cli, AirspaceSelection &selection, FitOptions &o)
+// standard error what it chose. False after a usage message for a class or
+// type that no airspace of the files has.
+bool applyFit(CliContext &cli, AirspaceSelection &selection, FitOptions &o)
 {
     if (o.bClasses) {
-        o.filter.excludedClasses.clear();
-        for (const QString &c : plannerClasses(selection)) {
-            if (!o.keptClasses.contains(c))
-                o.filter.excludedClasses.insert(c);
+        const QStringList known = plannerClasses(selection);
+        for (const QString &c : qAsConst(o.keptClasses)) {
+            if (!isAirspaceClassName(c, known)) {
+                cli.fail(ExitUsage, QStringLiteral("--classes: \"%1\" is no airspace class or type (the files have %2)")
+                                        .arg(c, known.join(QLatin1Char(','))));
+                return false;
+            }
         }
+        o.filter.excludedClasses.clear();
+        o.filter.keptClasses = QSet<QString>(o.keptClasses.cbegin(), o.keptClasses.cend());
     }
     o.result = fitSelection(selection, o.home, o.filter);
     cli.out.flush();
@@ -153,6 +164,7 @@ void applyFit(CliContext &cli, AirspaceSelection &selection, FitOptions &o)
                         o.result.everythingFits ? QStringLiteral(" (all fit)") : QString())
             << '\n';
     cli.err.flush();
+    return true;
 }
 
 QJsonObject fitJson(const FitOptions &o)
@@ -177,8 +189,8 @@ int runAirspaceSentences(CliContext &cli, QStringList args)
     AirspaceSelection selection;
     if (!loadAirspaceFiles(cli, args, selection, true))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
-    if (fit.bFit)
-        applyFit(cli, selection, fit);
+    if (fit.bFit && !applyFit(cli, selection, fit))
+        return ExitUsage;
     if (bBudget) {
         const int used = airspaceMemoryUsed(selection);
         const MemoryUseDisplay shown = memoryUseDisplay(used);
@@ -208,8 +220,8 @@ int runSendAirspace(CliContext &cli, QStringList args)
     // A file without airspace is told by the empty selection below (exit 7).
     if (!loadAirspaceFiles(cli, args, selection, false))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
-    if (fit.bFit)
-        applyFit(cli, selection, fit);
+    if (fit.bFit && !applyFit(cli, selection, fit))
+        return ExitUsage;
     if (airspaceMemoryUsed(selection) == 0)
         return cli.fail(ExitNothingToSend, QStringLiteral("the files hold no airspace with a geometry"));
     return uploadBodies(cli, airspaceUploadBodies(selection), AirspaceModelMask);
@@ -237,8 +249,8 @@ int runRenderAirspace(CliContext &cli, QStringList args)
     AirspaceSelection selection;
     if (!loadAirspaceFiles(cli, args, selection, true))
         return args.isEmpty() ? ExitUsage : ExitBadFile;
-    if (fit.bFit)
-        applyFit(cli, selection, fit);
+    if (fit.bFit && !applyFit(cli, selection, fit))
+        return ExitUsage;
 
     // What the dialog's map shows for the same files and ticks.
     QVector<PlannerSource> sources;

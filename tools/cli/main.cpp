@@ -28,13 +28,13 @@ struct Command {
     "  --fit              keep only the airspaces nearest to home that fit into the\n" \
     "                     instrument's memory (131068 bytes), nearest first\n" \
     "  --home POSITION    home: 45.9,6.1 or \"45 54 N 6 7 E\" or \"N45 54.0 E006 07.0\"\n" \
-    "  --classes LIST     the classes to keep, for example R,Q,P,D,CTR (default: all);\n" \
-    "                     the others are left out\n" \
-    "  --max-floor LIMIT  leave out airspace whose floor is above LIMIT: metres (3500)\n" \
-    "                     or a flight level (FL195)\n" \
-    "  --preset NAME      glider (floors above FL 195 out) or paraglider (classes E, F,\n" \
-    "                     G and W and floors above 3500 m out); --classes and\n" \
-    "                     --max-floor given as well change it\n" \
+    "  --classes LIST     the classes (AC) or types (AY) to keep, in any letter case,\n" \
+    "                     for example R,Q,P,D,CTR (default: all); the others are left out\n" \
+    "  --max-floor LIMIT  leave out airspace whose floor is above LIMIT: metres (3500,\n" \
+    "                     3500 m), feet (10000 ft) or a flight level (FL195, FL 95)\n" \
+    "  --preset NAME      glider (FIR, FIS and floors above FL 195 out) or paraglider\n" \
+    "                     (classes E, F, G and W, FIR, FIS and floors above 3500 m out);\n" \
+    "                     --classes and --max-floor given as well change it\n" \
     "What the fit chose (count, bytes, percentage, radius reached) is printed on\n" \
     "standard error.\n"
 
