@@ -1,5 +1,7 @@
 #include "planner/airspacemap.h"
 
+#include "planner/basemap.h"
+#include "planner/basemapdrawing.h"
 #include "planner/plannergeodesy.h"
 
 #include <QPainter>
@@ -226,7 +228,13 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
                         const AirspaceMapState &state, const QPalette &palette) const
 {
     painter.save();
-    painter.fillRect(QRectF(QPointF(0, 0), size), palette.color(QPalette::Base));
+    // Coast, lakes, borders and towns under the airspace, so that the pilot
+    // can tell where it lies; the basemap fills the whole picture itself.
+    if (state.basemap)
+        drawBasemap(painter, Basemap::builtIn(), airspaceMapLonLatToPixels(*this, viewport, size), size,
+                    BasemapStyle::forBackground(palette.color(QPalette::Base)));
+    else
+        painter.fillRect(QRectF(QPointF(0, 0), size), palette.color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform outer = painter.transform();
     QTransform toPixels;

@@ -38,6 +38,7 @@ struct AirspaceMapState {
     bool hasHome = false;
     GeoPoint home;
     double reachedKm = 0.0;      // radius drawn around home (0: none)
+    bool basemap = true;         // coast, lakes, borders and towns under the airspace
 };
 
 class AirspaceMap

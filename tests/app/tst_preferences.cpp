@@ -77,7 +77,8 @@ void TestPreferences::listsInOrder()
     QCOMPARE(dialog.objectName(), QStringLiteral("PreferencesDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    const QStringList languages{"English", "German", "French", "Italian", "Spanish", "Russian", "Portuguese"};
+    const QStringList languages{"English", "German", "French", "Italian", "Spanish", "Russian (field names only, menus in English)",
+                                 "Portuguese"};
     QCOMPARE(dialog.languageComboBox->count(), languages.size());
     for (int i = 0; i < languages.size(); ++i)
         QCOMPARE(dialog.languageComboBox->itemText(i), languages.at(i));

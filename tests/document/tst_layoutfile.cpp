@@ -837,8 +837,16 @@ void TestLayoutFile::badInput()
     bool changed = false;
     QCOMPARE(LoadLayout(doc, path, &error, &changed), wellFormed);
     QVERIFY(changed);
-    // The document now names the file and holds what was read before any error.
-    QCOMPARE(doc.strDocPath, path);
+    // The document holds what was read before any error. A whole file gives it
+    // its path; a damaged one is kept apart, so that no Save writes over it.
+    if (wellFormed) {
+        QCOMPARE(doc.strDocPath, path);
+        QVERIFY(!doc.IsModified());
+    } else {
+        QVERIFY(doc.strDocPath.isEmpty());
+        QCOMPARE(doc.strPartlyLoadedFrom, path);
+        QVERIFY(doc.IsModified());
+    }
     QCOMPARE(doc.elementList.size(), elements);
     for (const Kxelement *e : qAsConst(doc.elementList))
         QCOMPARE(e->GetKind(), int(DataField));

@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QImage>
 #include <QTimer>
@@ -865,7 +866,9 @@ void TestEditing::paletteTemplatesHaveTips()
         const QPoint pos = item.screenPos() + insidePoint(item);
         QHelpEvent help(QEvent::ToolTip, pos, window->mapToGlobal(pos));
         QCoreApplication::sendEvent(window, &help);
-        QCOMPARE(QToolTip::text(), elementKindName(templates.at(i)->GetKind()));
+        // Words a pilot reads, not the code's names ("DataField").
+        QCOMPARE(QToolTip::text(), elementKindLabel(templates.at(i)->GetKind()));
+        QVERIFY2(!QToolTip::text().contains(QRegularExpression(QStringLiteral("[a-z][A-Z]"))), qPrintable(QToolTip::text()));
     }
 }
 

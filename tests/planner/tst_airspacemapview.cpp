@@ -243,6 +243,8 @@ void TestAirspaceMapView::paintsChoiceOnEveryPalette()
     map.setAirspaces(fixture());
     AirspaceMapState state;
     state.chosen = {false, true, false};   // the small R box (position 1) ticked
+    // On the plain background, so that the airspace's own colours can be measured.
+    state.basemap = false;
     const QSize size(300, 300);
     const AirspaceMapViewport viewport = AirspaceMapViewport::fitting(map.bounds(), size);
     const auto pixel = [&](const QImage &image, double lat, double lon) {
