@@ -1679,7 +1679,8 @@ void MainWindow::AboutAction()
     message.icon = QMessageBox::Information;
     message.title = tr("About");
     message.text = tr("Zephrotec Designer %1").arg(QStringLiteral(KX_VERSION));
-    message.informativeText = tr("Page layouts, airspaces and firmware for Zephrotec soaring instruments.");
+    message.informativeText = tr("Page layouts, airspaces and firmware for Zephrotec soaring instruments.") + QLatin1Char('\n')
+                              + tr("Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).");
     showUserMessage(this, message);
 }
 
