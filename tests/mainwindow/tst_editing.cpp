@@ -588,14 +588,18 @@ void TestEditing::showOnPagesIsOneStep()
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::NoModifier, inside(a));
     QTest::mouseClick(window->pageCanvas(0), Qt::LeftButton, Qt::ShiftModifier, inside(c));
     QCOMPARE(window->document().selectedElements.size(), 2);
+    doc.page(2).strPageName = QStringLiteral("Thermal & climb");
 
     QList<bool> offered;
+    QStringList labels;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<PageMaskDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        for (QCheckBox *box : dialog->pageBoxes())
+        for (QCheckBox *box : dialog->pageBoxes()) {
             offered.append(box->checkState() == Qt::Checked);
+            labels.append(box->text());
+        }
         // Page 0 off, pages 2 and 7 on.
         for (int page : {0, 2, 7})
             QTest::mouseClick(dialog->pageBoxes().at(page), Qt::LeftButton, Qt::NoModifier,
@@ -604,6 +608,9 @@ void TestEditing::showOnPagesIsOneStep()
     });
     window->showOnPagesAction->trigger();
     QCOMPARE(offered.size(), PageCount);
+    // Pages are offered by their names where they have one.
+    QCOMPARE(labels.at(2), QStringLiteral("Page 2: Thermal && climb"));
+    QCOMPARE(labels.at(3), QStringLiteral("Page 3"));
     // Only the page both show is ticked at first.
     QCOMPARE(offered.count(true), 1);
     QVERIFY(offered.at(0));
