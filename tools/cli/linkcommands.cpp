@@ -227,10 +227,16 @@ int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
     // A signal that came as the last sentence was acknowledged stopped nothing.
     if (interrupt.interrupted() && upload.outcome() != ZtCommandSender::Sent) {
         const int iSent = view.current();
-        return cli.fail(interrupt.exitCode(),
-                        iSent == 0 ? QStringLiteral("interrupted before any sentence was sent")
-                                   : QStringLiteral("interrupted after %1 of %2 sentences: the instrument holds an "
-                                                    "incomplete set").arg(iSent).arg(bodies.size()));
+        QString text;
+        if (iSent == 0)
+            text = QStringLiteral("interrupted before any sentence was sent");
+        else if (iSent < bodies.size())
+            text = QStringLiteral("interrupted after %1 of %2 sentences: the instrument holds an incomplete set")
+                       .arg(iSent).arg(bodies.size());
+        else
+            text = QStringLiteral("interrupted after all %1 sentences were acknowledged: the instrument holds the "
+                                  "whole set").arg(iSent);
+        return cli.fail(interrupt.exitCode(), text);
     }
     const int code = exitFor(upload.outcome());
     if (code != ExitOk)
