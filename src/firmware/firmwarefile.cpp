@@ -2,6 +2,8 @@
 
 #include "link/instrumentmodels.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFirmwareFile, "kx.firmware.file", QtInfoMsg)
@@ -21,9 +23,17 @@ FirmwareFile::HeaderResult FirmwareFile::OpenHeader(const QString &strPath)
     Close();
     iModelCode = 0;
     iModelIndex = 0;
+    strOpenError.clear();
     file.setFileName(strPath);
-    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(strPath);
+    if (strPath.isEmpty() || !info.exists())
         return FileMissing;
+    if (info.isDir())
+        return FileIsFolder;
+    if (!file.open(QIODevice::ReadOnly)) {
+        strOpenError = file.errorString();
+        return FileUnreadable;
+    }
 
     const QByteArray header = file.read(Firmware::HeaderSize);
     if (header.size() < Firmware::HeaderSize)
@@ -51,14 +61,19 @@ FirmwareFile::HeaderResult FirmwareFile::OpenHeader(const QString &strPath)
     return HeaderOk;
 }
 
-QString FirmwareFile::messageFor(HeaderResult result)
+QString FirmwareFile::messageFor(HeaderResult result, const QString &strPath, const QString &strReason)
 {
     switch (result) {
     case HeaderOk: break;
-    case FileMissing: return QStringLiteral("File does not exist!");
-    case HeaderShort: return QStringLiteral("Invalid file!");
-    case HeaderCorrupt: return QStringLiteral("Corrupt firmware file!");
-    case ModelUnknown: return QStringLiteral("unknown model!");
+    case FileMissing: return QCoreApplication::translate("FirmwareFile", "File does not exist!");
+    case FileIsFolder:
+        return QCoreApplication::translate("FirmwareFile", "%1 is a folder: choose a firmware file (.ztf) in it.")
+            .arg(strPath);
+    case FileUnreadable:
+        return QCoreApplication::translate("FirmwareFile", "%1 cannot be read: %2").arg(strPath, strReason);
+    case HeaderShort: return QCoreApplication::translate("FirmwareFile", "Invalid file!");
+    case HeaderCorrupt: return QCoreApplication::translate("FirmwareFile", "Corrupt firmware file!");
+    case ModelUnknown: return QCoreApplication::translate("FirmwareFile", "unknown model!");
     }
     return QString();
 }

@@ -26,13 +26,25 @@ class FirmwareFile
 {
 public:
     // What reading the header gave; every value but HeaderOk has its own message.
-    enum HeaderResult { HeaderOk, FileMissing, HeaderShort, HeaderCorrupt, ModelUnknown };
+    enum HeaderResult {
+        HeaderOk,
+        FileMissing,
+        FileIsFolder,     // the path names a folder (the download folder, say)
+        FileUnreadable,   // there, but the system refuses to open it (see openError)
+        HeaderShort,
+        HeaderCorrupt,
+        ModelUnknown,
+    };
 
     // Opens the file and checks its header: magic, family and model name.
     // The file stays open for LoadImage.
     HeaderResult OpenHeader(const QString &strPath);
     // The user's text for a failed header check: "File does not exist!" etc.
-    static QString messageFor(HeaderResult result);
+    // strPath and strReason fill in the folder and unreadable cases.
+    static QString messageFor(HeaderResult result, const QString &strPath = QString(),
+                              const QString &strReason = QString());
+    // The system's reason why the last OpenHeader could not open the file.
+    QString openError() const { return strOpenError; }
 
     enum ImageResult { ImageOk, ImageTooLarge, ImageUnreadable };
     // Reads the image behind the header; an image of ImageLimit bytes or more is refused.
@@ -57,4 +69,5 @@ private:
     quint32 uBlockCount = 0;
     int iModelCode = 0;
     int iModelIndex = 0;
+    QString strOpenError;
 };

@@ -8,7 +8,6 @@
 #include <QLoggingCategory>
 #include <QtEndian>
 
-#include <cstdio>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcFirmware, "kx.firmware", QtInfoMsg)
@@ -29,6 +28,39 @@ QString modelWord(int iIndex)
             return QString::fromLatin1(models[i].strName);
     return QString();
 }
+
+// The wrong-model text for the character after READY: a digit of a model names
+// the model; any other character is shown as what it is, never as its code.
+QString wrongModelText(char cSeen, int iFor)
+{
+    const QString strFor = modelWord(iFor);
+    if (cSeen >= '0' && cSeen <= '9') {
+        const int iIndex = cSeen - '0';
+        const QString strSeen = modelWord(iIndex);
+        if (!strSeen.isEmpty())
+            return firmwareToDevice::tr("The instrument in update mode reports model %1 (%2); this firmware is for the %3.")
+                .arg(iIndex).arg(strSeen, strFor);
+        return firmwareToDevice::tr("The instrument in update mode reports model %1, which is no known model (1 to 5); "
+                                    "this firmware is for the %2.").arg(iIndex).arg(strFor);
+    }
+    const uchar uSeen = uchar(cSeen);
+    const QString strShown = uSeen > 0x20 && uSeen < 0x7F
+        ? QStringLiteral("\"%1\"").arg(QLatin1Char(cSeen))
+        : firmwareToDevice::tr("the byte 0x%1").arg(uSeen, 2, 16, QLatin1Char('0'));
+    return firmwareToDevice::tr("The instrument in update mode answers %1 where its model digit (1 to 5) belongs; "
+                                "this firmware is for the %2.").arg(strShown, strFor);
+}
+
+// A few of the bytes that answered instead of a boot loader, printable as they
+// came and the rest as dots, so that a pilot can tell what device it was.
+QString sampleText(const QByteArray &bytes)
+{
+    QString text;
+    for (char c : bytes)
+        text += uchar(c) >= 0x20 && uchar(c) < 0x7F ? QLatin1Char(c) : QLatin1Char('.');
+    return text;
+}
+constexpr int SampleSize = 24;
 } // namespace
 
 firmwareToDevice::firmwareToDevice(QObject *parent)
@@ -47,6 +79,12 @@ QByteArray firmwareToDevice::startPacket(quint32 uBlockCount)
 QByteArray firmwareToDevice::readyAnswer(int iModelIndex)
 {
     return QByteArray("READY") + char('0' + iModelIndex);
+}
+
+QString firmwareToDevice::incompleteFirmwareAdvice()
+{
+    return tr("The instrument's firmware is now incomplete: restart the instrument into its boot loader "
+              "(update mode) and send the firmware again.");
 }
 
 void firmwareToDevice::report(const QString &strMessage)
@@ -81,16 +119,28 @@ void firmwareToDevice::finish(Outcome outcome, const QString &strMessage)
     iOutcome.storeRelease(outcome);
 }
 
+void firmwareToDevice::finishIncomplete(Outcome outcome, const QString &strMessage)
+{
+    // Not throttled: this is the bar the pilot is left with.
+    emit progressPercentage(blocksSent(), blockCount());
+    finish(outcome, strMessage + QLatin1Char(' ') + incompleteFirmwareAdvice());
+}
+
 void firmwareToDevice::run()
 {
     iOutcome.storeRelease(Running);
+    bTransferStarted.storeRelease(0);
+    iBlocksSent.storeRelease(0);
+    iBlockCount.storeRelease(0);
     strLastReport.clear();
     inbox.clear();
+    iForeignBytes = 0;
+    foreignSample.clear();
     progressClock.invalidate();
     FirmwareFile file;
     const FirmwareFile::HeaderResult header = file.OpenHeader(strFileName);
     if (header != FirmwareFile::HeaderOk) {
-        finish(FileRejected, FirmwareFile::messageFor(header));
+        finish(FileRejected, FirmwareFile::messageFor(header, strFileName, file.openError()));
         return;
     }
 
@@ -140,8 +190,10 @@ bool firmwareToDevice::poll(ZTcomPort &link)
     if (iRead <= 0)
         return false;
     inbox.append(chunk, iRead);
-    if (inbox.size() > InboxLimit)
+    if (inbox.size() > InboxLimit) {
+        noteForeign(inbox.left(inbox.size() - MessageSize));
         inbox.remove(0, inbox.size() - MessageSize);
+    }
     return true;
 }
 
@@ -164,13 +216,16 @@ QByteArray firmwareToDevice::takeMessage()
                     break;
                 }
         }
-        if (inbox.size() > keep)
+        if (inbox.size() > keep) {
             qCDebug(lcFirmware) << "dropped" << inbox.left(inbox.size() - keep).toHex();
+            noteForeign(inbox.left(inbox.size() - keep));
+        }
         inbox = inbox.right(keep);
         return QByteArray();
     }
     if (iFirst > 0) {
         qCDebug(lcFirmware) << "dropped" << inbox.left(iFirst).toHex();
+        noteForeign(inbox.left(iFirst));
         inbox.remove(0, iFirst);
     }
     if (inbox.size() < MessageSize)
@@ -178,6 +233,13 @@ QByteArray firmwareToDevice::takeMessage()
     const QByteArray message = inbox.left(MessageSize);
     inbox.remove(0, MessageSize);
     return message;
+}
+
+void firmwareToDevice::noteForeign(const QByteArray &bytes)
+{
+    iForeignBytes += bytes.size();
+    if (foreignSample.size() < SampleSize)
+        foreignSample += bytes.left(SampleSize - foreignSample.size());
 }
 
 void firmwareToDevice::discardInput(ZTcomPort &link)
@@ -193,6 +255,7 @@ void firmwareToDevice::discardInput(ZTcomPort &link)
 void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
 {
     const quint32 uBlockCount = file.blockCount();
+    iBlockCount.storeRelease(int(uBlockCount));
     const QByteArray start = startPacket(uBlockCount);
     const QByteArray expectedReady = readyAnswer(file.modelIndex());
     uchar packet[Firmware::PacketSize];
@@ -208,12 +271,22 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
     while (iOutcome.loadAcquire() == Running) {
         // The dialog's close must act at once, whatever the boot loader does.
         if (isInterruptionRequested()) {
-            finish(Stopped);
+            if (transferStarted())
+                finishIncomplete(Stopped, tr("Upload stopped after %1 of %2 blocks.").arg(blocksSent()).arg(uBlockCount));
+            else
+                finish(Stopped);
             break;
         }
         if (!bAnswered && sinceFirstStart.isValid() && sinceFirstStart.elapsed() >= iSilentLimitMs) {
-            finish(NoBootLoader, tr("No boot loader answered for %1 s: switch the instrument on in update "
-                                    "mode and press Send again.").arg(iSilentLimitMs / 1000));
+            // Bytes came, but none made a boot loader message: another device, or
+            // the instrument in normal use, talks on this port.
+            if (iForeignBytes > 0)
+                finish(NotBootLoader, tr("Something answered for %1 s, but not as a boot loader does (%2 bytes such "
+                                         "as \"%3\"): switch the instrument on in update mode and press Send again.")
+                                          .arg(iSilentLimitMs / 1000).arg(iForeignBytes).arg(sampleText(foreignSample)));
+            else
+                finish(NoBootLoader, tr("No boot loader answered for %1 s: switch the instrument on in update "
+                                        "mode and press Send again.").arg(iSilentLimitMs / 1000));
             break;
         }
         if (bAnswered && sinceNewBlock.elapsed() >= iStuckLimitMs) {
@@ -234,7 +307,13 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
             report(tr("Starting..."));
             link.Write(start.constData(), start.size());
             if (!link.WaitWritten(iStartWriteWait)) {
-                finish(NotResponding, tr("Instrument not responding."));
+                // A line that carried the boot loader's answers and now takes no
+                // byte has been hung up: the instrument restarted or went away.
+                if (bAnswered)
+                    finishIncomplete(HungUp, tr("The instrument hung up after %1 of %2 blocks.")
+                                                 .arg(blocksSent()).arg(uBlockCount));
+                else
+                    finish(NotResponding, tr("Instrument not responding."));
                 break;
             }
             sinceLastStart.start();
@@ -257,6 +336,7 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
                 ++iRetry;
                 if (!bArrived) {
                     qCDebug(lcFirmware).noquote() << QStringLiteral("Timeout...%1").arg(iRetry);
+                    emit waiting(iRetry);
                     report(tr("Waiting...%1").arg(iRetry));
                 }
                 if (iRetry > iReadyRetries)
@@ -273,17 +353,11 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
             if (message == expectedReady) {
                 qCDebug(lcFirmware) << "move to state 3";
                 iWrongModel = 0;
+                bTransferStarted.storeRelease(1);
                 iState = 3;
             } else if (message.startsWith("READY")) {
-                const int iIndex = message.at(5) - '0';
                 if (++iWrongModel >= iWrongModelLimit) {
-                    const QString strFor = modelWord(file.modelIndex());
-                    const QString strSeen = modelWord(iIndex);
-                    finish(WrongModel, strSeen.isEmpty()
-                               ? tr("The instrument in update mode reports model %1; this firmware is for the %2.")
-                                     .arg(QString::fromLatin1(message.mid(5).toHex()), strFor)
-                               : tr("The instrument in update mode reports model %1 (%2); this firmware is for the %3.")
-                                     .arg(iIndex).arg(strSeen, strFor));
+                    finish(WrongModel, wrongModelText(message.at(5), file.modelIndex()));
                     break;
                 }
                 iState = 0;
@@ -302,8 +376,7 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
             if (message.isEmpty()) {
                 ++iRetry;
                 if (iRetry > iTransferRetries) {
-                    std::printf("Data timeout...%u\n", unsigned(iRetry));
-                    std::fflush(stdout);
+                    report(tr("Data timeout...%1").arg(iRetry));
                     iState = 0;
                 }
                 break;
@@ -332,6 +405,7 @@ void firmwareToDevice::transfer(ZTcomPort &link, const FirmwareFile &file)
                     emit progressPercentage(int(uIndex), int(uBlockCount));
                 if (int(uIndex) < sent.size() && !sent.testBit(int(uIndex))) {
                     sent.setBit(int(uIndex));
+                    iBlocksSent.fetchAndAddOrdered(1);
                     sinceNewBlock.start();
                 }
                 const quint32 uAddress = qFromLittleEndian<quint32>(pRecord);

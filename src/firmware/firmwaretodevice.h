@@ -31,9 +31,11 @@ public:
         ImageUnreadable,
         NotResponding,     // the start packet could not leave
         NoBootLoader,      // nothing answered the start packets
+        NotBootLoader,     // something answered, but with bytes that are no boot loader message
         WrongModel,        // the boot loader keeps naming another model
         NeverFinished,     // the boot loader stopped asking for new blocks
-        Stopped,           // the user closed the dialog
+        HungUp,            // the line went dead after the boot loader had answered
+        Stopped,           // asked to stop (the dialog's close, the program's time-out or a signal)
     };
     Q_ENUM(Outcome)
 
@@ -61,10 +63,23 @@ public:
 
     // How the run ended; Running until then. Safe from any thread.
     Outcome outcome() const { return Outcome(iOutcome.loadAcquire()); }
+    // True once the boot loader has answered the start packet: from then on the
+    // instrument's firmware is being replaced, and a run that ends before END
+    // leaves it incomplete. Safe from any thread.
+    bool transferStarted() const { return bTransferStarted.loadAcquire() != 0; }
+    // Distinct blocks written so far, and the image's block count. Safe from any thread.
+    int blocksSent() const { return iBlocksSent.loadAcquire(); }
+    int blockCount() const { return iBlockCount.loadAcquire(); }
+
+    // What a pilot must do after a run that ended during the transfer.
+    static QString incompleteFirmwareAdvice();
 
 signals:
     void resultReady(const QString &result);
     void progressPercentage(int Value, int Maximum);
+    // Each empty poll for the boot loader's ready answer, just before its
+    // "Waiting..." text: a reader that draws no live status can leave it out.
+    void waiting(int iPoll);
 
 protected:
     void run() override;
@@ -77,17 +92,27 @@ private:
     // "END"+3. Bytes that begin no message are dropped, so a stray byte never
     // shifts the messages behind it. Empty when no whole message is there yet.
     QByteArray takeMessage();
+    // Keeps count (and the first few) of bytes that began no message.
+    void noteForeign(const QByteArray &bytes);
     // Drops whatever the port holds and what was half received.
     void discardInput(ZTcomPort &link);
     void finish(Outcome outcome, const QString &strMessage = QString());
+    // Ends a run that the boot loader had started: the bar shows the blocks sent,
+    // and the message is followed by what to do about the incomplete firmware.
+    void finishIncomplete(Outcome outcome, const QString &strMessage);
     void report(const QString &strMessage);
     // A boot loader that asks for blocks faster than the dialog can draw them must
     // not pile up progress reports: a burst passes, then about 100 a second.
     bool progressAllowed();
 
     QByteArray inbox;
+    qint64 iForeignBytes = 0;   // bytes that began no boot loader message
+    QByteArray foreignSample;   // the first of them, to show what answered
     QString strLastReport;
     QElapsedTimer progressClock;
     double dProgressTokens = 0;
     QAtomicInt iOutcome {Running};
+    QAtomicInt bTransferStarted {0};
+    QAtomicInt iBlocksSent {0};
+    QAtomicInt iBlockCount {0};
 };

@@ -2,6 +2,7 @@
 #include "app/resourceicon.h"
 
 #include "app/appstate.h"
+#include "app/usermessage.h"
 #include "firmware/firmwaretodevice.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,10 @@ constexpr int BaseWidth = 637;
 constexpr int RowMargin = BaseWidth - 591;          // splitter and progress bar
 constexpr int SendRightMargin = BaseWidth - (372 + 151); // right edge of "buttonSend"
 constexpr int CloseRightOffset = BaseWidth - 530;   // left edge of "buttonClose"
+// The form's height, with a message of one line; a longer one makes room below it.
+constexpr int BaseHeight = 194;
+constexpr int MessageHeight = 31;
+constexpr int ButtonTop = 140;
 
 // The settings store of the editor; tests and tools without start-up get the default one.
 template <typename F>
@@ -88,9 +93,9 @@ void firmwareSender::setupForm()
 {
     setObjectName(QStringLiteral("firmwareSender"));
     setModal(true);
-    resize(BaseWidth, 194);
-    setMinimumSize(BaseWidth, 194);
-    setMaximumSize(QWIDGETSIZE_MAX, 194);
+    resize(BaseWidth, BaseHeight);
+    setMinimumSize(BaseWidth, BaseHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, BaseHeight);
     setWindowIcon(resourceIcon(QStringLiteral(":/images/firmwareinstall.png")));
     setWindowTitle(tr("Firmware upload"));
 
@@ -144,7 +149,7 @@ void firmwareSender::setupForm()
 
     messageOut = new QLabel(this);
     messageOut->setObjectName(QStringLiteral("messageOut"));
-    messageOut->setGeometry(30, 105, 581, 31);
+    messageOut->setGeometry(30, 105, 581, MessageHeight);
     QFont messageFont = messageOut->font();
     messageFont.setPointSize(13);
     messageOut->setFont(messageFont);
@@ -155,11 +160,11 @@ void firmwareSender::setupForm()
     // Fonts wider than the form was drawn with must not cut the label: the button
     // grows to the left from its right edge.
     const int iSendWidth = qMax(151, buttonSend->sizeHint().width());
-    buttonSend->setGeometry(BaseWidth - SendRightMargin - iSendWidth, 140, iSendWidth, 32);
+    buttonSend->setGeometry(BaseWidth - SendRightMargin - iSendWidth, ButtonTop, iSendWidth, 32);
 
     buttonClose = new QPushButton(this);
     buttonClose->setObjectName(QStringLiteral("buttonClose"));
-    buttonClose->setGeometry(530, 140, 81, 32);
+    buttonClose->setGeometry(530, ButtonTop, 81, 32);
     buttonClose->setText(tr("Close"));
     buttonClose->setAutoDefault(false);
     buttonClose->setDefault(true);
@@ -173,7 +178,7 @@ void firmwareSender::onSend()
     buttonClose->setEnabled(false);
     buttonSend->setEnabled(false);
     // Nothing of the previous run may pass for this one's result.
-    messageOut->clear();
+    sendMsgs(QString());
     progressBar->setMaximum(100);
     progressBar->setValue(0);
     bCloseWhenStopped = false;
@@ -208,6 +213,14 @@ void firmwareSender::sendMsgs(const QString &szMessage)
     messageOut->setFont(font);
     messageOut->setWordWrap(bLong);
     messageOut->setText(szMessage);
+    // What to do after an upload that ended half-way takes more lines than the
+    // form has: the dialog grows below the message rather than cut it off.
+    const int iExtra = bLong ? qMax(0, messageOut->heightForWidth(messageOut->width()) - MessageHeight) : 0;
+    messageOut->resize(messageOut->width(), MessageHeight + iExtra);
+    buttonSend->move(buttonSend->x(), ButtonTop + iExtra);
+    buttonClose->move(buttonClose->x(), ButtonTop + iExtra);
+    setMinimumHeight(BaseHeight + iExtra);
+    setMaximumHeight(BaseHeight + iExtra);
 }
 
 void firmwareSender::showProgress(int Value, int Maximum)
@@ -230,13 +243,36 @@ void firmwareSender::onThreadEnd()
 
 bool firmwareSender::refuseClose()
 {
-    if (pThread && pThread->isRunning()) {
-        // The upload stops within one poll; the dialog closes as soon as it has.
+    if (bAskingToStop)
+        return true;
+    if (!pThread || !pThread->isRunning())
+        return false;
+    if (!pThread->transferStarted()) {
+        // Nothing of the instrument's firmware has been replaced yet: the upload
+        // stops within one poll, and the dialog closes as soon as it has.
         pThread->requestInterruption();
         bCloseWhenStopped = true;
         return true;
     }
-    return false;
+    // The boot loader is replacing the firmware: stopping now leaves the
+    // instrument without a whole one, so the pilot decides.
+    UserMessage question;
+    question.icon = QMessageBox::Warning;
+    question.title = tr("Firmware upload");
+    question.text = tr("Stop the firmware upload?");
+    question.informativeText = tr("%1 of %2 blocks have been sent. If you stop now, the instrument's firmware is "
+                                  "incomplete: restart the instrument into its boot loader (update mode) and send "
+                                  "the firmware again.").arg(pThread->blocksSent()).arg(pThread->blockCount());
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.defaultButton = QMessageBox::No;
+    bAskingToStop = true;
+    const QMessageBox::StandardButton answer = showUserMessage(this, question);
+    bAskingToStop = false;
+    // Stopped, the dialog stays open: its message says what the instrument now
+    // needs. An upload that ended while the question was open shows its end too.
+    if (answer == QMessageBox::Yes && pThread && pThread->isRunning())
+        pThread->requestInterruption();
+    return true;
 }
 
 void firmwareSender::reject()

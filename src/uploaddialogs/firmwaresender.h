@@ -33,7 +33,8 @@ public slots:
     void showProgress(int Value, int Maximum);
     void onThreadEnd();
     // Escape during an upload is a close request like any other: the dialog
-    // must not go away while its upload goes on unseen.
+    // must not go away while its upload goes on unseen, nor leave the
+    // instrument half-programmed without asking.
     void reject() override;
 
 protected:
@@ -41,8 +42,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // True when an upload is running: it is asked to stop and the dialog
-    // closes once it has.
+    // True when an upload is running. Before the transfer it is asked to stop
+    // and the dialog closes once it has; during the transfer the pilot is asked
+    // first, and a stopped upload leaves the dialog open with what to do.
     bool refuseClose();
     void setupForm();
     static void setFixedWidthOf(QWidget *widget, int iWidth);
@@ -58,4 +60,5 @@ private:
 
     QPointer<firmwareToDevice> pThread;
     bool bCloseWhenStopped = false;
+    bool bAskingToStop = false;
 };

@@ -960,7 +960,9 @@ void TestCli::firmwareExitCodes()
     if (exitCode == 0)
         QVERIFY2(err.isEmpty(), err.constData());
     else
-        QCOMPARE(err, QByteArray("kxdesigner-cli: Instrument not responding.\n"));
+        QCOMPARE(err, QByteArray("kxdesigner-cli: The instrument hung up after 1 of 4 blocks. The instrument's firmware "
+                                 "is now incomplete: restart the instrument into its boot loader (update mode) and "
+                                 "send the firmware again.\n"));
 }
 
 void TestCli::portsListsTheInstrument()

@@ -39,6 +39,13 @@ BootLoaderHarness::BootLoaderHarness(const QString &strModel, const BootLoaderCo
     pLoader.reset(new BootLoader(config));
 }
 
+BootLoaderHarness::BootLoaderHarness(const InstrumentSimConfig &simConfig, const BootLoaderConfig &config)
+    : bOlderFamily(simConfig.family == InstrumentSimConfig::Older)
+{
+    pSim.reset(new InstrumentSim(simConfig));
+    pLoader.reset(new BootLoader(config));
+}
+
 BootLoaderHarness::~BootLoaderHarness()
 {
     // The boot loader leaves the stand-in before either goes.

@@ -27,6 +27,9 @@ public:
     explicit BootLoaderHarness(const QString &strModel = QStringLiteral("SOREL QX"),
                                const BootLoaderConfig &config = BootLoaderConfig(), bool bOlder = false,
                                quint16 uProductId = 0);
+    // A stand-in of one's own making (faults of the line itself, such as a
+    // device that streams sentences), with the boot loader on it.
+    BootLoaderHarness(const InstrumentSimConfig &simConfig, const BootLoaderConfig &config);
     ~BootLoaderHarness();
 
     // Starts the stand-in, attaches the boot loader (newer family only) and sets

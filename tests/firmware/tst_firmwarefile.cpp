@@ -171,18 +171,25 @@ void TestFirmwareFile::blocksAreTheFileBytes()
 void TestFirmwareFile::unopenable_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<FirmwareFile::HeaderResult>("result");
+    QTest::addColumn<QString>("message");
     QVERIFY(dir.isValid());
-    QTest::newRow("missing") << dir.filePath("nothing-here.ztf");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("directory") << dir.path();
+    const QString missing = "File does not exist!";
+    QTest::newRow("missing") << dir.filePath("nothing-here.ztf") << FirmwareFile::FileMissing << missing;
+    QTest::newRow("empty path") << QString() << FirmwareFile::FileMissing << missing;
+    // The dialog opens on the download folder: sending it must not call it missing.
+    QTest::newRow("directory") << dir.path() << FirmwareFile::FileIsFolder
+                               << dir.path() + " is a folder: choose a firmware file (.ztf) in it.";
 }
 
 void TestFirmwareFile::unopenable()
 {
     QFETCH(QString, path);
+    QFETCH(FirmwareFile::HeaderResult, result);
+    QFETCH(QString, message);
     FirmwareFile file;
-    const FirmwareFile::HeaderResult result = file.OpenHeader(path);
-    QCOMPARE(FirmwareFile::messageFor(result), QString("File does not exist!"));
+    QCOMPARE(file.OpenHeader(path), result);
+    QCOMPARE(FirmwareFile::messageFor(result, path, file.openError()), message);
     QCOMPARE(file.LoadImage(), FirmwareFile::ImageUnreadable);
 }
 

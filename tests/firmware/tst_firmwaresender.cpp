@@ -1,6 +1,7 @@
 // The firmware dialog: its remembered path, browsing, resizing, and the close
 // that an upload refuses.
 #include "app/appstate.h"
+#include "app/usermessage.h"
 #include "bootloaderharness.h"
 #include "uploaddialogs/firmwaresender.h"
 #include "firmware/firmwaretodevice.h"
@@ -39,6 +40,7 @@ private slots:
     void nextRunStartsClean();
     void closeDuringUpload_data();
     void closeDuringUpload();
+    void hangUpShowsHowFarItGot();
     void goingAwayDuringUpload();
 
 private:
@@ -68,6 +70,7 @@ void TestFirmwareSender::init()
 
 void TestFirmwareSender::cleanup()
 {
+    setUserMessageObserver({});
     appSettings = nullptr;
     settings.reset();
     dir.reset();
@@ -203,8 +206,10 @@ void TestFirmwareSender::widening()
 void TestFirmwareSender::threadMessagesAndButtons_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");   // FOLDER: the test's folder
     QTest::newRow("missing file") << QByteArray() << "File does not exist!";
+    // The first opening offers the download folder: Send then names it as a folder.
+    QTest::newRow("folder") << QByteArray("/") << "FOLDER is a folder: choose a firmware file (.ztf) in it.";
     QTest::newRow("corrupt header") << QByteArray("ZTF_Kz").leftJustified(64, '\0') << "Corrupt firmware file!";
     QTest::newRow("no instrument") << QByteArray("ZTF_KyKel").leftJustified(64, '\0') << "No instrument is connected!";
 }
@@ -213,7 +218,10 @@ void TestFirmwareSender::threadMessagesAndButtons()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    const QString path = content.isEmpty() ? dir->filePath("absent.ztf") : writeFile("f.ztf", content);
+    const QString path = content.isEmpty() ? dir->filePath("absent.ztf")
+                         : content == "/"   ? dir->path()
+                                            : writeFile("f.ztf", content);
+    message.replace("FOLDER", dir->path());
     appSettings->setValue("LastFW", path);
 
     firmwareSender dialog;
@@ -286,19 +294,28 @@ void TestFirmwareSender::nextRunStartsClean()
     QCOMPARE(harness.loader().startCount(), 1);
 }
 
-// While an upload runs, the window's close control and Escape stop it and the
-// dialog goes within half a second, whatever state the boot loader holds it in.
+// While an upload runs, the window's close control and Escape are close
+// requests. Before the boot loader takes the firmware they stop it and the
+// dialog goes within half a second. Once blocks flow they ask first: kept, the
+// upload goes on; stopped, it ends at once and the dialog stays, saying how far
+// it got, that the firmware is incomplete and what to do.
 void TestFirmwareSender::closeDuringUpload_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::addColumn<bool>("mute");          // never answers the start packet
     QTest::addColumn<bool>("neverEnd");      // asks for blocks for ever
     QTest::addColumn<int>("stallAfter");     // goes quiet after this many blocks
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<int>("answer");         // QMessageBox::Yes: stop
     for (bool escape : {false, true}) {
         const char *key = escape ? "escape" : "close control";
-        QTest::addRow("%s, waiting for the boot loader", key) << escape << true << false << 0;
-        QTest::addRow("%s, blocks flowing", key) << escape << false << true << 0;
-        QTest::addRow("%s, boot loader stalled", key) << escape << false << false << 1;
+        QTest::addRow("%s, waiting for the boot loader", key) << escape << true << false << 0 << false << 0;
+        for (int answer : {int(QMessageBox::Yes), int(QMessageBox::No)}) {
+            const char *what = answer == QMessageBox::Yes ? "stopped" : "kept";
+            QTest::addRow("%s, blocks flowing, %s", key, what) << escape << false << true << 0 << true << answer;
+            QTest::addRow("%s, boot loader stalled after 4 of 7, %s", key, what)
+                << escape << false << false << 4 << true << answer;
+        }
     }
 }
 
@@ -308,24 +325,33 @@ void TestFirmwareSender::closeDuringUpload()
     QFETCH(bool, mute);
     QFETCH(bool, neverEnd);
     QFETCH(int, stallAfter);
-    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(4)));
+    QFETCH(bool, asks);
+    QFETCH(int, answer);
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(7)));
     BootLoaderConfig config;
     config.bMute = mute;
     config.bNeverEnd = neverEnd;
     config.iStallAfter = stallAfter;
     BootLoaderHarness harness("SOREL QX", config);
     QVERIFY(harness.start());
+    QList<UserMessage> asked;
+    setUserMessageObserver([&](const UserMessage &m) {
+        asked << m;
+        return QMessageBox::StandardButton(answer);
+    });
 
     firmwareSender dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *message = child<QLabel>(&dialog, "messageOut");
+    auto *bar = child<QProgressBar>(&dialog, "progressBar");
     QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
     if (mute)
         QTRY_VERIFY(message->text().startsWith("Waiting..."));
     else
-        QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() >= (neverEnd ? 6 : 1), 10000);
-    QVERIFY(dialog.uploadThread() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() >= (neverEnd ? 6 : stallAfter), 10000);
+    QPointer<firmwareToDevice> upload = dialog.uploadThread();
+    QVERIFY(upload);
 
     QElapsedTimer timer;
     timer.start();
@@ -333,9 +359,73 @@ void TestFirmwareSender::closeDuringUpload()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     else
         dialog.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+    QCOMPARE(asked.size(), asks ? 1 : 0);
+    if (!asks) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QVERIFY2(timer.elapsed() <= 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(dialog.uploadThread() == nullptr);
+        return;
+    }
+    QCOMPARE(asked.first().text, QString("Stop the firmware upload?"));
+    QVERIFY2(asked.first().informativeText.contains(" of 7 blocks have been sent. If you stop now, the instrument's "
+                                                    "firmware is incomplete: restart the instrument into its boot "
+                                                    "loader (update mode) and send the firmware again."),
+             qPrintable(asked.first().informativeText));
+    QCOMPARE(asked.first().defaultButton, QMessageBox::No);
+    if (answer == QMessageBox::No) {
+        // Kept: the upload goes on behind the open dialog.
+        QTest::qWait(300);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(upload && upload->isRunning());
+        QVERIFY(upload->outcome() == firmwareToDevice::Running);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 5000);
     QVERIFY2(timer.elapsed() <= 500, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(dialog.uploadThread() == nullptr);
+    QVERIFY(dialog.isVisible());
+    const int sent = bar->value();
+    QCOMPARE(bar->maximum(), 7);
+    if (stallAfter)
+        QCOMPARE(sent, stallAfter);
+    QCOMPARE(message->text(), QString("Upload stopped after %1 of 7 blocks. The instrument's firmware is now "
+                                      "incomplete: restart the instrument into its boot loader (update mode) and "
+                                      "send the firmware again.").arg(sent));
+    // The whole of it can be read, and the buttons stay below it.
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    QVERIFY(child<QPushButton>(&dialog, "buttonClose")->geometry().top() >= message->geometry().bottom());
+    QVERIFY(dialog.height() >= child<QPushButton>(&dialog, "buttonClose")->geometry().bottom());
+    // Closed again, it goes.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(asked.size(), 1);
+}
+
+// A boot loader that hangs up mid-transfer is reported as such: the bar stays
+// where the upload got to, and the message says what the instrument needs.
+void TestFirmwareSender::hangUpShowsHowFarItGot()
+{
+    appSettings->setValue("LastFW", writeFile("fw.ztf", firmwareHeader("Ky", "Sorel") + firmwareImage(7)));
+    BootLoaderConfig config;
+    config.iStallAfter = 4;
+    BootLoaderHarness harness("SOREL QX", config);
+    QVERIFY(harness.start());
+
+    firmwareSender dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(child<QPushButton>(&dialog, "buttonSend"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() == 4, 10000);
+    harness.sim().stop();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread() == nullptr, 30000);
+    auto *bar = child<QProgressBar>(&dialog, "progressBar");
+    QCOMPARE(bar->maximum(), 7);
+    QCOMPARE(bar->value(), 4);
+    auto *message = child<QLabel>(&dialog, "messageOut");
+    QCOMPARE(message->text(), QString("The instrument hung up after 4 of 7 blocks. The instrument's firmware is now "
+                                      "incomplete: restart the instrument into its boot loader (update mode) and "
+                                      "send the firmware again."));
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    QVERIFY(child<QPushButton>(&dialog, "buttonClose")->isEnabled());
 }
 
 // The dialog going away mid-upload stops and joins the thread, which then frees itself.

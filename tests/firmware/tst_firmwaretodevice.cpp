@@ -93,6 +93,9 @@ void TestFirmwareToDevice::upload_data()
 
     const QStringList once = {"Starting...", "Programing...", "Done"};
     const QStringList twice = {"Starting...", "Programing...", "Starting...", "Programing...", "Done"};
+    // The missing request is said on the status line, not written to the terminal.
+    const QStringList afterTimeout = {"Starting...", "Programing...", "Data timeout...4", "Starting...", "Programing...",
+                                      "Done"};
     QTest::newRow("whole image in turn")
         << 5 << 100 << "default" << 0 << 0 << QByteArray() << QList<quint32>{0, 1, 2, 3, 4}
         << QList<Progress>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}} << once;
@@ -117,7 +120,7 @@ void TestFirmwareToDevice::upload_data()
         << QList<Progress>{{0, 3}, {2, 3}, {1, 3}, {3, 3}} << once;
     QTest::newRow("instrument stalls, editor starts over")
         << 4 << 0 << "default" << 2 << 0 << QByteArray() << QList<quint32>{0, 1, 2, 3}
-        << QList<Progress>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}} << twice;
+        << QList<Progress>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}} << afterTimeout;
     // A byte that begins no message is dropped: the messages behind it stay whole.
     for (const QByteArray &stray : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("xyz"), QByteArray("RE")})
         QTest::addRow("stray %s before READY", stray.toHex().constData())
@@ -310,19 +313,36 @@ void TestFirmwareToDevice::givesUp_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("minMs");     // the run may not end before this
+    QTest::addColumn<int>("streamMs");  // > 0: the line carries other sentences this often
     QTest::newRow("wrong model digit at once")
         << '2' << false << false << int(firmwareToDevice::WrongModel)
-        << "The instrument in update mode reports model 2 (Kel); this firmware is for the Sorel." << 2 * 300;
+        << "The instrument in update mode reports model 2 (Kel); this firmware is for the Sorel." << 2 * 300 << 0;
+    // The character is shown, never its code.
     QTest::newRow("digit of no model")
         << '9' << false << false << int(firmwareToDevice::WrongModel)
-        << "The instrument in update mode reports model 39; this firmware is for the Sorel." << 2 * 300;
+        << "The instrument in update mode reports model 9, which is no known model (1 to 5); this firmware is for "
+           "the Sorel." << 2 * 300 << 0;
+    QTest::newRow("letter for a digit")
+        << 'x' << false << false << int(firmwareToDevice::WrongModel)
+        << "The instrument in update mode answers \"x\" where its model digit (1 to 5) belongs; this firmware is "
+           "for the Sorel." << 2 * 300 << 0;
+    QTest::newRow("control byte for a digit")
+        << '\x07' << false << false << int(firmwareToDevice::WrongModel)
+        << "The instrument in update mode answers the byte 0x07 where its model digit (1 to 5) belongs; this "
+           "firmware is for the Sorel." << 2 * 300 << 0;
     QTest::newRow("silent boot loader")
         << char(0) << true << false << int(firmwareToDevice::NoBootLoader)
-        << "No boot loader answered for 2 s: switch the instrument on in update mode and press Send again." << 2000;
+        << "No boot loader answered for 2 s: switch the instrument on in update mode and press Send again." << 2000
+        << 0;
+    // An instrument in normal use streams its sentences: that is an answer, but no boot loader's.
+    QTest::newRow("sentences instead of a boot loader")
+        << char(0) << true << false << int(firmwareToDevice::NotBootLoader)
+        << "Something answered for 2 s, but not as a boot loader does (BYTES bytes such as \"SAMPLE\"): switch "
+           "the instrument on in update mode and press Send again." << 2000 << 20;
     QTest::newRow("boot loader that never finishes")
         << char(0) << false << true << int(firmwareToDevice::NeverFinished)
         << "The boot loader asked for no new block for 2 s: switch the instrument off and on in update mode "
-           "and press Send again." << 2000;
+           "and press Send again." << 2000 << 0;
 }
 
 void TestFirmwareToDevice::givesUp()
@@ -333,12 +353,17 @@ void TestFirmwareToDevice::givesUp()
     QFETCH(int, outcome);
     QFETCH(QString, message);
     QFETCH(int, minMs);
+    QFETCH(int, streamMs);
     const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(3));
     BootLoaderConfig config;
     config.cModelDigit = digit;
     config.bMute = mute;
     config.bNeverEnd = neverEnd;
-    BootLoaderHarness harness("SOREL QX", config);
+    InstrumentSimConfig line;
+    line.family = InstrumentSimConfig::Newer;
+    line.strModel = "SOREL QX";
+    line.iStreamIntervalMs = streamMs;
+    BootLoaderHarness harness(line, config);
     QVERIFY(harness.start());
 
     firmwareToDevice upload;
@@ -355,6 +380,14 @@ void TestFirmwareToDevice::givesUp()
     QCoreApplication::processEvents();
 
     QCOMPARE(int(upload.outcome()), outcome);
+    if (message.contains("BYTES")) {
+        // How many arrived, and where in a sentence the first began, depend on the
+        // machine's pace; what is said around them does not.
+        static const QRegularExpression seen("\\((\\d+) bytes such as \"([$A-Z0-9.,*]{24})\"\\)");
+        const QRegularExpressionMatch m = seen.match(recorder.messages.last());
+        QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 100, qPrintable(recorder.messages.last()));
+        message.replace("BYTES", m.captured(1)).replace("SAMPLE", m.captured(2));
+    }
     QCOMPARE(recorder.messages.last(), message);
     QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
     QVERIFY(!recorder.messages.contains("Done"));
@@ -369,13 +402,14 @@ void TestFirmwareToDevice::givesUp()
     }
 }
 
-// The line goes dead during the transfer (cable pulled): the editor starts
-// over, the start packet cannot leave, and the run ends saying so.
+// The boot loader hangs up during the transfer (the instrument restarts, the
+// cable is pulled): the editor starts over, the start packet cannot leave, and
+// the run ends as a hang-up, with the blocks sent on the bar and what to do.
 void TestFirmwareToDevice::instrumentGoneMidUpload()
 {
-    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(4));
+    const QString path = writeTestFile(dir->filePath("fw.ztf"), firmwareHeader("Ky", "Sorel") + firmwareImage(7));
     BootLoaderConfig config;
-    config.iStallAfter = 1;
+    config.iStallAfter = 4;
     BootLoaderHarness harness("SOREL QX", config);
     QVERIFY(harness.start());
 
@@ -384,14 +418,20 @@ void TestFirmwareToDevice::instrumentGoneMidUpload()
     Recorder recorder(&upload);
     upload.start();
     // The stall leaves 2 s to pull the cable before the editor would start over.
-    QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.loader().receivedBlocks().size() == 4, 20000);
     harness.sim().stop();
     QVERIFY(upload.wait(30000));
     QCoreApplication::processEvents();
 
-    QCOMPARE(recorder.withoutWaiting(),
-             (QStringList{"Starting...", "Programing...", "Starting...", "Instrument not responding."}));
-    QCOMPARE(recorder.progress, QList<Progress>{Progress(0, 4)});
+    QCOMPARE(upload.outcome(), firmwareToDevice::HungUp);
+    QCOMPARE(upload.blocksSent(), 4);
+    QStringList seen = recorder.withoutWaiting();
+    seen.removeAll("Data timeout...21");
+    QCOMPARE(seen, (QStringList{"Starting...", "Programing...", "Starting...",
+                                "The instrument hung up after 4 of 7 blocks. The instrument's firmware is now "
+                                "incomplete: restart the instrument into its boot loader (update mode) and send "
+                                "the firmware again."}));
+    QCOMPARE(recorder.progress.last(), Progress(4, 7));
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareToDevice)

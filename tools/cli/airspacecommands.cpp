@@ -213,6 +213,7 @@ int runAirspaceSentences(CliContext &cli, QStringList args)
 
 int runSendAirspace(CliContext &cli, QStringList args)
 {
+    const bool bForce = CliContext::takeFlag(args, QStringLiteral("--force"));
     FitOptions fit;
     if (!takeFitOptions(cli, args, &fit) || !cli.rejectUnknownOptions(args))
         return ExitUsage;
@@ -222,8 +223,18 @@ int runSendAirspace(CliContext &cli, QStringList args)
         return args.isEmpty() ? ExitUsage : ExitBadFile;
     if (fit.bFit && !applyFit(cli, selection, fit))
         return ExitUsage;
-    if (airspaceMemoryUsed(selection) == 0)
+    const int used = airspaceMemoryUsed(selection);
+    if (used == 0)
         return cli.fail(ExitNothingToSend, QStringLiteral("the files hold no airspace with a geometry"));
+    // More than the instrument holds is refused before the port is opened, as
+    // the dialog's overflow warns: nothing of it reaches the instrument.
+    if (used > AirspaceMemoryCapacity && !bForce)
+        return cli.fail(ExitTooLarge,
+                        QStringLiteral("the airspaces need %1% of the instrument's memory (%2 of %3 bytes): keep the "
+                                       "nearest to home with --fit --home POSITION, or send them anyway with --force")
+                            .arg(QString::number(double(used) * 100.0 / AirspaceMemoryCapacity, 'f', 1))
+                            .arg(used)
+                            .arg(AirspaceMemoryCapacity));
     return uploadBodies(cli, airspaceUploadBodies(selection), AirspaceModelMask);
 }
 

@@ -19,7 +19,9 @@ enum CliExit {
     ExitNothingToSend = 7,  // an empty layout or airspace selection
     ExitFindings = 8,       // check: the layout has something to fix
     ExitFailed = 9,         // any other failure of an upload
-    ExitWriteFailed = 10    // an output file, or standard output, could not be written
+    ExitWriteFailed = 10,   // an output file, or standard output, could not be written
+    ExitTooLarge = 11,      // the airspaces need more than the instrument's memory (send-airspace without --force)
+    ExitInterrupted = 128   // plus the signal's number: an upload stopped by SIGINT (130), SIGTERM (143), SIGHUP (129)
 };
 
 class QImage;

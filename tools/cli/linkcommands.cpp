@@ -12,6 +12,8 @@
 #include "link/ztcommandsender.h"
 #include "link/ztcomport.h"
 
+#include "app/terminationsignals.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -32,15 +34,6 @@ bool progressShown()
     return bTerminal;
 }
 
-void drawProgressBar(int iCurrent, int iMaximum)
-{
-    constexpr int Width = 30;
-    const int filled = iMaximum > 0 ? int(qint64(Width) * qBound(0, iCurrent, iMaximum) / iMaximum) : 0;
-    fprintf(stderr, "\r[%s%s] %d/%d", QByteArray(filled, '#').constData(), QByteArray(Width - filled, '.').constData(),
-            iCurrent, iMaximum);
-    fflush(stderr);
-}
-
 // The one table from how an upload ended to the exit code.
 struct OutcomeExit {
     int iSenderOutcome;     // ZtCommandSender::Outcome, or -1
@@ -58,12 +51,19 @@ const OutcomeExit outcomeExits[] = {
     {ZtCommandSender::TimedOut, firmwareToDevice::NotResponding, ExitTimeOut},
     {-1, firmwareToDevice::NoBootLoader, ExitTimeOut},
     {-1, firmwareToDevice::NeverFinished, ExitTimeOut},
-    {-1, firmwareToDevice::Stopped, ExitTimeOut},   // only the time-out stops it here
+    // The instrument went away: as for a time-out, the remedy is to start it
+    // again (into its boot loader) and send once more.
+    {ZtCommandSender::HungUp, firmwareToDevice::HungUp, ExitTimeOut},
+    {-1, firmwareToDevice::Stopped, ExitTimeOut},   // only the time-out stops it here (signals end apart)
     {ZtCommandSender::Refused, -1, ExitRefused},
     {-1, firmwareToDevice::FileRejected, ExitBadFile},
     {-1, firmwareToDevice::ImageTooLarge, ExitBadFile},
     {-1, firmwareToDevice::ImageUnreadable, ExitBadFile},
+    {-1, firmwareToDevice::NotBootLoader, ExitFailed},
+    {ZtCommandSender::UploadInProgress, -1, ExitNoInstrument},
     {ZtCommandSender::Cancelled, -1, ExitFailed},
+    {ZtCommandSender::CancelledBeforeSending, -1, ExitFailed},
+    {ZtCommandSender::CancelledAfterAll, -1, ExitOk},
     {ZtCommandSender::Stopped, -1, ExitFailed},
 };
 
@@ -83,61 +83,131 @@ int exitFor(firmwareToDevice::Outcome outcome)
     return ExitFailed;
 }
 
-// Status lines go to standard output, the bar to standard error; a line
-// always starts at the beginning, never behind a bar.
-class Terminal
+// What an upload shows while it runs, as its dialog does in the editor. Status
+// lines go to standard output; on a terminal the bar (or the boot loader's
+// waiting count) is redrawn in place on standard error and always ends its line
+// before the next status. Each status is printed when the next event comes, so
+// the last one is held back: on a failure it is the error, for stderr only.
+// Piped, waiting is written once and a status repeated by a restart is not.
+class StatusView
 {
 public:
+    explicit StatusView(CliContext &context) : cli(context) {}
+
+    void status(const QString &strText)
+    {
+        if (bNextIsWaiting) {
+            bNextIsWaiting = false;
+            showWaiting(strText);
+            return;
+        }
+        flush();
+        pending = strText;
+    }
+    // The next status is the boot loader's waiting count.
+    void waiting() { bNextIsWaiting = true; }
+    void started(int iMaximum) { iMax = iMaximum; }
     void bar(int iCurrent, int iMaximum)
     {
+        flush();
+        iCur = iCurrent;
+        iMax = iMaximum;
         if (!progressShown())
             return;
-        drawProgressBar(iCurrent, iMaximum);
-        bBarShown = true;
+        constexpr int Width = 30;
+        const int filled = iMaximum > 0 ? int(qint64(Width) * qBound(0, iCurrent, iMaximum) / iMaximum) : 0;
+        drawInPlace(QStringLiteral("[%1%2] %3/%4").arg(QString(filled, QLatin1Char('#')), QString(Width - filled, QLatin1Char('.')))
+                        .arg(iCurrent).arg(iMaximum));
     }
-    void endBar()
+    // Ends the line in place, if any; the held status is left for the caller.
+    QString finish()
     {
-        if (bBarShown)
-            fputc('\n', stderr);
-        bBarShown = false;
+        endLine();
+        return pending;
     }
-    void status(CliContext &cli, const QString &strText)
-    {
-        endBar();
-        cli.out << strText << Qt::endl;
-    }
+    int current() const { return iCur; }
+    int maximum() const { return iMax; }
 
 private:
-    bool bBarShown = false;
+    void flush()
+    {
+        if (pending.isEmpty())
+            return;
+        endLine();
+        // A restart repeats "Starting..."; the reader needs it once.
+        if (pending != lastPrinted)
+            cli.out << pending << Qt::endl;
+        lastPrinted = pending;
+        pending.clear();
+    }
+    void showWaiting(const QString &strText)
+    {
+        flush();
+        if (progressShown()) {
+            drawInPlace(strText);
+            return;
+        }
+        if (bWaitingWritten)
+            return;
+        bWaitingWritten = true;
+        // Without its count: the count is for the watcher of a live line.
+        QString text = strText;
+        while (!text.isEmpty() && text.back().isDigit())
+            text.chop(1);
+        cli.out << text << Qt::endl;
+    }
+    void drawInPlace(const QString &strText)
+    {
+        const QByteArray line = strText.toLocal8Bit();
+        // Blanks over what a longer line before left behind.
+        const int pad = qMax(0, iLineWidth - line.size());
+        fprintf(stderr, "\r%s%s", line.constData(), QByteArray(pad, ' ').constData());
+        if (pad > 0)
+            fprintf(stderr, "\r%s", line.constData());
+        fflush(stderr);
+        iLineWidth = line.size();
+        bLineOpen = true;
+    }
+    void endLine()
+    {
+        if (bLineOpen)
+            fputc('\n', stderr);
+        bLineOpen = false;
+        iLineWidth = 0;
+    }
+
+    CliContext &cli;
+    QString pending;
+    QString lastPrinted;
+    bool bLineOpen = false;
+    int iLineWidth = 0;
+    bool bNextIsWaiting = false;
+    bool bWaitingWritten = false;
+    int iCur = 0;
+    int iMax = 0;
 };
 
-// A terminal view of an upload, as the progress dialog is the editor's: the bar
-// follows the run; each message is printed when the next one comes, and the
-// last one is held back: on a failure it is the error, for stderr only.
-class UploadView
+// While an upload runs, SIGINT, SIGTERM and SIGHUP stop it cleanly instead of
+// ending the program half-way without a word: the first one is kept for the
+// exit code (128 + its number, as the shell reports a program it killed).
+class InterruptWatch
 {
 public:
-    UploadView(CliContext &context, UploadController &upload) : cli(context)
+    template <typename Stop>
+    explicit InterruptWatch(Stop stop)
     {
-        QObject::connect(&upload, &UploadController::started, [this](int iMax) {
-            iMaximum = iMax;
-            terminal.bar(0, iMaximum);
+        QObject::connect(&signals_, &TerminationSignals::terminationRequested, [this, stop](int iSignal) {
+            if (iNumber == 0)
+                iNumber = iSignal;
+            stop();
         });
-        QObject::connect(&upload, &UploadController::progress, [this](int iValue) { terminal.bar(iValue, iMaximum); });
-        QObject::connect(&upload, &UploadController::message, [this](const QString &strMessage) {
-            if (!lastMessage.isEmpty())
-                terminal.status(cli, lastMessage);
-            lastMessage = strMessage;
-        });
-        QObject::connect(&upload, &UploadController::finished, [this] { terminal.endBar(); });
     }
-
-    QString lastMessage;
-    Terminal terminal;
+    bool interrupted() const { return iNumber != 0; }
+    int exitCode() const { return ExitInterrupted + iNumber; }
 
 private:
-    CliContext &cli;
-    int iMaximum = 0;
+    TerminationSignals signals_;
+    int iNumber = 0;
 };
 
 } // namespace
@@ -147,15 +217,35 @@ int uploadBodies(CliContext &cli, const QStringList &bodies, int iModelMask)
     UploadController upload;
     // The editor pauses so that its dialog can be read; a terminal keeps the text.
     upload.sender()->setEndPause(0);
-    UploadView view(cli, upload);
+    StatusView view(cli);
+    QObject::connect(&upload, &UploadController::started, [&](int iMax) { view.started(iMax); });
+    QObject::connect(&upload, &UploadController::progress, [&](int iValue) { view.bar(iValue, view.maximum()); });
+    QObject::connect(&upload, &UploadController::message, [&](const QString &strMessage) { view.status(strMessage); });
+    InterruptWatch interrupt([&] { upload.cancel(); });
     QEventLoop loop;
     QObject::connect(&upload, &UploadController::finished, &loop, &QEventLoop::quit);
     upload.start(bodies, iModelMask);
     loop.exec();
+    const QString last = view.finish();
+    // A signal that came as the last sentence was acknowledged stopped nothing.
+    if (interrupt.interrupted() && upload.outcome() != ZtCommandSender::Sent) {
+        // What the instrument acknowledged, not what the bar last showed.
+        const int iSent = upload.acknowledgedCount();
+        QString text;
+        if (iSent == 0)
+            text = QStringLiteral("interrupted before any sentence was sent");
+        else if (iSent < bodies.size())
+            text = QStringLiteral("interrupted after %1 of %2 sentences: the instrument holds an incomplete set")
+                       .arg(iSent).arg(bodies.size());
+        else
+            text = QStringLiteral("interrupted after all %1 sentences were acknowledged: the instrument holds the "
+                                  "whole set").arg(iSent);
+        return cli.fail(interrupt.exitCode(), text);
+    }
     const int code = exitFor(upload.outcome());
     if (code != ExitOk)
-        return cli.fail(code, view.lastMessage.isEmpty() ? QStringLiteral("the upload did not finish") : view.lastMessage);
-    view.terminal.status(cli, view.lastMessage);
+        return cli.fail(code, last.isEmpty() ? QStringLiteral("the upload did not finish") : last);
+    cli.out << last << Qt::endl;
     return ExitOk;
 }
 
@@ -223,16 +313,12 @@ int runSendFirmware(CliContext &cli, QStringList args)
 
     auto *upload = new firmwareToDevice;
     upload->strFileName = args.first();
-    QString lastStatus;
-    Terminal terminal;
-    // Each status is printed when the next one comes; the last one is the result.
-    QObject::connect(upload, &firmwareToDevice::resultReady, [&](const QString &status) {
-        if (!lastStatus.isEmpty())
-            terminal.status(cli, lastStatus);
-        lastStatus = status;
-    });
+    StatusView view(cli);
+    QObject::connect(upload, &firmwareToDevice::resultReady, [&](const QString &status) { view.status(status); });
+    QObject::connect(upload, &firmwareToDevice::waiting, [&](int) { view.waiting(); });
     QObject::connect(upload, &firmwareToDevice::progressPercentage,
-                     [&](int iValue, int iMaximum) { terminal.bar(iValue, iMaximum); });
+                     [&](int iValue, int iMaximum) { view.bar(iValue, iMaximum); });
+    InterruptWatch interrupt([&] { upload->requestInterruption(); });
     QEventLoop loop;
     QObject::connect(upload, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(iTimeout * 1000, &loop, [&] { upload->requestInterruption(); });
@@ -241,16 +327,27 @@ int runSendFirmware(CliContext &cli, QStringList args)
     upload->wait();
     QCoreApplication::processEvents();   // the statuses queued before the end
     const firmwareToDevice::Outcome outcome = upload->outcome();
+    const bool bStarted = upload->transferStarted();
+    const int iSent = upload->blocksSent(), iCount = upload->blockCount();
     delete upload;
-    terminal.endBar();
+    const QString last = view.finish();
 
+    // Where the transfer had begun, what the instrument needs now.
+    const QString incomplete = bStarted ? QStringLiteral(" (%1 of %2 blocks sent). ").arg(iSent).arg(iCount)
+                                              + firmwareToDevice::incompleteFirmwareAdvice()
+                                        : QString();
+    if (interrupt.interrupted() && outcome != firmwareToDevice::Done)
+        return cli.fail(interrupt.exitCode(), bStarted ? QStringLiteral("interrupted after %1 of %2 blocks. ")
+                                                                 .arg(iSent).arg(iCount)
+                                                             + firmwareToDevice::incompleteFirmwareAdvice()
+                                                       : QStringLiteral("interrupted before the boot loader took "
+                                                                        "the firmware: the instrument is unchanged"));
     const int code = exitFor(outcome);
     if (code == ExitOk) {
-        terminal.status(cli, lastStatus);
+        cli.out << last << Qt::endl;
         return ExitOk;
     }
     if (outcome == firmwareToDevice::Stopped)
-        return cli.fail(code, QStringLiteral("the instrument did not finish within %1 s").arg(iTimeout));
-    return cli.fail(code, lastStatus);
+        return cli.fail(code, QStringLiteral("the instrument did not finish within %1 s").arg(iTimeout) + incomplete);
+    return cli.fail(code, last);
 }
-

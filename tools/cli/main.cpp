@@ -63,9 +63,11 @@ const char *const programHelp =
     "  --version         the program's version\n"
     "\n"
     "Exit codes: 0 success, 1 bad arguments, 2 unreadable or invalid file, 3 no instrument,\n"
-    "4 model not supported, 5 time-out, 6 refused by the instrument, 7 nothing to send,\n"
-    "8 check found something to fix, 9 other upload failure, 10 the output file could not be written\n"
-    "(nor standard output, on a full disk for example).\n";
+    "4 model not supported, 5 time-out (or the instrument hung up), 6 refused by the instrument,\n"
+    "7 nothing to send, 8 check found something to fix, 9 other upload failure,\n"
+    "10 the output file could not be written (nor standard output, on a full disk for example),\n"
+    "11 the airspaces do not fit into the instrument's memory (send-airspace without --force),\n"
+    "128 + the signal's number when an upload was interrupted (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP).\n";
 
 const QMap<QString, Command> &commands()
 {
@@ -102,15 +104,24 @@ const QMap<QString, Command> &commands()
             "Lists the instruments the editor's link finds: port, model name, model code, serial.\n"}},
         {"send-layout", {runSendLayout,
             "Usage: kxdesigner-cli send-layout FILE\n"
-            "Uploads the layout as \"Send to device\" does, showing the status texts and progress.\n"}},
+            "Uploads the layout as \"Send to device\" does, showing the status texts and progress.\n"
+            "Interrupted (Ctrl+C, SIGTERM), the upload stops after the sentence in flight and\n"
+            "says how many sentences the instrument holds; exit code 128 + the signal's number.\n"}},
         {"send-airspace", {runSendAirspace,
-            "Usage: kxdesigner-cli send-airspace FILE... [--fit --home POSITION ...]\n"
+            "Usage: kxdesigner-cli send-airspace FILE... [--fit --home POSITION ...] [--force]\n"
             "Uploads every airspace of the OpenAir files as the airspace dialog's \"Upload\" does.\n"
+            "Airspaces that need more than the instrument's memory are refused (exit code 11,\n"
+            "nothing sent) unless --fit chooses what fits:\n"
+            "  --force            send them even so, beyond the instrument's memory\n"
+            "Interrupted (Ctrl+C, SIGTERM), the upload stops after the sentence in flight and\n"
+            "says how many sentences the instrument holds; exit code 128 + the signal's number.\n"
             FIT_HELP}},
         {"send-firmware", {runSendFirmware,
             "Usage: kxdesigner-cli send-firmware FILE [--timeout SECONDS]\n"
             "Uploads a .ztf firmware file as the firmware dialog does. Gives up after\n"
-            "the time-out (default 300 s) when the instrument's boot loader does not finish.\n"}},
+            "the time-out (default 300 s) when the instrument's boot loader does not finish.\n"
+            "Interrupted (Ctrl+C, SIGTERM), the upload stops at once and says how many blocks\n"
+            "were sent and how to recover; exit code 128 + the signal's number.\n"}},
         {"check", {runCheck,
             "Usage: kxdesigner-cli check FILE [--json]\n"
             "Reports what a pilot should fix before sending: fields unknown to the model's\n"
