@@ -383,7 +383,7 @@ void TestFirmwareToDevice::givesUp()
     if (message.contains("BYTES")) {
         // How many arrived, and where in a sentence the first began, depend on the
         // machine's pace; what is said around them does not.
-        static const QRegularExpression seen("\\((\\d+) bytes such as \"([$A-Z0-9.,*]{24})\"\\)");
+        static const QRegularExpression seen("\\((\\d+) bytes such as \"([^\"]{24})\"\\)");
         const QRegularExpressionMatch m = seen.match(recorder.messages.last());
         QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 100, qPrintable(recorder.messages.last()));
         message.replace("BYTES", m.captured(1)).replace("SAMPLE", m.captured(2));
