@@ -156,6 +156,21 @@
         <source>altitude out of range</source>
         <translation>altitud fuera de rango</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>altitude is not a number (inf or nan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/airspace/airspace.cpp" line="+594"/>
+        <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AirspacePlanner</name>
@@ -308,7 +323,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+111"/>
+        <location filename="../src/app/startup.cpp" line="+113"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Diseña las páginas de pantalla de los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
@@ -326,6 +341,39 @@
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFile</name>
+    <message>
+        <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
+        <source>File does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corrupt firmware file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown model!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -440,7 +488,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+113"/>
         <source>Element properties</source>
         <translation>Propiedades del elemento</translation>
     </message>
@@ -615,27 +663,221 @@
     </message>
 </context>
 <context>
-    <name>LayoutCheckDialog</name>
+    <name>LayoutCheck</name>
     <message>
-        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <location filename="../src/document/layoutcheck.cpp" line="+37"/>
+        <location line="+16"/>
+        <source>Unknown element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Data field</source>
+        <translation type="unfinished">Campo de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capsule bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notched scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compass rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell info icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Satellites icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pointer gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 field</source>
+        <comment>the name of a data field&apos;s field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 dial</source>
+        <comment>the name of a dial&apos;s field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <comment>kind of element, then its field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>on no page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on every page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>on page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on pages %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <comment>between page numbers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2</source>
+        <comment>an element, then its pages</comment>
+        <translation type="unfinished">%1% {1 %2?}</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The layout has no element on any page: there is nothing to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: it is neither saved nor sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has the large font, which its field does not allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page %1 has trigger bits 0x%2 that are never sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 is disabled: its triggers are not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The name of page %1 has characters that are sent as blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The name of page %1 has characters the instrument cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name of page %1 is cut to %2 characters when sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayoutCheckPanel</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation>Comprobación antes de enviar</translation>
+        <translation type="unfinished">Comprobación antes de enviar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The layout check finds nothing more: the layout is ready to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation>La comprobación del diseño ha encontrado algo que el instrumento quizá no muestre como espera. Haga clic en una línea para ver su elemento.</translation>
+        <translation type="unfinished">La comprobación del diseño ha encontrado algo que el instrumento quizá no muestre como espera. Haga clic en una línea para ver su elemento.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
         <source>Send anyway</source>
-        <translation>Enviar de todos modos</translation>
+        <translation type="unfinished">Enviar de todos modos</translation>
     </message>
 </context>
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+126"/>
         <source>Page Properties</source>
         <translation>Propiedades de la página</translation>
     </message>
@@ -658,7 +900,27 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+243"/>
+        <location filename="../src/document/layoutfile.cpp" line="+183"/>
+        <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
         <source>the layout could not be encoded</source>
         <translation>no se pudo codificar el diseño</translation>
     </message>
@@ -670,7 +932,12 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
@@ -678,7 +945,7 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+11"/>
         <source>no layout in the file</source>
         <translation>el archivo no contiene ningún diseño</translation>
     </message>
@@ -706,15 +973,19 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+294"/>
-        <location line="+683"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+377"/>
+        <location line="+26"/>
+        <location line="+302"/>
+        <location line="+211"/>
+        <location line="+541"/>
         <location line="+11"/>
+        <location line="+124"/>
+        <location line="+108"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-670"/>
+        <location line="-971"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -819,7 +1090,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra u oculta la barra de herramientas Archivo</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-297"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinea los bordes superiores de los elementos seleccionados</translation>
     </message>
@@ -884,7 +1155,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Alinea a la derecha el texto de los elementos seleccionados</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+276"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre un archivo de espacios aéreos OpenAir y envía sus espacios aéreos al instrumento</translation>
     </message>
@@ -914,27 +1185,27 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Muestra las teclas de los comandos</translation>
     </message>
     <message>
-        <location line="+818"/>
+        <location line="+908"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-817"/>
+        <location line="-907"/>
         <source>Show the program&apos;s version</source>
         <translation>Muestra la versión del programa</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-410"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Guarde sus cambios: no se puede guardar una copia para recuperarlos (%1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Copia del %1. ¿Desea restaurarla ahora? Si cancela, se le volverá a preguntar en el próximo inicio; una copia descartada se elimina.</translation>
     </message>
     <message>
-        <location line="+291"/>
+        <location line="+299"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1149,12 +1420,22 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Barra de herramientas &amp;Archivo</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-297"/>
         <source>Align &amp;top</source>
         <translation>Alinear &amp;arriba</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-89"/>
+        <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save them now. Asked to stop again, the editor ends without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en un diseño nuevo.</translation>
     </message>
@@ -1164,7 +1445,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Zephrotec Designer se cerró antes de que se guardaran sus cambios en %1.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Align &amp;bottom</source>
         <translation>Alinear a&amp;bajo</translation>
     </message>
@@ -1224,7 +1505,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Alinear texto a la derec&amp;ha</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+276"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Espacios aéreos...</translation>
     </message>
@@ -1249,7 +1530,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+129"/>
+        <source>The layout is still being sent to the instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+152"/>
         <source>Align Top</source>
         <translation>Alinear arriba</translation>
     </message>
@@ -1319,27 +1610,42 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+14"/>
+        <source>Removed from %1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>The clipboard holds no layout elements: nothing was pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+11"/>
+        <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Show on Pages</source>
         <translation>Mostrar en páginas</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>Copy Page</source>
         <translation>Copiar página</translation>
     </message>
@@ -1366,12 +1672,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+35"/>
         <location line="+21"/>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>Save Layout</source>
         <translation>Guardar diseño</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>%1 was changed by another program after you opened or saved it.</source>
         <translation>Otro programa ha modificado %1 después de que usted lo abriera o guardara.</translation>
     </message>
@@ -1381,7 +1687,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>¿Desea reemplazarlo? Se perderán los cambios hechos allí.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
+        <source>%1 (repaired).ztl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Archivos de diseño (*.ztl)</translation>
     </message>
@@ -1406,12 +1717,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños (*.ztl *.xml);;Archivos de diseño (*.ztl);;Archivos xml (*.xml)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+25"/>
+        <source>%1 was opened with changes the instrument needs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1421,19 +1737,30 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Diseños de página, espacios aéreos y firmware para los instrumentos de vuelo sin motor Zephrotec.</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+276"/>
+        <location line="-279"/>
+        <location line="+307"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-276"/>
-        <location line="+278"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="-29"/>
+        <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (partly loaded, not saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+19"/>
         <source>Layout has no elements!</source>
         <translation>¡El diseño no tiene elementos!</translation>
     </message>
@@ -1441,7 +1768,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>PageMaskDialog</name>
     <message>
-        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+14"/>
         <source>Show on Pages</source>
         <translation>Mostrar en páginas</translation>
     </message>
@@ -1451,9 +1778,14 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Páginas que muestran los elementos seleccionados:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1: %2</source>
+        <translation type="unfinished">Página %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1499,9 +1831,9 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Español</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Russian</source>
-        <translation>Ruso</translation>
+        <location line="+3"/>
+        <source>Russian (field names only, menus in English)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1523,15 +1855,21 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+50"/>
+        <location line="+56"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+60"/>
+        <location line="-56"/>
+        <location line="+66"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location line="+52"/>
+        <source>Looking for the instrument...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1542,20 +1880,26 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>¡no hay controlador SQL!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+57"/>
+        <location line="+55"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-54"/>
         <source>could not access DB!</source>
         <translation>¡no se pudo acceder a la base de datos!</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+37"/>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
@@ -1642,7 +1986,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>ZTcomPort</name>
     <message>
-        <location filename="../src/link/ztcomport.cpp" line="+148"/>
+        <location filename="../src/link/ztcomport.cpp" line="+231"/>
         <source>instrument %1</source>
         <translation>instrumento %1</translation>
     </message>
@@ -1656,17 +2000,39 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <source>%1 is in use by another program: close that program and try again.</source>
         <translation>%1 está en uso por otro programa: cierre ese programa e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZtCommandSender</name>
     <message>
         <location filename="../src/link/ztcommandsender.cpp" line="+34"/>
+        <location line="+43"/>
+        <location line="+3"/>
         <location line="+3"/>
         <source>Could not connect to device.</source>
         <translation>No se pudo conectar con el instrumento.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-43"/>
+        <source>The connection to the device was lost: check the cable and send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Instrument %1 is not supported.</source>
         <translation>El instrumento %1 no es compatible.</translation>
     </message>
@@ -1681,27 +2047,27 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Conectado a %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-59"/>
         <source>Time out while sending to device.</source>
         <translation>Tiempo de espera agotado al enviar al instrumento.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Device did not confirm final message!</source>
         <translation>¡El instrumento no confirmó el mensaje final!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>(sentence %1 of %2)</source>
         <translation>(sentencia %1 de %2)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
         <translation>Envío cancelado: el instrumento tiene ahora un conjunto incompleto.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-11"/>
         <source>All data sent.</source>
         <translation>Todos los datos enviados.</translation>
     </message>
@@ -1709,12 +2075,13 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+100"/>
+        <location line="+161"/>
         <source>Firmware upload</source>
         <translation>Envío de firmware</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-153"/>
         <source>Firmware file name:</source>
         <translation>Nombre del archivo de firmware:</translation>
     </message>
@@ -1743,11 +2110,21 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <source>firmware files (*.ztf)</source>
         <translation>archivos de firmware (*.ztf)</translation>
     </message>
+    <message>
+        <location line="+64"/>
+        <source>Stop the firmware upload?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>firmwareToDevice</name>
     <message>
-        <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
+        <location filename="../src/firmware/firmwaretodevice.cpp" line="+149"/>
         <source>No instrument is connected!</source>
         <translation>¡No hay ningún instrumento conectado!</translation>
     </message>
@@ -1772,7 +2149,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>No se puede leer el archivo de firmware.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+101"/>
+        <source>Upload stopped after %1 of %2 blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
         <translation>Ningún cargador de arranque respondió durante %1 s: encienda el instrumento en modo de actualización y vuelva a pulsar Enviar.</translation>
     </message>
@@ -1787,12 +2174,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Iniciando...</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The instrument hung up after %1 of %2 blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
         <translation>El instrumento no responde.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Waiting...%1</source>
         <translation>Esperando...%1</translation>
     </message>
@@ -1802,17 +2194,37 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <translation>Programando...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation>El instrumento en modo de actualización indica el modelo %1; este firmware es para %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-310"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
         <translation>El instrumento en modo de actualización indica el modelo %1 (%2); este firmware es para %3.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the byte 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>Data timeout...%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Done</source>
         <translation>Completado</translation>
     </message>

@@ -156,6 +156,21 @@
         <source>altitude out of range</source>
         <translation>altitude fora do intervalo</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>altitude is not a number (inf or nan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/airspace/airspace.cpp" line="+594"/>
+        <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AirspacePlanner</name>
@@ -308,7 +323,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+111"/>
+        <location filename="../src/app/startup.cpp" line="+113"/>
         <source>Designs the screen pages of Zephrotec soaring instruments.</source>
         <translation>Desenha as páginas do ecrã dos instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
@@ -326,6 +341,39 @@
         <location line="+18"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFile</name>
+    <message>
+        <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
+        <source>File does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corrupt firmware file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unknown model!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -440,7 +488,7 @@
 <context>
     <name>KxelementProp</name>
     <message>
-        <location filename="../src/canvas/kxelementprop.cpp" line="+112"/>
+        <location filename="../src/canvas/kxelementprop.cpp" line="+113"/>
         <source>Element properties</source>
         <translation>Propriedades do elemento</translation>
     </message>
@@ -615,27 +663,221 @@
     </message>
 </context>
 <context>
-    <name>LayoutCheckDialog</name>
+    <name>LayoutCheck</name>
     <message>
-        <location filename="../src/mainwindow/layoutcheckdialog.cpp" line="+13"/>
+        <location filename="../src/document/layoutcheck.cpp" line="+37"/>
+        <location line="+16"/>
+        <source>Unknown element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Data field</source>
+        <translation type="unfinished">Campo de dados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capsule bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notched scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compass rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell info icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Satellites icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pointer gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 field</source>
+        <comment>the name of a data field&apos;s field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 dial</source>
+        <comment>the name of a dial&apos;s field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <comment>kind of element, then its field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>on no page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on every page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>on page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on pages %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <comment>between page numbers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2</source>
+        <comment>an element, then its pages</comment>
+        <translation type="unfinished">%1% {1 %2?}</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The layout has no element on any page: there is nothing to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: it is neither saved nor sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has the large font, which its field does not allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page %1 has trigger bits 0x%2 that are never sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 is disabled: its triggers are not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The name of page %1 has characters that are sent as blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The name of page %1 has characters the instrument cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name of page %1 is cut to %2 characters when sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayoutCheckPanel</name>
+    <message>
+        <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation>Verificação antes de enviar</translation>
+        <translation type="unfinished">Verificação antes de enviar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The layout check finds nothing more: the layout is ready to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation>A verificação do esquema encontrou algo que o instrumento pode não mostrar como espera. Clique numa linha para ver o seu elemento.</translation>
+        <translation type="unfinished">A verificação do esquema encontrou algo que o instrumento pode não mostrar como espera. Clique numa linha para ver o seu elemento.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
         <source>Send anyway</source>
-        <translation>Enviar mesmo assim</translation>
+        <translation type="unfinished">Enviar mesmo assim</translation>
     </message>
 </context>
 <context>
     <name>LayoutDocument</name>
     <message>
-        <location filename="../src/editing/layoutdocument.cpp" line="+125"/>
+        <location filename="../src/editing/layoutdocument.cpp" line="+126"/>
         <source>Page Properties</source>
         <translation>Propriedades da página</translation>
     </message>
@@ -658,7 +900,27 @@
 <context>
     <name>LayoutFile</name>
     <message>
-        <location filename="../src/document/layoutfile.cpp" line="+243"/>
+        <location filename="../src/document/layoutfile.cpp" line="+183"/>
+        <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
         <source>the layout could not be encoded</source>
         <translation>não foi possível codificar o esquema</translation>
     </message>
@@ -670,7 +932,12 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+20"/>
         <source>Cannot read the layout file %1:
 %2.</source>
@@ -678,7 +945,7 @@
 %2.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+11"/>
         <source>no layout in the file</source>
         <translation>o ficheiro não contém nenhum esquema</translation>
     </message>
@@ -706,15 +973,19 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/mainwindow.cpp" line="+381"/>
-        <location line="+294"/>
-        <location line="+683"/>
+        <location filename="../src/mainwindow/mainwindow.cpp" line="+377"/>
+        <location line="+26"/>
+        <location line="+302"/>
+        <location line="+211"/>
+        <location line="+541"/>
         <location line="+11"/>
+        <location line="+124"/>
+        <location line="+108"/>
         <source>Zephrotec Designer</source>
         <translation>Zephrotec Designer</translation>
     </message>
     <message>
-        <location line="-670"/>
+        <location line="-971"/>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -819,7 +1090,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Mostra ou oculta a barra de ferramentas Ficheiro</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-297"/>
         <source>Line up the top edges of the selected elements</source>
         <translation>Alinha os limites superiores dos elementos selecionados</translation>
     </message>
@@ -884,7 +1155,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Alinha à direita o texto dos elementos selecionados</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+276"/>
         <source>Open an OpenAir airspace file and send its airspaces to the instrument</source>
         <translation>Abre um ficheiro de espaços aéreos OpenAir e envia os seus espaços aéreos para o instrumento</translation>
     </message>
@@ -914,27 +1185,27 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Lista as teclas dos comandos</translation>
     </message>
     <message>
-        <location line="+818"/>
+        <location line="+908"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="-817"/>
+        <location line="-907"/>
         <source>Show the program&apos;s version</source>
         <translation>Mostra a versão do programa</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-410"/>
         <source>Save your changes: no copy of them can be kept for recovery (%1).</source>
         <translation>Guarde as suas alterações: não é possível guardar uma cópia para recuperação (%1).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+45"/>
         <source>A copy was kept on %1. Do you want to restore it now? If you cancel, you are asked again at the next start; a discarded copy is deleted.</source>
         <translation>Cópia de %1. Deseja restaurá-la agora? Se cancelar, a pergunta repete-se no próximo arranque; uma cópia rejeitada é eliminada.</translation>
     </message>
     <message>
-        <location line="+291"/>
+        <location line="+299"/>
         <source>&amp;File</source>
         <translation>&amp;Ficheiro</translation>
     </message>
@@ -1149,12 +1420,22 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Barra de ferramentas F&amp;icheiro</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-297"/>
         <source>Align &amp;top</source>
         <translation>Alinhar &amp;acima</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-89"/>
+        <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save them now. Asked to stop again, the editor ends without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Zephrotec Designer stopped before your changes to a new layout were saved.</source>
         <translation>O Zephrotec Designer terminou antes de as suas alterações a um novo esquema serem guardadas.</translation>
     </message>
@@ -1164,7 +1445,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>O Zephrotec Designer terminou antes de as suas alterações a %1 serem guardadas.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Align &amp;bottom</source>
         <translation>Alinhar a&amp;baixo</translation>
     </message>
@@ -1224,7 +1505,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Alin&amp;har texto à direita</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+276"/>
         <source>&amp;Airspaces...</source>
         <translation>&amp;Espaços aéreos...</translation>
     </message>
@@ -1249,7 +1530,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>&amp;Refazer %1</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+129"/>
+        <source>The layout is still being sent to the instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+152"/>
         <source>Align Top</source>
         <translation>Alinhar acima</translation>
     </message>
@@ -1319,27 +1610,42 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+14"/>
+        <source>Removed from %1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>Cut</source>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>The clipboard holds no layout elements: nothing was pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Paste</source>
         <translation>Colar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+11"/>
+        <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Show on Pages</source>
         <translation>Mostrar nas páginas</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+70"/>
         <source>Copy Page</source>
         <translation>Copiar página</translation>
     </message>
@@ -1366,12 +1672,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+35"/>
         <location line="+21"/>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>Save Layout</source>
         <translation>Guardar esquema</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>%1 was changed by another program after you opened or saved it.</source>
         <translation>%1 foi alterado por outro programa depois de o ter aberto ou guardado.</translation>
     </message>
@@ -1381,7 +1687,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Deseja substituí-lo? As alterações feitas lá perder-se-ão.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
+        <source>%1 (repaired).ztl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Layout Files (*.ztl)</source>
         <translation>Ficheiros de esquema (*.ztl)</translation>
     </message>
@@ -1406,12 +1717,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Esquemas (*.ztl *.xml);;Ficheiros de esquema (*.ztl);;Ficheiros xml (*.xml)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+25"/>
+        <source>%1 was opened with changes the instrument needs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Zephrotec Designer %1</source>
         <translation>Zephrotec Designer %1</translation>
     </message>
@@ -1421,19 +1737,30 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Esquemas de página, espaços aéreos e firmware para os instrumentos de voo à vela e voo livre Zephrotec.</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+276"/>
+        <location line="-279"/>
+        <location line="+307"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
     </message>
     <message>
-        <location line="-276"/>
-        <location line="+278"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Page %1: %2</source>
         <translation>Página %1: %2</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="-29"/>
+        <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (partly loaded, not saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+19"/>
         <source>Layout has no elements!</source>
         <translation>O esquema não tem elementos!</translation>
     </message>
@@ -1441,7 +1768,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>PageMaskDialog</name>
     <message>
-        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+13"/>
+        <location filename="../src/mainwindow/pagemaskdialog.cpp" line="+14"/>
         <source>Show on Pages</source>
         <translation>Mostrar nas páginas</translation>
     </message>
@@ -1451,9 +1778,14 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Páginas que mostram os elementos selecionados:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Page %1</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1: %2</source>
+        <translation type="unfinished">Página %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1499,9 +1831,9 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Espanhol</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Russian</source>
-        <translation>Russo</translation>
+        <location line="+3"/>
+        <source>Russian (field names only, menus in English)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1523,15 +1855,21 @@ Só foi carregada a parte anterior a essa linha.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+50"/>
+        <location line="+56"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+60"/>
+        <location line="-56"/>
+        <location line="+66"/>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location line="+52"/>
+        <source>Looking for the instrument...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1542,20 +1880,26 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>nenhum controlador SQL!</translation>
     </message>
     <message>
-        <location filename="../src/app/catalogupdate.cpp" line="+56"/>
+        <location filename="../src/app/catalogupdate.cpp" line="+57"/>
+        <location line="+55"/>
         <source>Kxdesigner</source>
         <translation>Kxdesigner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-54"/>
         <source>could not access DB!</source>
         <translation>não foi possível aceder à base de dados!</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenLayout</name>
     <message>
-        <location filename="../src/canvas/screenlayout.cpp" line="+36"/>
+        <location filename="../src/canvas/screenlayout.cpp" line="+37"/>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
@@ -1642,7 +1986,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>ZTcomPort</name>
     <message>
-        <location filename="../src/link/ztcomport.cpp" line="+148"/>
+        <location filename="../src/link/ztcomport.cpp" line="+231"/>
         <source>instrument %1</source>
         <translation>instrumento %1</translation>
     </message>
@@ -1656,17 +2000,39 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <source>%1 is in use by another program: close that program and try again.</source>
         <translation>%1 está em uso por outro programa: feche esse programa e tente novamente.</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZtCommandSender</name>
     <message>
         <location filename="../src/link/ztcommandsender.cpp" line="+34"/>
+        <location line="+43"/>
+        <location line="+3"/>
         <location line="+3"/>
         <source>Could not connect to device.</source>
         <translation>Não foi possível ligar ao instrumento.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-43"/>
+        <source>The connection to the device was lost: check the cable and send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Instrument %1 is not supported.</source>
         <translation>O instrumento %1 não é suportado.</translation>
     </message>
@@ -1681,27 +2047,27 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Ligado a %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-59"/>
         <source>Time out while sending to device.</source>
         <translation>Tempo esgotado ao enviar para o instrumento.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Device did not confirm final message!</source>
         <translation>O instrumento não confirmou a mensagem final!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>(sentence %1 of %2)</source>
         <translation>(frase %1 de %2)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Upload cancelled: the instrument now holds an incomplete set.</source>
         <translation>Envio cancelado: o instrumento tem agora um conjunto incompleto.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-11"/>
         <source>All data sent.</source>
         <translation>Todos os dados enviados.</translation>
     </message>
@@ -1709,12 +2075,13 @@ Só foi carregada a parte anterior a essa linha.</translation>
 <context>
     <name>firmwareSender</name>
     <message>
-        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+95"/>
+        <location filename="../src/uploaddialogs/firmwaresender.cpp" line="+100"/>
+        <location line="+161"/>
         <source>Firmware upload</source>
         <translation>Envio de firmware</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-153"/>
         <source>Firmware file name:</source>
         <translation>Nome do ficheiro de firmware:</translation>
     </message>
@@ -1743,11 +2110,21 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <source>firmware files (*.ztf)</source>
         <translation>ficheiros de firmware (*.ztf)</translation>
     </message>
+    <message>
+        <location line="+64"/>
+        <source>Stop the firmware upload?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>firmwareToDevice</name>
     <message>
-        <location filename="../src/firmware/firmwaretodevice.cpp" line="+99"/>
+        <location filename="../src/firmware/firmwaretodevice.cpp" line="+149"/>
         <source>No instrument is connected!</source>
         <translation>Nenhum instrumento ligado!</translation>
     </message>
@@ -1772,7 +2149,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>Não é possível ler o ficheiro de firmware.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+101"/>
+        <source>Upload stopped after %1 of %2 blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>No boot loader answered for %1 s: switch the instrument on in update mode and press Send again.</source>
         <translation>Nenhum carregador de arranque respondeu durante %1 s: ligue o instrumento em modo de atualização e prima Enviar novamente.</translation>
     </message>
@@ -1787,12 +2174,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>A iniciar...</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>The instrument hung up after %1 of %2 blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Instrument not responding.</source>
         <translation>O instrumento não responde.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Waiting...%1</source>
         <translation>A aguardar...%1</translation>
     </message>
@@ -1802,17 +2194,37 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <translation>A programar...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The instrument in update mode reports model %1; this firmware is for the %2.</source>
-        <translation>O instrumento em modo de atualização indica o modelo %1; este firmware destina-se a %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-310"/>
         <source>The instrument in update mode reports model %1 (%2); this firmware is for the %3.</source>
         <translation>O instrumento em modo de atualização indica o modelo %1 (%2); este firmware destina-se a %3.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the byte 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+293"/>
+        <source>Data timeout...%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
