@@ -23,6 +23,11 @@ private:
 
 void TestOpenAirMemory::initTestCase()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory in quarantine and pads every block:
+    // peaks measured under it say nothing about the reader's own.
+    QSKIP("memory peaks are measured without AddressSanitizer");
+#endif
     QVERIFY(dir.isValid());
 }
 

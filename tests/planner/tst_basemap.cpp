@@ -65,7 +65,8 @@ QByteArray varint(quint64 v)
 QByteArray cityRecord(const QString &name, const char *code, int population, double lat, double lon,
                       qint64 &lastLat, qint64 &lastLon)
 {
-    const auto zz = [](qint64 v) { return quint64((v << 1) ^ (v >> 63)); };
+    // Zigzag: the sign into the lowest bit, shifted as unsigned (a negative shifted left is undefined).
+    const auto zz = [](qint64 v) { return (quint64(v) << 1) ^ quint64(v >> 63); };
     const QByteArray utf8 = name.toUtf8();
     const qint64 la = std::llround(lat * 1e5), lo = std::llround(lon * 1e5);
     QByteArray body;
