@@ -159,17 +159,17 @@
     <message>
         <location line="+2"/>
         <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis oder Bogen (DC, DA, DB) ohne Mittelpunkt (V X=) nach seinem AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude is not a number (inf or nan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe ist keine Zahl (inf oder nan)</translation>
     </message>
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+594"/>
         <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei umfasst %1 MiB; Luftraumdateien über %2 MiB werden nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
         <source>File does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner: Wählen Sie darin eine Firmware-Datei (.ztf).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Datei!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt firmware file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Firmware-Datei!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Modell!</translation>
     </message>
 </context>
 <context>
@@ -668,182 +668,182 @@
         <location filename="../src/document/layoutcheck.cpp" line="+37"/>
         <location line="+16"/>
         <source>Unknown element</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Element</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Data field</source>
-        <translation type="unfinished">Datenfeld</translation>
+        <translation>Datenfeld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundinstrument</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capsule bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapselbalken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notched scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala mit Kerbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbered scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenskala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trace graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsgrafik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compass rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompassrose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speaker icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprechersymbol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell info icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunksymbol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Battery icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriesymbol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellites icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitensymbol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pointer gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerinstrument</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 field</source>
         <comment>the name of a data field&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feld %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 dial</source>
         <comment>the name of a dial&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rundinstrument %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2)</source>
         <comment>kind of element, then its field</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on no page</source>
-        <translation type="unfinished"></translation>
+        <translation>auf keiner Seite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>auf allen Seiten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>on page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Seite %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on pages %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf den Seiten %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between page numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <comment>an element, then its pages</comment>
-        <translation type="unfinished">%1&#xa0;% {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The layout has no element on any page: there is nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout hat auf keiner Seite ein Element: Es gibt nichts zu senden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: it is neither saved nor sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Element wird weder gespeichert noch gesendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Typcode %2, den der Editor nicht kennt: Das Element wird unverändert gesendet und als Kasten mit Fragezeichen dargestellt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt die Feld-ID %2, die der Katalog von Modell %3 nicht kennt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigt „%2“, das kein Rundinstrument sein kann</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has the large font, which its field does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die große Schrift, die das Feld nicht zulässt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an Position (%2, %3) mit Größe %4 x %5 ragt über den Bildschirm von 240 x 320 hinaus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Page %1 has trigger bits 0x%2 that are never sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 hat die Auslöser-Bits 0x%2, die nie gesendet werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 is disabled: its triggers are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 ist deaktiviert: Ihre Auslöser werden nicht gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name of page %1 has characters that are sent as blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von Seite %1 enthält Zeichen, die als Leerzeichen gesendet werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The name of page %1 has characters the instrument cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von Seite %1 enthält Zeichen, die das Instrument nicht anzeigen kann</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The name of page %1 is cut to %2 characters when sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von Seite %1 wird beim Senden auf %2 Zeichen gekürzt</translation>
     </message>
 </context>
 <context>
@@ -851,27 +851,27 @@
     <message>
         <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation type="unfinished">Prüfung vor dem Senden</translation>
+        <translation>Prüfung vor dem Senden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The layout check finds nothing more: the layout is ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layoutprüfung findet nichts mehr: Das Layout kann gesendet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation type="unfinished">Die Layoutprüfung hat etwas gefunden, das das Instrument vielleicht nicht wie erwartet anzeigt. Klicken Sie auf eine Zeile, um ihr Element zu sehen.</translation>
+        <translation>Die Layoutprüfung hat etwas gefunden, das das Instrument möglicherweise nicht wie erwartet anzeigt. Klicken Sie auf eine Zeile, um das zugehörige Element zu sehen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send anyway</source>
-        <translation type="unfinished">Trotzdem senden</translation>
+        <translation>Trotzdem senden</translation>
     </message>
 </context>
 <context>
@@ -902,22 +902,22 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+183"/>
         <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war auf keiner der sechzehn Seiten (Screens %2): Das Element ist jetzt auf keiner Seite und wird weder gespeichert noch gesendet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war auch auf Seiten jenseits der sechzehn (Screens %2): Diese wurden entfernt, das Element ist jetzt %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hatte die große Schrift, die das Feld nicht zulässt: Das Element hat jetzt die normale Schrift.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hatte den Bereich %2 bis %3, außerhalb von %4 bis %5: Er ist jetzt %6 bis %7.</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+9"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1427,12 +1427,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="-89"/>
         <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor soll beendet werden, aber von Ihren ungespeicherten Änderungen kann keine Kopie angelegt werden (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them now. Asked to stop again, the editor ends without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie sie jetzt. Bei einer erneuten Aufforderung wird der Editor ohne sie beendet.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1532,12 +1532,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+129"/>
         <source>The layout is still being sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout wird noch an das Instrument gesendet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden? Das Instrument hätte dann nur einen Teil der Seiten; senden Sie das Layout erneut, um sie zu vervollständigen.</translation>
     </message>
     <message>
         <location line="+152"/>
@@ -1612,7 +1612,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+14"/>
         <source>Removed from %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl von %1 Seiten entfernt</translation>
     </message>
     <message>
         <location line="+147"/>
@@ -1622,7 +1622,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+9"/>
         <source>The clipboard holds no layout elements: nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Layoutelemente: Es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1637,7 +1637,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+11"/>
         <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Seite gibt es keinen freien Platz, an dem die Kopien sichtbar wären: Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1689,7 +1689,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+24"/>
         <source>%1 (repaired).ztl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (repariert).ztl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1719,7 +1719,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+25"/>
         <source>%1 was opened with changes the instrument needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Änderungen geöffnet, die das Instrument benötigt:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1751,12 +1751,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="-29"/>
         <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendaten: Natural Earth (gemeinfrei); Orte: GeoNames (CC BY 4.0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (partly loaded, not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (teilweise geladen, nicht gespeichert)</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1785,7 +1785,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+1"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Seite %1: %2</translation>
+        <translation>Seite %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+3"/>
         <source>Russian (field names only, menus in English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch (nur Feldnamen, Menüs auf Englisch)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1869,7 +1869,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
         <location line="-64"/>
         <location line="+52"/>
         <source>Looking for the instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument wird gesucht...</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+55"/>
         <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der heruntergeladene Feldkatalog wurde nicht installiert, weil er für %1 weniger Felder enthält als der verwendete (%2 statt %3).</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+4"/>
         <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Übertragung an das Instrument an %1 läuft gerade: Warten Sie, bis sie beendet ist, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2019,17 +2019,17 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="-43"/>
         <source>The connection to the device was lost: check the cable and send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Gerät wurde unterbrochen: Prüfen Sie das Kabel und senden Sie erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen, bevor etwas gesendet wurde: Das Instrument behält seinen bisherigen Inhalt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten gesendet: Das Instrument hatte vor dem Abbruch jeden Satz bestätigt.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2113,12 +2113,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+64"/>
         <source>Stop the firmware upload?</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Übertragung abbrechen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Blöcken wurden gesendet. Wenn Sie jetzt abbrechen, ist die Firmware des Instruments unvollständig: Starten Sie das Instrument im Bootloader (Update-Modus) neu und senden Sie die Firmware erneut.</translation>
     </message>
 </context>
 <context>
@@ -2151,12 +2151,12 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+101"/>
         <source>Upload stopped after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung nach %1 von %2 Blöcken abgebrochen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s lang hat etwas geantwortet, aber nicht wie ein Bootloader (%2 Bytes wie „%3“): Schalten Sie das Instrument im Update-Modus ein und klicken Sie erneut auf „An Instrument senden“.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2176,7 +2176,7 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+6"/>
         <source>The instrument hung up after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument hat die Verbindung nach %1 von %2 Blöcken getrennt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2201,27 +2201,27 @@ Nur der Teil vor dieser Zeile wurde geladen.</translation>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument im Update-Modus meldet das Modell %1, das kein bekanntes Modell ist (1 bis 5); diese Firmware ist für %2 bestimmt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Byte 0x%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument im Update-Modus sendet %1 an der Stelle seiner Modellziffer (1 bis 5); diese Firmware ist für %2 bestimmt.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware des Instruments ist jetzt unvollständig: Starten Sie das Instrument im Bootloader (Update-Modus) neu und senden Sie die Firmware erneut.</translation>
     </message>
     <message>
         <location line="+293"/>
         <source>Data timeout...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Datenempfang...%1</translation>
     </message>
     <message>
         <location line="+40"/>

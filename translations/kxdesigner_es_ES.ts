@@ -159,17 +159,17 @@
     <message>
         <location line="+2"/>
         <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo o arco (DC, DA, DB) sin centro (V X=) después de su AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude is not a number (inf or nan)</source>
-        <translation type="unfinished"></translation>
+        <translation>la altitud no es un número (inf o nan)</translation>
     </message>
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+594"/>
         <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa %1 MiB; los archivos de espacios aéreos de más de %2 MiB no se leen.</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
         <source>File does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo no existe!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta: elija dentro de ella un archivo de firmware (.ztf).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo no válido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt firmware file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo de firmware dañado!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown model!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡modelo desconocido!</translation>
     </message>
 </context>
 <context>
@@ -668,182 +668,182 @@
         <location filename="../src/document/layoutcheck.cpp" line="+37"/>
         <location line="+16"/>
         <source>Unknown element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento desconocido</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Data field</source>
-        <translation type="unfinished">Campo de datos</translation>
+        <translation>Campo de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capsule bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra en cápsula</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notched scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala con muesca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbered scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala numerada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trace graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de evolución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compass rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa de los vientos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speaker icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de altavoz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell info icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de red móvil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Battery icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de batería</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellites icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de satélites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pointer gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de aguja</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 field</source>
         <comment>the name of a data field&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Campo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 dial</source>
         <comment>the name of a dial&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reloj %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2)</source>
         <comment>kind of element, then its field</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on no page</source>
-        <translation type="unfinished"></translation>
+        <translation>en ninguna página</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>en todas las páginas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>on page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la página %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on pages %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en las páginas %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between page numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <comment>an element, then its pages</comment>
-        <translation type="unfinished">%1% {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The layout has no element on any page: there is nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño no tiene ningún elemento en ninguna página: no hay nada que enviar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: it is neither saved nor sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el elemento no se guarda ni se envía</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el código de tipo %2, que el editor no conoce: el elemento se envía tal cual y se dibuja como un recuadro con un signo de interrogación</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra el identificador de campo %2, que el catálogo del modelo %3 no conoce</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muestra «%2», que no puede ser un reloj</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has the large font, which its field does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa la fuente grande, que su campo no permite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en (%2, %3) con tamaño %4 x %5 se sale de la pantalla de 240 x 320</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Page %1 has trigger bits 0x%2 that are never sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 tiene los bits de disparador 0x%2, que nunca se envían</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 is disabled: its triggers are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 está desactivada: sus disparadores no se envían</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name of page %1 has characters that are sent as blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la página %1 contiene caracteres que se envían como espacios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The name of page %1 has characters the instrument cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la página %1 contiene caracteres que el instrumento no puede mostrar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The name of page %1 is cut to %2 characters when sent</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la página %1 se recorta a %2 caracteres al enviarlo</translation>
     </message>
 </context>
 <context>
@@ -851,27 +851,27 @@
     <message>
         <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation type="unfinished">Comprobación antes de enviar</translation>
+        <translation>Comprobación antes de enviar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The layout check finds nothing more: the layout is ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del diseño ya no encuentra nada: el diseño está listo para enviarse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation type="unfinished">La comprobación del diseño ha encontrado algo que el instrumento quizá no muestre como espera. Haga clic en una línea para ver su elemento.</translation>
+        <translation>La comprobación del diseño ha encontrado algo que el instrumento quizá no muestre como usted espera. Haga clic en una línea para ver su elemento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send anyway</source>
-        <translation type="unfinished">Enviar de todos modos</translation>
+        <translation>Enviar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -902,22 +902,22 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+183"/>
         <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no estaba en ninguna de las dieciséis páginas (Screens %2): ahora el elemento no está en ninguna página y no se guarda ni se envía.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 también estaba en páginas más allá de las dieciséis (Screens %2): se han descartado y ahora el elemento está %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tenía la fuente grande, que su campo no permite: ahora tiene la fuente normal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tenía el rango de %2 a %3, fuera de %4 a %5: ahora es de %6 a %7.</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+9"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1427,12 +1427,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="-89"/>
         <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha pedido al editor que se cierre, pero no se puede guardar una copia de sus cambios sin guardar (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them now. Asked to stop again, the editor ends without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guárdelos ahora. Si se le vuelve a pedir que se cierre, el editor terminará sin ellos.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1532,12 +1532,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+129"/>
         <source>The layout is still being sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño todavía se está enviando al instrumento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de todos modos? El instrumento quedaría con un conjunto incompleto de páginas; vuelva a enviar el diseño para completarlo.</translation>
     </message>
     <message>
         <location line="+152"/>
@@ -1612,7 +1612,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+14"/>
         <source>Removed from %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección quitada de %1 páginas</translation>
     </message>
     <message>
         <location line="+147"/>
@@ -1622,7 +1622,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+9"/>
         <source>The clipboard holds no layout elements: nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene elementos de diseño: no se ha pegado nada.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1637,7 +1637,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+11"/>
         <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún sitio libre en esta página donde se vean las copias: no se ha añadido nada.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1689,7 +1689,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+24"/>
         <source>%1 (repaired).ztl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reparado).ztl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1719,7 +1719,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+25"/>
         <source>%1 was opened with changes the instrument needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha abierto con cambios que el instrumento necesita:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1751,12 +1751,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="-29"/>
         <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del mapa: Natural Earth (dominio público); localidades: GeoNames (CC BY 4.0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (partly loaded, not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cargado en parte, sin guardar)</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1785,7 +1785,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+1"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Página %1: %2</translation>
+        <translation>Página %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+3"/>
         <source>Russian (field names only, menus in English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso (solo nombres de campos, menús en inglés)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1869,7 +1869,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
         <location line="-64"/>
         <location line="+52"/>
         <source>Looking for the instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el instrumento...</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+55"/>
         <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo de campos descargado no se ha instalado porque tiene menos campos para %1 que el que está en uso (%2 en lugar de %3).</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+4"/>
         <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un envío en curso al instrumento en %1: espere a que termine e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2019,17 +2019,17 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="-43"/>
         <source>The connection to the device was lost: check the cable and send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el instrumento: compruebe el cable y vuelva a enviar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío cancelado antes de enviar nada: el instrumento conserva lo que tenía antes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los datos enviados: el instrumento había confirmado cada sentencia antes de la cancelación.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2113,12 +2113,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+64"/>
         <source>Stop the firmware upload?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener el envío del firmware?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han enviado %1 de %2 bloques. Si se detiene ahora, el firmware del instrumento quedará incompleto: reinicie el instrumento en su cargador de arranque (modo de actualización) y vuelva a enviar el firmware.</translation>
     </message>
 </context>
 <context>
@@ -2151,12 +2151,12 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+101"/>
         <source>Upload stopped after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío detenido tras %1 de %2 bloques.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo respondió durante %1 s, pero no como un cargador de arranque (%2 bytes como «%3»): encienda el instrumento en modo de actualización y vuelva a pulsar Enviar.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2176,7 +2176,7 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+6"/>
         <source>The instrument hung up after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento cortó la conexión tras %1 de %2 bloques.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2201,27 +2201,27 @@ Solo se ha cargado la parte anterior a esa línea.</translation>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento en modo de actualización indica el modelo %1, que no es ningún modelo conocido (1 a 5); este firmware es para %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte 0x%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento en modo de actualización envía %1 donde debería ir la cifra de su modelo (1 a 5); este firmware es para %2.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware del instrumento está ahora incompleto: reinicie el instrumento en su cargador de arranque (modo de actualización) y vuelva a enviar el firmware.</translation>
     </message>
     <message>
         <location line="+293"/>
         <source>Data timeout...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de datos agotado...%1</translation>
     </message>
     <message>
         <location line="+40"/>

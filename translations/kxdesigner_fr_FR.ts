@@ -159,17 +159,17 @@
     <message>
         <location line="+2"/>
         <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle ou arc (DC, DA, DB) sans centre (V X=) après son AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude is not a number (inf or nan)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altitude n&apos;est pas un nombre (inf ou nan)</translation>
     </message>
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+594"/>
         <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1&#xa0;Mio&#xa0;; les fichiers d&apos;espaces aériens de plus de %2&#xa0;Mio ne sont pas lus.</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
         <source>File does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier&#xa0;: choisissez-y un fichier de micrologiciel (.ztf).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt firmware file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du micrologiciel corrompu&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown model!</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle inconnu&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -668,182 +668,182 @@
         <location filename="../src/document/layoutcheck.cpp" line="+37"/>
         <location line="+16"/>
         <source>Unknown element</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément inconnu</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Data field</source>
-        <translation type="unfinished">Champ de données</translation>
+        <translation>Champ de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capsule bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre en capsule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notched scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle à encoche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbered scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle numérotée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trace graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;évolution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compass rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose des vents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speaker icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône haut-parleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell info icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône réseau mobile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Battery icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône batterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellites icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône satellites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pointer gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur à aiguille</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 field</source>
         <comment>the name of a data field&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Champ %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 dial</source>
         <comment>the name of a dial&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cadran %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2)</source>
         <comment>kind of element, then its field</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on no page</source>
-        <translation type="unfinished"></translation>
+        <translation>sur aucune page</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>sur toutes les pages</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>on page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la page %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on pages %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur les pages %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between page numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <comment>an element, then its pages</comment>
-        <translation type="unfinished">%1&#xa0;% {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The layout has no element on any page: there is nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page de la mise en page ne contient d&apos;élément&#xa0;: il n&apos;y a rien à envoyer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: it is neither saved nor sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;élément n&apos;est ni enregistré ni envoyé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a le code de type %2, que l&apos;éditeur ne connaît pas&#xa0;: l&apos;élément est envoyé tel quel et dessiné comme un cadre avec un point d&apos;interrogation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiche l&apos;identifiant de champ %2, que le catalogue du modèle %3 ne connaît pas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiche «&#xa0;%2&#xa0;», qui ne peut pas être un cadran</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has the large font, which its field does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise la grande police, que son champ n&apos;autorise pas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en (%2, %3), de taille %4 x %5, dépasse de l&apos;écran de 240 x 320</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Page %1 has trigger bits 0x%2 that are never sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 a les bits de déclencheur 0x%2, qui ne sont jamais envoyés</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 is disabled: its triggers are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 est désactivée&#xa0;: ses déclencheurs ne sont pas envoyés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name of page %1 has characters that are sent as blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la page %1 contient des caractères qui sont envoyés comme des espaces</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The name of page %1 has characters the instrument cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la page %1 contient des caractères que l&apos;instrument ne peut pas afficher</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The name of page %1 is cut to %2 characters when sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la page %1 est tronqué à %2 caractères à l&apos;envoi</translation>
     </message>
 </context>
 <context>
@@ -851,27 +851,27 @@
     <message>
         <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation type="unfinished">Vérification avant l&apos;envoi</translation>
+        <translation>Vérification avant l&apos;envoi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The layout check finds nothing more: the layout is ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification de la mise en page ne trouve plus rien&#xa0;: la mise en page est prête à être envoyée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation type="unfinished">La vérification de la mise en page a trouvé quelque chose que l&apos;instrument risque de ne pas afficher comme vous l&apos;attendez. Cliquez sur une ligne pour voir son élément.</translation>
+        <translation>La vérification de la mise en page a relevé des points que l&apos;instrument pourrait ne pas afficher comme vous l&apos;attendez. Cliquez sur une ligne pour voir l&apos;élément concerné.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send anyway</source>
-        <translation type="unfinished">Envoyer quand même</translation>
+        <translation>Envoyer quand même</translation>
     </message>
 </context>
 <context>
@@ -902,22 +902,22 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+183"/>
         <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;était sur aucune des seize pages (Screens %2)&#xa0;: l&apos;élément n&apos;est désormais sur aucune page, et il n&apos;est ni enregistré ni envoyé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 était aussi sur des pages au-delà des seize (Screens %2)&#xa0;: celles-ci ont été retirées, et l&apos;élément est maintenant %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisait la grande police, que son champ n&apos;autorise pas&#xa0;: l&apos;élément utilise désormais la police normale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avait la plage %2 à %3, en dehors de %4 à %5&#xa0;: elle est maintenant de %6 à %7.</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+9"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1427,12 +1427,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="-89"/>
         <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur a reçu une demande d&apos;arrêt, mais aucune copie de vos modifications non enregistrées ne peut être conservée (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them now. Asked to stop again, the editor ends without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez-les maintenant. À la prochaine demande d&apos;arrêt, l&apos;éditeur se fermera sans elles.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1532,12 +1532,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+129"/>
         <source>The layout is still being sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en page est encore en cours d&apos;envoi à l&apos;instrument.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même&#xa0;? L&apos;instrument resterait avec un ensemble incomplet de pages&#xa0;; envoyez à nouveau la mise en page pour le compléter.</translation>
     </message>
     <message>
         <location line="+152"/>
@@ -1612,7 +1612,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+14"/>
         <source>Removed from %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection retirée de %1 pages</translation>
     </message>
     <message>
         <location line="+147"/>
@@ -1622,7 +1622,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+9"/>
         <source>The clipboard holds no layout elements: nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun élément de mise en page&#xa0;: rien n&apos;a été collé.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1637,7 +1637,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+11"/>
         <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a sur cette page aucune place libre où les copies seraient visibles&#xa0;: rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1689,7 +1689,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+24"/>
         <source>%1 (repaired).ztl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (réparé).ztl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1719,7 +1719,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+25"/>
         <source>%1 was opened with changes the instrument needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ouvert avec des modifications nécessaires à l&apos;instrument&#xa0;:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1751,12 +1751,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="-29"/>
         <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Données cartographiques&#xa0;: Natural Earth (domaine public)&#xa0;; localités&#xa0;: GeoNames (CC BY 4.0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (partly loaded, not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (chargé en partie, non enregistré)</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1785,7 +1785,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+1"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Page %1&#xa0;: %2</translation>
+        <translation>Page %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+3"/>
         <source>Russian (field names only, menus in English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe (noms de champs uniquement, menus en anglais)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1869,7 +1869,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
         <location line="-64"/>
         <location line="+52"/>
         <source>Looking for the instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de l&apos;instrument...</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+55"/>
         <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue de champs téléchargé n&apos;a pas été installé, car il contient moins de champs pour %1 que celui utilisé actuellement (%2 au lieu de %3).</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+4"/>
         <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi vers l&apos;instrument sur %1 est en cours&#xa0;: attendez qu&apos;il soit terminé et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2019,17 +2019,17 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="-43"/>
         <source>The connection to the device was lost: check the cable and send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec l&apos;appareil a été perdue&#xa0;: vérifiez le câble et relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé avant tout transfert&#xa0;: l&apos;instrument conserve ce qu&apos;il contenait auparavant.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données ont été envoyées&#xa0;: l&apos;instrument avait confirmé chaque trame avant l&apos;annulation.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2113,12 +2113,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+64"/>
         <source>Stop the firmware upload?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;envoi du micrologiciel&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blocs sur %2 ont été envoyés. Si vous arrêtez maintenant, le micrologiciel de l&apos;instrument sera incomplet&#xa0;: redémarrez l&apos;instrument dans son chargeur d&apos;amorçage (mode mise à jour) et envoyez à nouveau le micrologiciel.</translation>
     </message>
 </context>
 <context>
@@ -2151,12 +2151,12 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+101"/>
         <source>Upload stopped after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi arrêté après %1 blocs sur %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelque chose a répondu pendant %1&#xa0;s, mais pas comme un chargeur d&apos;amorçage (%2 octets tels que «&#xa0;%3&#xa0;»)&#xa0;: allumez l&apos;instrument en mode mise à jour et cliquez à nouveau sur «&#xa0;Envoyer à l&apos;instrument&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2176,7 +2176,7 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+6"/>
         <source>The instrument hung up after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument a coupé la liaison après %1 blocs sur %2.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2201,27 +2201,27 @@ Seule la partie précédant cette ligne a été chargée.</translation>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument en mode mise à jour indique le modèle %1, qui n&apos;est pas un modèle connu (1 à 5)&#xa0;; ce micrologiciel est prévu pour %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet 0x%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument en mode mise à jour envoie %1 à la place du chiffre de son modèle (1 à 5)&#xa0;; ce micrologiciel est prévu pour %2.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel de l&apos;instrument est maintenant incomplet&#xa0;: redémarrez l&apos;instrument dans son chargeur d&apos;amorçage (mode mise à jour) et envoyez à nouveau le micrologiciel.</translation>
     </message>
     <message>
         <location line="+293"/>
         <source>Data timeout...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de réception des données dépassé...%1</translation>
     </message>
     <message>
         <location line="+40"/>

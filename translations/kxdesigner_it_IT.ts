@@ -159,17 +159,17 @@
     <message>
         <location line="+2"/>
         <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
-        <translation type="unfinished"></translation>
+        <translation>cerchio o arco (DC, DA, DB) senza centro (V X=) dopo il suo AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude is not a number (inf or nan)</source>
-        <translation type="unfinished"></translation>
+        <translation>la quota non è un numero (inf o nan)</translation>
     </message>
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+594"/>
         <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file occupa %1 MiB; i file di spazi aerei più grandi di %2 MiB non vengono letti.</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
         <source>File does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella: scegliere al suo interno un file firmware (.ztf).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt firmware file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware danneggiato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown model!</source>
-        <translation type="unfinished"></translation>
+        <translation>modello sconosciuto!</translation>
     </message>
 </context>
 <context>
@@ -668,182 +668,182 @@
         <location filename="../src/document/layoutcheck.cpp" line="+37"/>
         <location line="+16"/>
         <source>Unknown element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sconosciuto</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Data field</source>
-        <translation type="unfinished">Campo dati</translation>
+        <translation>Campo dati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capsule bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra a capsula</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notched scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala con tacca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbered scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala numerata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trace graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico di andamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compass rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa dei venti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speaker icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona altoparlante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell info icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona rete mobile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Battery icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona batteria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellites icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona satelliti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pointer gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore a lancetta</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 field</source>
         <comment>the name of a data field&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Campo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 dial</source>
         <comment>the name of a dial&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quadrante %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2)</source>
         <comment>kind of element, then its field</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on no page</source>
-        <translation type="unfinished"></translation>
+        <translation>in nessuna pagina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>in tutte le pagine</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>on page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nella pagina %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on pages %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nelle pagine %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between page numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <comment>an element, then its pages</comment>
-        <translation type="unfinished">%1% {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The layout has no element on any page: there is nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Il layout non ha elementi in nessuna pagina: non c&apos;è nulla da inviare</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: it is neither saved nor sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: l&apos;elemento non viene né salvato né inviato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha il codice di tipo %2, che l&apos;editor non conosce: l&apos;elemento viene inviato così com&apos;è e disegnato come un riquadro con un punto interrogativo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra l&apos;ID di campo %2, che il catalogo del modello %3 non conosce</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra «%2», che non può essere un quadrante</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has the large font, which its field does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa il carattere grande, che il suo campo non consente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in (%2, %3) di dimensioni %4 x %5 esce dallo schermo di 240 x 320</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Page %1 has trigger bits 0x%2 that are never sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 ha i bit di trigger 0x%2, che non vengono mai inviati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 is disabled: its triggers are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina %1 è disattivata: i suoi trigger non vengono inviati</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name of page %1 has characters that are sent as blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della pagina %1 contiene caratteri che vengono inviati come spazi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The name of page %1 has characters the instrument cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della pagina %1 contiene caratteri che lo strumento non può mostrare</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The name of page %1 is cut to %2 characters when sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della pagina %1 viene troncato a %2 caratteri durante l&apos;invio</translation>
     </message>
 </context>
 <context>
@@ -851,27 +851,27 @@
     <message>
         <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation type="unfinished">Controllo prima dell&apos;invio</translation>
+        <translation>Controllo prima dell&apos;invio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The layout check finds nothing more: the layout is ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo del layout non trova più nulla: il layout è pronto per l&apos;invio.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation type="unfinished">Il controllo del layout ha trovato qualcosa che lo strumento potrebbe non mostrare come previsto. Fare clic su una riga per vederne l&apos;elemento.</translation>
+        <translation>Il controllo del layout ha trovato qualcosa che lo strumento potrebbe non mostrare come previsto. Fare clic su una riga per vederne l&apos;elemento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send anyway</source>
-        <translation type="unfinished">Invia comunque</translation>
+        <translation>Invia comunque</translation>
     </message>
 </context>
 <context>
@@ -902,22 +902,22 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+183"/>
         <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non era in nessuna delle sedici pagine (Screens %2): ora l&apos;elemento non è in nessuna pagina e non viene né salvato né inviato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 era anche in pagine oltre le sedici (Screens %2): queste sono state tolte e ora l&apos;elemento è %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usava il carattere grande, che il suo campo non consente: ora usa il carattere normale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aveva l&apos;intervallo da %2 a %3, oltre i limiti da %4 a %5: ora è da %6 a %7.</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+9"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1427,12 +1427,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-89"/>
         <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata chiesta la chiusura dell&apos;editor, ma non è possibile conservare una copia delle modifiche non salvate (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them now. Asked to stop again, the editor ends without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarle ora. Se viene chiesta di nuovo la chiusura, l&apos;editor si chiude senza di esse.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1532,12 +1532,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+129"/>
         <source>The layout is still being sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il layout è ancora in fase di invio allo strumento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire comunque? Lo strumento resterebbe con un insieme incompleto di pagine; inviare di nuovo il layout per completarlo.</translation>
     </message>
     <message>
         <location line="+152"/>
@@ -1612,7 +1612,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+14"/>
         <source>Removed from %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione rimossa da %1 pagine</translation>
     </message>
     <message>
         <location line="+147"/>
@@ -1622,7 +1622,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+9"/>
         <source>The clipboard holds no layout elements: nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli appunti non contengono elementi di layout: non è stato incollato nulla.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1637,7 +1637,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+11"/>
         <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa pagina non c&apos;è spazio libero dove le copie sarebbero visibili: non è stato aggiunto nulla.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1689,7 +1689,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+24"/>
         <source>%1 (repaired).ztl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (riparato).ztl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1719,7 +1719,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+25"/>
         <source>%1 was opened with changes the instrument needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aperto con modifiche necessarie allo strumento:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1751,12 +1751,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-29"/>
         <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati cartografici: Natural Earth (pubblico dominio); località: GeoNames (CC BY 4.0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (partly loaded, not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (caricato in parte, non salvato)</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1785,7 +1785,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+1"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Pagina %1: %2</translation>
+        <translation>Pagina %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+3"/>
         <source>Russian (field names only, menus in English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo (solo nomi dei campi, menu in inglese)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1869,7 +1869,7 @@ Only the part before that line was loaded.</source>
         <location line="-64"/>
         <location line="+52"/>
         <source>Looking for the instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dello strumento...</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+55"/>
         <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo dei campi scaricato non è stato installato perché ha meno campi per %1 di quello in uso (%2 invece di %3).</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+4"/>
         <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un invio allo strumento su %1: attendere che sia terminato e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -2019,17 +2019,17 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="-43"/>
         <source>The connection to the device was lost: check the cable and send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione con lo strumento si è interrotta: controllare il cavo e inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio annullato prima che fosse inviato qualcosa: lo strumento conserva ciò che conteneva prima.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dati inviati: lo strumento aveva confermato ogni frase prima dell&apos;annullamento.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2113,12 +2113,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+64"/>
         <source>Stop the firmware upload?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere l&apos;invio del firmware?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati inviati %1 blocchi su %2. Se si interrompe ora, il firmware dello strumento resta incompleto: riavviare lo strumento nel suo bootloader (modalità aggiornamento) e inviare di nuovo il firmware.</translation>
     </message>
 </context>
 <context>
@@ -2151,12 +2151,12 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+101"/>
         <source>Upload stopped after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio interrotto dopo %1 blocchi su %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa ha risposto per %1 s, ma non come un bootloader (%2 byte come «%3»): accendere lo strumento in modalità aggiornamento e premere di nuovo Invia.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2176,7 +2176,7 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+6"/>
         <source>The instrument hung up after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento ha chiuso la connessione dopo %1 blocchi su %2.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2201,27 +2201,27 @@ Only the part before that line was loaded.</source>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento in modalità aggiornamento indica il modello %1, che non è un modello noto (da 1 a 5); questo firmware è per %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>il byte 0x%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento in modalità aggiornamento invia %1 al posto della cifra del modello (da 1 a 5); questo firmware è per %2.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware dello strumento ora è incompleto: riavviare lo strumento nel suo bootloader (modalità aggiornamento) e inviare di nuovo il firmware.</translation>
     </message>
     <message>
         <location line="+293"/>
         <source>Data timeout...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto in attesa dei dati...%1</translation>
     </message>
     <message>
         <location line="+40"/>

@@ -159,17 +159,17 @@
     <message>
         <location line="+2"/>
         <source>circle or arc (DC, DA, DB) without a centre (V X=) after its AC</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo ou arco (DC, DA, DB) sem centro (V X=) depois do respetivo AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>altitude is not a number (inf or nan)</source>
-        <translation type="unfinished"></translation>
+        <translation>a altitude não é um número (inf ou nan)</translation>
     </message>
     <message>
         <location filename="../src/airspace/airspace.cpp" line="+594"/>
         <source>The file holds %1 MiB; airspace files larger than %2 MiB are not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro tem %1 MiB; os ficheiros de espaços aéreos com mais de %2 MiB não são lidos.</translation>
     </message>
 </context>
 <context>
@@ -348,32 +348,32 @@
     <message>
         <location filename="../src/firmware/firmwarefile.cpp" line="+68"/>
         <source>File does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro não existe!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder: choose a firmware file (.ztf) in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta: escolha dentro dela um ficheiro de firmware (.ztf).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro inválido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt firmware file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de firmware danificado!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unknown model!</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo desconhecido!</translation>
     </message>
 </context>
 <context>
@@ -668,182 +668,182 @@
         <location filename="../src/document/layoutcheck.cpp" line="+37"/>
         <location line="+16"/>
         <source>Unknown element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento desconhecido</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Data field</source>
-        <translation type="unfinished">Campo de dados</translation>
+        <translation>Campo de dados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capsule bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra em cápsula</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notched scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala com entalhe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbered scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala numerada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trace graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de evolução</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compass rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa dos ventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speaker icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de altifalante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell info icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de rede móvel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Battery icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de bateria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satellites icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de satélites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pointer gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de ponteiro</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 field</source>
         <comment>the name of a data field&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Campo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 dial</source>
         <comment>the name of a dial&apos;s field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrador %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2)</source>
         <comment>kind of element, then its field</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>on no page</source>
-        <translation type="unfinished"></translation>
+        <translation>em nenhuma página</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>em todas as páginas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>on page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>na página %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on pages %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nas páginas %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between page numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2</source>
         <comment>an element, then its pages</comment>
-        <translation type="unfinished">%1% {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The layout has no element on any page: there is nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>O esquema não tem nenhum elemento em nenhuma página: não há nada para enviar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: it is neither saved nor sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o elemento não é guardado nem enviado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has the kind code %2, which the editor does not know: it is sent as it is, and drawn as a box with a question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem o código de tipo %2, que o editor não conhece: o elemento é enviado tal como está e desenhado como uma caixa com um ponto de interrogação</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 shows field id %2, which model %3&apos;s catalog does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra o identificador de campo %2, que o catálogo do modelo %3 não conhece</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 shows &quot;%2&quot;, which cannot be a dial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra «%2», que não pode ser um mostrador</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has the large font, which its field does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa o tipo de letra grande, que o seu campo não permite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 at (%2, %3) size %4 x %5 reaches beyond the 240 x 320 screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em (%2, %3) com o tamanho %4 x %5 sai do ecrã de 240 x 320</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Page %1 has trigger bits 0x%2 that are never sent</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 tem os bits de acionador 0x%2, que nunca são enviados</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 is disabled: its triggers are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 está desativada: os seus acionadores não são enviados</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The name of page %1 has characters that are sent as blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da página %1 contém caracteres que são enviados como espaços</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The name of page %1 has characters the instrument cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da página %1 contém caracteres que o instrumento não consegue mostrar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The name of page %1 is cut to %2 characters when sent</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da página %1 é cortado para %2 caracteres ao ser enviado</translation>
     </message>
 </context>
 <context>
@@ -851,27 +851,27 @@
     <message>
         <location filename="../src/mainwindow/layoutcheckpanel.cpp" line="+62"/>
         <source>Check before sending</source>
-        <translation type="unfinished">Verificação antes de enviar</translation>
+        <translation>Verificação antes do envio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The layout check finds nothing more: the layout is ready to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação do esquema já não encontra nada: o esquema está pronto para ser enviado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The layout check found something the instrument may not show as you expect. Click a line to see its element.</source>
-        <translation type="unfinished">A verificação do esquema encontrou algo que o instrumento pode não mostrar como espera. Clique numa linha para ver o seu elemento.</translation>
+        <translation>A verificação do esquema encontrou algo que o instrumento pode não mostrar como espera. Clique numa linha para ver o respetivo elemento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send anyway</source>
-        <translation type="unfinished">Enviar mesmo assim</translation>
+        <translation>Enviar mesmo assim</translation>
     </message>
 </context>
 <context>
@@ -902,22 +902,22 @@
     <message>
         <location filename="../src/document/layoutfile.cpp" line="+183"/>
         <source>%1 was on no page of the sixteen (Screens %2): it is on no page now, and neither saved nor sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não estava em nenhuma das dezasseis páginas (Screens %2): agora o elemento não está em nenhuma página e não é guardado nem enviado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 was also on pages beyond the sixteen (Screens %2): those were dropped, and it is %3 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 também estava em páginas além das dezasseis (Screens %2): essas foram descartadas e agora o elemento está %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 had the large font, which its field does not allow: it has the normal font now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tinha o tipo de letra grande, que o seu campo não permite: agora tem o tipo de letra normal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 had the range %2 to %3, beyond %4 to %5: it is %6 to %7 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tinha o intervalo de %2 a %3, fora de %4 a %5: agora é de %6 a %7.</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -934,7 +934,7 @@
     <message>
         <location line="+9"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1427,12 +1427,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="-89"/>
         <source>The editor was asked to stop, but no copy of your unsaved changes can be kept (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi pedido ao editor que terminasse, mas não é possível guardar uma cópia das suas alterações não guardadas (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them now. Asked to stop again, the editor ends without them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde-as agora. Se lhe for pedido novamente que termine, o editor termina sem elas.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1532,12 +1532,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+129"/>
         <source>The layout is still being sent to the instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>O esquema ainda está a ser enviado para o instrumento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit anyway? The instrument would be left with an incomplete set of pages; send the layout again to complete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair mesmo assim? O instrumento ficaria com um conjunto incompleto de páginas; envie novamente o esquema para o completar.</translation>
     </message>
     <message>
         <location line="+152"/>
@@ -1612,7 +1612,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+14"/>
         <source>Removed from %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção removida de %1 páginas</translation>
     </message>
     <message>
         <location line="+147"/>
@@ -1622,7 +1622,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+9"/>
         <source>The clipboard holds no layout elements: nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém elementos de esquema: nada foi colado.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1637,7 +1637,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+11"/>
         <source>There is no free place on this page where the copies could be seen: nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum lugar livre nesta página onde as cópias fiquem visíveis: nada foi adicionado.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1689,7 +1689,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+24"/>
         <source>%1 (repaired).ztl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reparado).ztl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1719,7 +1719,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+25"/>
         <source>%1 was opened with changes the instrument needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi aberto com alterações de que o instrumento precisa:</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1751,12 +1751,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="-29"/>
         <source>Map data: Natural Earth (public domain); towns: GeoNames (CC BY 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do mapa: Natural Earth (domínio público); localidades: GeoNames (CC BY 4.0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (partly loaded, not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (carregado em parte, não guardado)</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1785,7 +1785,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+1"/>
         <source>Page %1: %2</source>
-        <translation type="unfinished">Página %1: %2</translation>
+        <translation>Página %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1833,7 +1833,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+3"/>
         <source>Russian (field names only, menus in English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo (apenas nomes dos campos, menus em inglês)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1869,7 +1869,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
         <location line="-64"/>
         <location line="+52"/>
         <source>Looking for the instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar o instrumento...</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+55"/>
         <source>The downloaded field catalog was not installed because it has fewer fields for the %1 than the one in use (%2 instead of %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de campos transferido não foi instalado porque tem menos campos para %1 do que o que está em uso (%2 em vez de %3).</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2003,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+4"/>
         <source>An upload to the instrument on %1 is in progress: wait until it has ended and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está em curso um envio para o instrumento em %1: aguarde até que termine e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2019,17 +2019,17 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="-43"/>
         <source>The connection to the device was lost: check the cable and send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdeu-se a ligação ao instrumento: verifique o cabo e envie novamente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upload cancelled before anything was sent: the instrument keeps what it held before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio cancelado antes de ser enviado qualquer dado: o instrumento mantém o que tinha antes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All data sent: the instrument had acknowledged every sentence before the cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dados enviados: o instrumento tinha confirmado cada frase antes do cancelamento.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2113,12 +2113,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+64"/>
         <source>Stop the firmware upload?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper o envio do firmware?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 blocks have been sent. If you stop now, the instrument&apos;s firmware is incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram enviados %1 de %2 blocos. Se interromper agora, o firmware do instrumento fica incompleto: reinicie o instrumento no carregador de arranque (modo de atualização) e envie novamente o firmware.</translation>
     </message>
 </context>
 <context>
@@ -2151,12 +2151,12 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+101"/>
         <source>Upload stopped after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio interrompido após %1 de %2 blocos.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Something answered for %1 s, but not as a boot loader does (%2 bytes such as &quot;%3&quot;): switch the instrument on in update mode and press Send again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo respondeu durante %1 s, mas não como um carregador de arranque (%2 bytes como «%3»): ligue o instrumento em modo de atualização e prima Enviar novamente.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2176,7 +2176,7 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+6"/>
         <source>The instrument hung up after %1 of %2 blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento cortou a ligação após %1 de %2 blocos.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2201,27 +2201,27 @@ Só foi carregada a parte anterior a essa linha.</translation>
     <message>
         <location line="+2"/>
         <source>The instrument in update mode reports model %1, which is no known model (1 to 5); this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento em modo de atualização indica o modelo %1, que não é nenhum modelo conhecido (1 a 5); este firmware destina-se a %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>o byte 0x%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The instrument in update mode answers %1 where its model digit (1 to 5) belongs; this firmware is for the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento em modo de atualização envia %1 no lugar do algarismo do modelo (1 a 5); este firmware destina-se a %2.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The instrument&apos;s firmware is now incomplete: restart the instrument into its boot loader (update mode) and send the firmware again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O firmware do instrumento está agora incompleto: reinicie o instrumento no carregador de arranque (modo de atualização) e envie novamente o firmware.</translation>
     </message>
     <message>
         <location line="+293"/>
         <source>Data timeout...%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado à espera de dados...%1</translation>
     </message>
     <message>
         <location line="+40"/>
