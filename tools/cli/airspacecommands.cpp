@@ -267,7 +267,9 @@ int runRenderAirspace(CliContext &cli, QStringList args)
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&picture);
-        map.paint(painter, size, AirspaceMapViewport::fitting(map.bounds(), size), state, QGuiApplication::palette());
+        // Home stays in the picture even when the airspaces lie elsewhere.
+        const QRectF shown = fit.bHome ? map.boundsWith(fit.home) : map.bounds();
+        map.paint(painter, size, AirspaceMapViewport::fitting(shown, size), state, QGuiApplication::palette());
     }
     return cli.writePicture(picture, output);
 }
