@@ -252,6 +252,18 @@ QRectF AirspaceMap::boundsWith(const GeoPoint &point) const
     return spanning(m_bounds, project(point));
 }
 
+AirspaceMapViewport AirspaceMap::fittingWithHome(const GeoPoint &home, const QSizeF &size) const
+{
+    const double margin = HomeMarkRadius + 2.0;
+    const AirspaceMapViewport plain = AirspaceMapViewport::fitting(m_bounds, size);
+    const QPointF at = plain.toPixels(project(home), size);
+    if (QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin).contains(at))
+        return plain;
+    // Fitted into a picture smaller by the mark on every side, then drawn in the whole one.
+    const QSizeF inner(std::max(size.width() - 2 * margin, 1.0), std::max(size.height() - 2 * margin, 1.0));
+    return AirspaceMapViewport::fitting(boundsWith(home), inner);
+}
+
 int AirspaceMap::positionAt(const QPointF &mapPoint, double lineTolerance) const
 {
     // A shape across the map's far meridian reaches beyond x = +-180 degrees,
@@ -412,10 +424,11 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
         QPen markerPen(ink, 2.0);
         painter.setPen(markerPen);
         painter.drawEllipse(at, 6.0, 6.0);
-        painter.drawLine(at + QPointF(-10, 0), at + QPointF(-3, 0));
-        painter.drawLine(at + QPointF(3, 0), at + QPointF(10, 0));
-        painter.drawLine(at + QPointF(0, -10), at + QPointF(0, -3));
-        painter.drawLine(at + QPointF(0, 3), at + QPointF(0, 10));
+        const double r = HomeMarkRadius;
+        painter.drawLine(at + QPointF(-r, 0), at + QPointF(-3, 0));
+        painter.drawLine(at + QPointF(3, 0), at + QPointF(r, 0));
+        painter.drawLine(at + QPointF(0, -r), at + QPointF(0, -3));
+        painter.drawLine(at + QPointF(0, 3), at + QPointF(0, r));
     }
     painter.setTransform(outer);
     if (state.legend)

@@ -68,6 +68,11 @@ public:
     QRectF homeArea(const GeoPoint &home, double radiusKm) const;
     // The airspaces' bounds stretched to take in a position as well.
     QRectF boundsWith(const GeoPoint &point) const;
+    // The viewport that shows every airspace and home's mark whole: the one that
+    // shows the airspaces alone when the mark lies well inside it already.
+    AirspaceMapViewport fittingWithHome(const GeoPoint &home, const QSizeF &size) const;
+    // Pixels from home to the ends of its mark's cross.
+    static constexpr double HomeMarkRadius = 10.0;
 
     QPointF project(const GeoPoint &point) const;
     GeoPoint unproject(const QPointF &mapPoint) const;

@@ -268,8 +268,9 @@ int runRenderAirspace(CliContext &cli, QStringList args)
     {
         QPainter painter(&picture);
         // Home stays in the picture even when the airspaces lie elsewhere.
-        const QRectF shown = fit.bHome ? map.boundsWith(fit.home) : map.bounds();
-        map.paint(painter, size, AirspaceMapViewport::fitting(shown, size), state, QGuiApplication::palette());
+        const AirspaceMapViewport viewport = fit.bHome ? map.fittingWithHome(fit.home, size)
+                                                       : AirspaceMapViewport::fitting(map.bounds(), size);
+        map.paint(painter, size, viewport, state, QGuiApplication::palette());
     }
     return cli.writePicture(picture, output);
 }
