@@ -36,7 +36,7 @@ AirspacePlanner::AirspacePlanner(QWidget *parent)
     floorLimit->setObjectName(QStringLiteral("plannerFloorLimit"));
     floorLimit->setPlaceholderText(tr("No limit"));
     floorLimit->setClearButtonEnabled(true);
-    floorLimit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 feet")) + 40);
+    floorLimit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 feet")) + 40);
     floorLimit->setToolTip(tr("Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), "
                               "feet (10000 ft) or a flight level (FL95); leave it empty for no limit."));
     flightLevel = new QLabel(this);
@@ -189,7 +189,9 @@ void AirspacePlanner::showFloorLimit()
     if (!m_floorUnderstood) {
         // Refused where the pilot looks, in a colour that reads on light and dark themes alike.
         shown.setColor(QPalette::WindowText, QColor(220, 40, 40));
-        flightLevel->setText(tr("Not understood: type 3000 m, 10000 ft or FL95"));
+        flightLevel->setText(tr("Not understood"));
+        flightLevel->setToolTip(tr("Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); "
+                                   "leave it empty for no limit."));
     } else if (std::isfinite(m_filter.maxFloorMetres) && !floorLimit->text().trimmed().isEmpty()) {
         flightLevel->setText(tr("= %1 m, FL %2")
                                  .arg(std::llround(m_filter.maxFloorMetres))
@@ -197,7 +199,13 @@ void AirspacePlanner::showFloorLimit()
     } else {
         flightLevel->clear();
     }
+    if (m_floorUnderstood)
+        flightLevel->setToolTip(QString());
     flightLevel->setPalette(shown);
+    // The field's own text too, where the pilot is typing.
+    QPalette typed = floorLimit->palette();
+    typed.setColor(QPalette::Text, m_floorUnderstood ? palette().color(QPalette::Text) : shown.color(QPalette::WindowText));
+    floorLimit->setPalette(typed);
 }
 
 void AirspacePlanner::setHome(const GeoPoint &home)

@@ -530,9 +530,9 @@ void ASpaceList::addReadFile(AirspaceFile file, AirSpace::ReadError error, const
     } else if (file.airspaces.empty()) {
         read.outcome = AirspaceFileOutcome::NoGeometry;
         readNotes << (file.withoutGeometry > 0
-                          ? tr("%1 holds no airspace with a geometry (%n airspace(s) without any).", "",
-                               file.withoutGeometry)
+                          ? tr("%1 holds no airspace with a geometry (airspaces without any: %2).")
                                 .arg(name)
+                                .arg(file.withoutGeometry)
                           : tr("%1 holds no airspace with a geometry.").arg(name));
     }
     reads.append(read);
@@ -541,7 +541,7 @@ void ASpaceList::addReadFile(AirspaceFile file, AirSpace::ReadError error, const
         return;
     }
     if (file.withoutGeometry > 0)
-        readNotes << tr("%1: %n airspace(s) without a geometry left out.", "", file.withoutGeometry).arg(name);
+        readNotes << tr("%1: airspaces without a geometry left out: %2.").arg(name).arg(file.withoutGeometry);
 
     QTreeWidgetItem *fileRow = makeFileRow(file);
     const int setAside = file.setAsideCount();
