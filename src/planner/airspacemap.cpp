@@ -4,17 +4,22 @@
 #include "planner/basemapdrawing.h"
 #include "planner/plannergeodesy.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = GeoPoint::DegreesPerRadian;
 constexpr int kCircleSteps = 72;
+// Pixels across an airspace drawn as a line.
+constexpr double LineWidth = 3.0;
 
 double shoelaceArea(const QPolygonF &p)
 {
@@ -44,6 +49,54 @@ QPolygonF thinned(const QPolygonF &in, double tolerance)
     if (in.size() > 1)
         out.append(in.last());
     return out;
+}
+
+// Whether two boxes meet, edges included: the box of a line along a parallel or
+// a meridian has no area, and QRectF::intersects never finds it.
+bool touches(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+QRectF spanning(const QRectF &r, const QPointF &p)
+{
+    if (r.isNull())
+        return QRectF(p, QSizeF(0, 0));
+    if (touches(r, QRectF(p, QSizeF(0, 0))))
+        return r;   // unchanged to the last bit
+    return QRectF(QPointF(std::min(r.left(), p.x()), std::min(r.top(), p.y())),
+                  QPointF(std::max(r.right(), p.x()), std::max(r.bottom(), p.y())));
+}
+
+double segmentDistance(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 > 0.0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::sqrt(QPointF::dotProduct(d, d));
+}
+
+// The shortest distance from p to an open chain of points (a single point included).
+double chainDistance(const QPointF &p, const QPolygonF &chain)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < chain.size(); ++i)
+        best = std::min(best, segmentDistance(p, chain[i], chain[i + 1 < chain.size() ? i + 1 : i]));
+    return best;
+}
+
+// A line or a dot: what an airspace of one or two points is on the map.
+void drawLineShape(QPainter &painter, const QPolygonF &points, const QColor &colour, double width)
+{
+    QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (points.size() == 1)
+        painter.drawPoint(points.first());
+    else
+        painter.drawPolyline(points);
 }
 
 } // namespace
@@ -128,6 +181,7 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
     m_shapes.clear();
     m_paintOrder.clear();
     m_slotColours.clear();
+    m_slotClasses.clear();
     m_positionOfIndex.clear();
 
     // Reference meridian: the mean direction of every point, so that data on both
@@ -174,7 +228,9 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
         if (slot == slotOfClass.end()) {
             slot = slotOfClass.insert(a.classKeyword, m_slotColours.size());
             m_slotColours.append(classColour(a.classKeyword));
+            m_slotClasses.append(a.classKeyword);
         }
+        s.bLine = !s.outline.isEmpty() && s.outline.size() < 3;
         s.colourSlot = *slot;
         if (!s.outline.isEmpty())
             m_bounds = m_bounds.isNull() ? s.box : m_bounds.united(s.box);
@@ -184,7 +240,31 @@ void AirspaceMap::setAirspaces(const QVector<PlannerAirspace> &airspaces)
                      [this](int x, int y) { return m_shapes[x].area > m_shapes[y].area; });
 }
 
-int AirspaceMap::positionAt(const QPointF &mapPoint) const
+QRectF AirspaceMap::homeArea(const GeoPoint &home, double radiusKm) const
+{
+    // Without a radius, the country around home.
+    constexpr double AroundHomeKm = 25.0;
+    return circleOutline(home, radiusKm > 0.0 ? radiusKm : AroundHomeKm).boundingRect();
+}
+
+QRectF AirspaceMap::boundsWith(const GeoPoint &point) const
+{
+    return spanning(m_bounds, project(point));
+}
+
+AirspaceMapViewport AirspaceMap::fittingWithHome(const GeoPoint &home, const QSizeF &size) const
+{
+    const double margin = HomeMarkRadius + 2.0;
+    const AirspaceMapViewport plain = AirspaceMapViewport::fitting(m_bounds, size);
+    const QPointF at = plain.toPixels(project(home), size);
+    if (QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin).contains(at))
+        return plain;
+    // Fitted into a picture smaller by the mark on every side, then drawn in the whole one.
+    const QSizeF inner(std::max(size.width() - 2 * margin, 1.0), std::max(size.height() - 2 * margin, 1.0));
+    return AirspaceMapViewport::fitting(boundsWith(home), inner);
+}
+
+int AirspaceMap::positionAt(const QPointF &mapPoint, double lineTolerance) const
 {
     // A shape across the map's far meridian reaches beyond x = +-180 degrees,
     // where the same place has a second map point, a turn of the earth away.
@@ -196,7 +276,11 @@ int AirspaceMap::positionAt(const QPointF &mapPoint) const
         if (best >= 0 && s.area >= m_shapes[best].area)
             continue;
         for (const QPointF &p : candidates) {
-            if (s.box.contains(p) && s.outline.containsPoint(p, Qt::OddEvenFill)) {
+            const bool bOn = s.bLine ? touches(s.box.adjusted(-lineTolerance, -lineTolerance, lineTolerance, lineTolerance),
+                                               QRectF(p, QSizeF(0, 0)))
+                                           && chainDistance(p, s.outline) <= lineTolerance
+                                     : s.box.contains(p) && s.outline.containsPoint(p, Qt::OddEvenFill);
+            if (bOn) {
                 best = i;
                 break;
             }
@@ -258,8 +342,15 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
     painter.setPen(greyPen);
     painter.setBrush(Qt::NoBrush);
     for (int i : m_paintOrder) {
-        if (!chosen(i) && m_shapes[i].box.intersects(visible))
+        if (!chosen(i) && !m_shapes[i].bLine && touches(m_shapes[i].box, visible))
             painter.drawPolygon(outlineAt(i, level));
+    }
+    // A line has no inside to fill: it is drawn broad enough to see and to point at.
+    QColor greyLine = grey;
+    greyLine.setAlpha(160);
+    for (int i : m_paintOrder) {
+        if (!chosen(i) && m_shapes[i].bLine && touches(m_shapes[i].box, visible))
+            drawLineShape(painter, m_shapes[i].outline, greyLine, LineWidth);
     }
 
     // Ticked airspace filled in its class's colour, largest first. The fill is not
@@ -270,9 +361,13 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
     pen.setWidthF(1.0);
     for (int i : m_paintOrder) {
         const Shape &s = m_shapes[i];
-        if (!chosen(i) || !s.box.intersects(visible))
+        if (!chosen(i) || !touches(s.box, visible))
             continue;
         QColor c = m_slotColours[s.colourSlot];
+        if (s.bLine) {
+            drawLineShape(painter, s.outline, c, LineWidth);
+            continue;
+        }
         pen.setColor(c);
         c.setAlpha(90);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -295,12 +390,17 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
         painter.setPen(marked);
         painter.setBrush(c);
         const QPolygonF &outline = outlineAt(state.highlighted, level);
-        painter.drawPolygon(outline);
-        QPen inner(palette.color(QPalette::HighlightedText), 1.0);
-        inner.setCosmetic(true);
-        painter.setPen(inner);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(outline);
+        if (m_shapes[state.highlighted].bLine) {
+            drawLineShape(painter, outline, palette.color(QPalette::Highlight), LineWidth + 3.0);
+            drawLineShape(painter, outline, palette.color(QPalette::HighlightedText), 1.0);
+        } else {
+            painter.drawPolygon(outline);
+            QPen inner(palette.color(QPalette::HighlightedText), 1.0);
+            inner.setCosmetic(true);
+            painter.setPen(inner);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolygon(outline);
+        }
     }
 
     if (state.hasHome) {
@@ -324,18 +424,99 @@ void AirspaceMap::paint(QPainter &painter, const QSizeF &size, const AirspaceMap
         QPen markerPen(ink, 2.0);
         painter.setPen(markerPen);
         painter.drawEllipse(at, 6.0, 6.0);
-        painter.drawLine(at + QPointF(-10, 0), at + QPointF(-3, 0));
-        painter.drawLine(at + QPointF(3, 0), at + QPointF(10, 0));
-        painter.drawLine(at + QPointF(0, -10), at + QPointF(0, -3));
-        painter.drawLine(at + QPointF(0, 3), at + QPointF(0, 10));
+        const double r = HomeMarkRadius;
+        painter.drawLine(at + QPointF(-r, 0), at + QPointF(-3, 0));
+        painter.drawLine(at + QPointF(3, 0), at + QPointF(r, 0));
+        painter.drawLine(at + QPointF(0, -r), at + QPointF(0, -3));
+        painter.drawLine(at + QPointF(0, 3), at + QPointF(0, r));
     }
+    painter.setTransform(outer);
+    if (state.legend)
+        paintLegend(painter, size, palette);
     painter.restore();
+}
+
+QVector<AirspaceMapLegendEntry> AirspaceMap::legendLayout(const QSizeF &size, const QFont &font, QRectF *box) const
+{
+    constexpr double Margin = 8.0, Padding = 6.0, Gap = 10.0, Spacing = 4.0;
+    const QFontMetricsF metrics(font);
+    const double swatchSide = std::round(metrics.ascent());
+    const double rowHeight = std::max(swatchSide, metrics.height());
+    const double widest = std::max(size.width() - 2 * (Margin + Padding), 40.0);
+
+    QVector<int> order;
+    for (int i = 0; i < m_slotClasses.size(); ++i)
+        order.append(i);
+    std::sort(order.begin(), order.end(), [this](int a, int b) {
+        return QString::compare(m_slotClasses[a], m_slotClasses[b], Qt::CaseInsensitive) < 0;
+    });
+    // Laid out from the top left of the box in rows, then moved to the picture's lower left corner.
+    QVector<AirspaceMapLegendEntry> entries;
+    double x = 0.0, y = 0.0, right = 0.0;
+    for (int slot : qAsConst(order)) {
+        AirspaceMapLegendEntry e;
+        e.classKeyword = m_slotClasses[slot];
+        e.colour = m_slotColours[slot];
+        const QString text = e.classKeyword.isEmpty() ? QCoreApplication::translate("AirspaceMap", "(none)") : e.classKeyword;
+        const double width = swatchSide + Spacing + metrics.horizontalAdvance(text);
+        if (x > 0.0 && x + width > widest) {
+            x = 0.0;
+            y += rowHeight + Spacing;
+        }
+        e.swatch = QRectF(x, y + (rowHeight - swatchSide) / 2.0, swatchSide, swatchSide);
+        e.label = QRectF(x + swatchSide + Spacing, y, width - swatchSide - Spacing, rowHeight);
+        right = std::max(right, x + width);
+        x += width + Gap;
+        entries.append(e);
+    }
+    const QRectF inner(0, 0, right, entries.isEmpty() ? 0.0 : y + rowHeight);
+    const QPointF shift(Margin + Padding, size.height() - Margin - Padding - inner.height());
+    for (AirspaceMapLegendEntry &e : entries) {
+        e.swatch.translate(shift);
+        e.label.translate(shift);
+    }
+    if (box)
+        *box = entries.isEmpty() ? QRectF() : inner.translated(shift).adjusted(-Padding, -Padding, Padding, Padding);
+    return entries;
+}
+
+void AirspaceMap::paintLegend(QPainter &painter, const QSizeF &size, const QPalette &palette) const
+{
+    QRectF box;
+    const QVector<AirspaceMapLegendEntry> entries = legendLayout(size, painter.font(), &box);
+    if (entries.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QColor ground = palette.color(QPalette::Base);
+    ground.setAlpha(225);
+    QColor edge = palette.color(QPalette::Text);
+    edge.setAlpha(90);
+    painter.setPen(edge);
+    painter.setBrush(ground);
+    painter.drawRect(box);
+    painter.setPen(palette.color(QPalette::Text));
+    for (const AirspaceMapLegendEntry &e : entries) {
+        // The colour of a ticked airspace's outline, which its fill only tints.
+        painter.fillRect(e.swatch, e.colour);
+        const QString text = e.classKeyword.isEmpty() ? QCoreApplication::translate("AirspaceMap", "(none)") : e.classKeyword;
+        painter.drawText(e.label, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+}
+
+QString airspaceAltitudeText(double metres)
+{
+    return QCoreApplication::translate("AirspaceMap", "%1 m (%2 ft)")
+        .arg(std::llround(metres))
+        .arg(std::llround(metres / 0.3048));
 }
 
 QString airspaceMapToolTip(const PlannerAirspace &a)
 {
-    // The same words as the airspace tree's tool tip.
-    return QStringLiteral("Name:<b>%1</b><br>Class:<b>%2</b><br>Floor:%3<br>Ceiling:%4<br>")
-        .arg(a.name.toHtmlEscaped(), a.classKeyword.toHtmlEscaped(), QString::number(a.floorMetres, 'g', 6),
-             QString::number(a.ceilingMetres, 'g', 6));
+    QString tip = QCoreApplication::translate("AirspaceMap", "Name: <b>%1</b><br>Class: <b>%2</b>")
+                      .arg(a.name.toHtmlEscaped(), a.classKeyword.toHtmlEscaped());
+    if (!a.typeKeyword.isEmpty())
+        tip += QCoreApplication::translate("AirspaceMap", "<br>Type: <b>%1</b>").arg(a.typeKeyword.toHtmlEscaped());
+    tip += QCoreApplication::translate("AirspaceMap", "<br>Floor: %1<br>Ceiling: %2")
+               .arg(airspaceAltitudeText(a.floorMetres), airspaceAltitudeText(a.ceilingMetres));
+    return tip;
 }

@@ -14,8 +14,10 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <QVector>
 
+class QFont;
 class QPainter;
 
 // Which part of the map is shown: the map point at the middle of the picture
@@ -39,6 +41,15 @@ struct AirspaceMapState {
     GeoPoint home;
     double reachedKm = 0.0;      // radius drawn around home (0: none)
     bool basemap = true;         // coast, lakes, borders and towns under the airspace
+    bool legend = false;         // the class colours in a corner (the map widget shows them)
+};
+
+// One class in the map's legend, laid out in the picture's pixels.
+struct AirspaceMapLegendEntry {
+    QString classKeyword;
+    QColor colour;
+    QRectF swatch;
+    QRectF label;
 };
 
 class AirspaceMap
@@ -52,6 +63,16 @@ public:
     int positionOf(int index) const { return m_positionOfIndex.value(index, -1); }
     const QPolygonF &outline(int position) const { return m_shapes[position].outline; }
     QRectF bounds() const { return m_bounds; }
+    // The part of the map to show for home and the radius a fit reached: the
+    // ring around home, or some kilometres around it without a radius.
+    QRectF homeArea(const GeoPoint &home, double radiusKm) const;
+    // The airspaces' bounds stretched to take in a position as well.
+    QRectF boundsWith(const GeoPoint &point) const;
+    // The viewport that shows every airspace and home's mark whole: the one that
+    // shows the airspaces alone when the mark lies well inside it already.
+    AirspaceMapViewport fittingWithHome(const GeoPoint &home, const QSizeF &size) const;
+    // Pixels from home to the ends of its mark's cross.
+    static constexpr double HomeMarkRadius = 10.0;
 
     QPointF project(const GeoPoint &point) const;
     GeoPoint unproject(const QPointF &mapPoint) const;
@@ -60,7 +81,13 @@ public:
 
     // The airspace under a map point: the smallest one containing it, so that
     // airspace inside bigger ones can be reached; -1 where there is none.
-    int positionAt(const QPointF &mapPoint) const;
+    // Airspaces given as one or two points (a line) have no inside: they are
+    // found within lineTolerance map units of their points and segments.
+    int positionAt(const QPointF &mapPoint, double lineTolerance = 0.0) const;
+
+    // The classes present, each once in alphabetical order, laid out in a box
+    // in the picture's lower left corner; the box's rect goes to box.
+    QVector<AirspaceMapLegendEntry> legendLayout(const QSizeF &size, const QFont &font, QRectF *box = nullptr) const;
 
     // Colour of a class keyword; readable on light and dark backgrounds.
     static QColor classColour(const QString &classKeyword);
@@ -80,14 +107,17 @@ private:
         QRectF box;
         double area = 0.0;
         int colourSlot = 0;
+        bool bLine = false;  // fewer than three points: drawn as a line (or a dot), not an area
     };
     QPolygonF projectChain(const QVector<GeoPoint> &points) const;
+    void paintLegend(QPainter &painter, const QSizeF &size, const QPalette &palette) const;
     const QPolygonF &outlineAt(int position, int level) const;
 
     QVector<PlannerAirspace> m_airspaces;
     QVector<Shape> m_shapes;
     QVector<int> m_paintOrder;          // largest first, so small ones lie on top
     QVector<QColor> m_slotColours;      // one per class met
+    QStringList m_slotClasses;          // the class of each slot
     QHash<int, int> m_positionOfIndex;
     QRectF m_bounds;
     // The reached-radius ring of the last frame: home rarely moves between frames.
@@ -98,5 +128,8 @@ private:
     double m_xScale = 1.0;              // cos(middle latitude)
 };
 
-// The hover text of an airspace: name, class, floor and ceiling (HTML, escaped).
+// The hover text of an airspace: name, class (and type), floor and ceiling with
+// their units (HTML, escaped).
 QString airspaceMapToolTip(const PlannerAirspace &airspace);
+// An altitude in metres as the tool tip shows it: "1981 m (6500 ft)".
+QString airspaceAltitudeText(double metres);

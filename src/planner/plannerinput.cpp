@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -152,4 +154,16 @@ FloorLimitText parseFloorLimitText(const QString &input)
         result.text = QStringLiteral("%1 m").arg(number);
     }
     return result;
+}
+
+QString floorLimitTextOf(double metres)
+{
+    const auto whole = [](double x) { return std::fabs(x - std::round(x)) < 1e-6; };
+    if (!whole(metres)) {
+        if (whole(metres / 30.48))
+            return QStringLiteral("FL%1").arg(std::llround(metres / 30.48));
+        if (whole(metres / 0.3048))
+            return QStringLiteral("%1 ft").arg(std::llround(metres / 0.3048));
+    }
+    return parseFloorLimitText(QString::number(metres, 'g', 10)).text;
 }

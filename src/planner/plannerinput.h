@@ -48,6 +48,10 @@ struct FloorLimitText {
     QString text;          // what was understood, written alike every time: "3000 m", "10000 ft", "FL95"
 };
 FloorLimitText parseFloorLimitText(const QString &input);
+// A limit in metres written so that parseFloorLimitText reads it back to the
+// same metres: a flight level where the metres are one that is not also whole
+// metres (FL 195 is 5943.6 m), feet likewise, whole or decimal metres otherwise.
+QString floorLimitTextOf(double metres);
 
 // Fits the nearest airspaces into the instrument's memory and chooses exactly
 // those in the selection (every other airspace unchosen): what the airspace

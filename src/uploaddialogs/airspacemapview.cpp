@@ -16,6 +16,7 @@ AirspaceMapView::AirspaceMapView(QWidget *parent)
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    m_state.legend = true;
 }
 
 void AirspaceMapView::setAirspaces(const QVector<PlannerAirspace> &airspaces)
@@ -84,8 +85,25 @@ int AirspaceMapView::highlighted() const
 void AirspaceMapView::zoomToFit()
 {
     m_fitOnResize = true;
-    m_viewport = AirspaceMapViewport::fitting(m_map.bounds(), size());
+    m_fitArea = m_map.bounds();
+    m_viewport = AirspaceMapViewport::fitting(m_fitArea, size());
     update();
+}
+
+void AirspaceMapView::zoomToHome()
+{
+    if (!m_state.hasHome)
+        return;
+    m_fitOnResize = true;
+    m_fitArea = m_map.homeArea(m_state.home, m_state.reachedKm);
+    m_viewport = AirspaceMapViewport::fitting(m_fitArea, size());
+    update();
+}
+
+double AirspaceMapView::lineTolerance() const
+{
+    // A few pixels either side of the drawn line.
+    return 4.0 / m_viewport.pixelsPerUnit;
 }
 
 void AirspaceMapView::setViewport(const AirspaceMapViewport &viewport)
@@ -107,7 +125,7 @@ GeoPoint AirspaceMapView::geoPoint(const QPointF &widgetPoint) const
 
 int AirspaceMapView::indexAt(const QPointF &widgetPoint) const
 {
-    const int pos = m_map.positionAt(m_viewport.toMap(widgetPoint, size()));
+    const int pos = m_map.positionAt(m_viewport.toMap(widgetPoint, size()), lineTolerance());
     return pos >= 0 ? m_map.airspace(pos).index : -1;
 }
 
@@ -115,7 +133,7 @@ bool AirspaceMapView::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int pos = m_map.positionAt(m_viewport.toMap(help->pos(), size()));
+        const int pos = m_map.positionAt(m_viewport.toMap(help->pos(), size()), lineTolerance());
         if (pos >= 0) {
             QToolTip::showText(help->globalPos(), airspaceMapToolTip(m_map.airspace(pos)), this);
         } else {
@@ -136,7 +154,7 @@ void AirspaceMapView::paintEvent(QPaintEvent *)
 void AirspaceMapView::resizeEvent(QResizeEvent *)
 {
     if (m_fitOnResize)
-        m_viewport = AirspaceMapViewport::fitting(m_map.bounds(), size());
+        m_viewport = AirspaceMapViewport::fitting(m_fitArea, size());
 }
 
 void AirspaceMapView::wheelEvent(QWheelEvent *event)
@@ -200,7 +218,7 @@ void AirspaceMapView::mouseReleaseEvent(QMouseEvent *event)
         unsetCursor();
         return;
     }
-    const int pos = m_map.positionAt(m_viewport.toMap(event->pos(), size()));
+    const int pos = m_map.positionAt(m_viewport.toMap(event->pos(), size()), lineTolerance());
     if (pos < 0)
         return;
     const int index = m_map.airspace(pos).index;

@@ -1,7 +1,7 @@
 // The planner's map widget: the loaded airspaces drawn by AirspaceMap, ticked
 // ones filled; a click ticks or unticks the airspace under the cursor, the wheel
 // zooms about the cursor and a drag pans; hovering names the airspace; a right
-// click offers its place as home.
+// click offers its place as home. A legend of the class colours lies in a corner.
 #pragma once
 
 #include "planner/airspacemap.h"
@@ -35,6 +35,9 @@ public:
     int highlighted() const;
 
     void zoomToFit();
+    // Shows home and the radius a fit reached (or the country around home), and
+    // keeps that part in view as the widget's size changes, until a zoom or pan.
+    void zoomToHome();
     AirspaceMapViewport viewport() const { return m_viewport; }
     void setViewport(const AirspaceMapViewport &viewport);
 
@@ -65,10 +68,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Map units within which a line airspace is under the cursor.
+    double lineTolerance() const;
+
     AirspaceMap m_map;
     AirspaceMapState m_state;
     AirspaceMapViewport m_viewport;
     bool m_fitOnResize = true;    // until the user zooms or pans, the map follows the widget's size
+    QRectF m_fitArea;             // what it then keeps in view
     QPoint m_pressPos;
     QPointF m_pressCentre;
     bool m_pressed = false;

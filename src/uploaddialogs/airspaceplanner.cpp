@@ -1,12 +1,13 @@
 #include "uploaddialogs/airspaceplanner.h"
 
+#include "planner/plannerinput.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -15,46 +16,9 @@
 namespace {
 
 constexpr int ClassKeywordRole = Qt::UserRole + 1;
-constexpr int NoFloorLimit = -1;   // the spin box's lowest value, shown as "No limit"
 constexpr double MetresPerFlightLevel = 30.48;
 
-QString stripSuffix(const QString &text, const QString &suffix)
-{
-    QString t = text;
-    if (!suffix.isEmpty() && t.endsWith(suffix))
-        t.chop(suffix.size());
-    return t.trimmed();
-}
-
-bool isFlightLevelText(const QString &text)
-{
-    return text.startsWith(QLatin1Char('F'), Qt::CaseInsensitive);
-}
-
 } // namespace
-
-QValidator::State FloorLimitSpinBox::validate(QString &text, int &pos) const
-{
-    const QString t = stripSuffix(text, suffix());
-    if (!isFlightLevelText(t))
-        return QSpinBox::validate(text, pos);
-    static const QRegularExpression started(QStringLiteral("^FL?\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    if (started.match(t).hasMatch())
-        return QValidator::Intermediate;
-    double metres = 0.0;
-    if (!parseFloorLimit(t, &metres))
-        return QValidator::Invalid;
-    return metres <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-int FloorLimitSpinBox::valueFromText(const QString &text) const
-{
-    const QString t = stripSuffix(text, suffix());
-    double metres = 0.0;
-    if (isFlightLevelText(t) && parseFloorLimit(t, &metres))
-        return qRound(metres);
-    return QSpinBox::valueFromText(text);
-}
 
 AirspacePlanner::AirspacePlanner(QWidget *parent)
     : QGroupBox(tr("Fit to the instrument's memory"), parent)
@@ -66,20 +30,21 @@ AirspacePlanner::AirspacePlanner(QWidget *parent)
     homeEdit->setPlaceholderText(tr("45.9 6.1, 45°54'N 6°07'E or N45 54.0 E006 07.0; or right-click the map"));
     homeEdit->setClearButtonEnabled(true);
 
-    floorLimit = new FloorLimitSpinBox(this);
+    // A line edit rather than a spin box: pilots give this limit in feet or as a
+    // flight level as often as in metres, and the filter keeps it exactly.
+    floorLimit = new QLineEdit(this);
     floorLimit->setObjectName(QStringLiteral("plannerFloorLimit"));
-    floorLimit->setRange(NoFloorLimit, 30000);
-    floorLimit->setSingleStep(100);
-    floorLimit->setSuffix(tr(" m"));
-    floorLimit->setSpecialValueText(tr("No limit"));
-    floorLimit->setValue(NoFloorLimit);
-    floorLimit->setToolTip(tr("Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195."));
+    floorLimit->setPlaceholderText(tr("No limit"));
+    floorLimit->setClearButtonEnabled(true);
+    floorLimit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 feet")) + 40);
+    floorLimit->setToolTip(tr("Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), "
+                              "feet (10000 ft) or a flight level (FL95); leave it empty for no limit."));
     flightLevel = new QLabel(this);
     flightLevel->setObjectName(QStringLiteral("plannerFlightLevel"));
+    flightLevel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *floorRow = new QHBoxLayout;
     floorRow->addWidget(floorLimit);
-    floorRow->addWidget(flightLevel);
-    floorRow->addStretch(1);
+    floorRow->addWidget(flightLevel, 1);
 
     classList = new QListWidget(this);
     classList->setObjectName(QStringLiteral("plannerClasses"));
@@ -137,13 +102,13 @@ AirspacePlanner::AirspacePlanner(QWidget *parent)
     setTabOrder(classList, floorLimit);
     setTabOrder(floorLimit, glider);
     connect(homeEdit, &QLineEdit::textChanged, this, &AirspacePlanner::onHomeEdited);
-    // Return after typing home fits at once.
+    // Return after typing home fits at once (as the Fit button would).
     connect(homeEdit, &QLineEdit::returnPressed, this, [this] {
         if (fitButton->isEnabled())
             emit fitRequested();
     });
     connect(classList, &QListWidget::itemChanged, this, &AirspacePlanner::onClassItemChanged);
-    connect(floorLimit, QOverload<int>::of(&QSpinBox::valueChanged), this, &AirspacePlanner::onFloorLimitChanged);
+    connect(floorLimit, &QLineEdit::textChanged, this, &AirspacePlanner::onFloorLimitEdited);
     connect(glider, &QPushButton::clicked, this, [this] { applyPreset(FitPreset::Glider); });
     connect(paraglider, &QPushButton::clicked, this, [this] { applyPreset(FitPreset::Paraglider); });
     connect(everything, &QPushButton::clicked, this, [this] { applyPreset(FitPreset::Everything); });
@@ -181,9 +146,11 @@ void AirspacePlanner::setFilter(const FitFilter &filter)
         }
     }
     QSignalBlocker block(floorLimit);
-    // The spin box shows whole metres; the filter keeps the exact limit (FL 195 is 5943.6 m).
-    floorLimit->setValue(std::isfinite(filter.maxFloorMetres) ? qRound(filter.maxFloorMetres) : NoFloorLimit);
+    // Written so that it reads back as the same limit (FL 195 is 5943.6 m).
+    floorLimit->setText(std::isfinite(filter.maxFloorMetres) ? floorLimitTextOf(filter.maxFloorMetres) : QString());
+    m_floorUnderstood = true;
     showFloorLimit();
+    updateFitButton();
 }
 
 void AirspacePlanner::applyPreset(FitPreset preset)
@@ -200,18 +167,45 @@ void AirspacePlanner::onClassItemChanged(QListWidgetItem *item)
         m_filter.excludedClasses.insert(keyword);
 }
 
-void AirspacePlanner::onFloorLimitChanged(int metres)
+void AirspacePlanner::onFloorLimitEdited(const QString &text)
 {
-    m_filter.maxFloorMetres = metres == NoFloorLimit ? std::numeric_limits<double>::infinity() : double(metres);
+    if (text.trimmed().isEmpty()) {
+        m_floorUnderstood = true;
+        m_filter.maxFloorMetres = std::numeric_limits<double>::infinity();
+    } else {
+        const FloorLimitText limit = parseFloorLimitText(text);
+        m_floorUnderstood = limit.bOk;
+        // Until it is understood, Fit waits and the filter keeps the last limit understood.
+        if (limit.bOk)
+            m_filter.maxFloorMetres = limit.metres;
+    }
     showFloorLimit();
+    updateFitButton();
 }
 
 void AirspacePlanner::showFloorLimit()
 {
-    if (std::isfinite(m_filter.maxFloorMetres))
-        flightLevel->setText(tr("FL %1").arg(qRound(m_filter.maxFloorMetres / MetresPerFlightLevel)));
-    else
+    QPalette shown = palette();
+    if (!m_floorUnderstood) {
+        // Refused where the pilot looks, in a colour that reads on light and dark themes alike.
+        shown.setColor(QPalette::WindowText, QColor(220, 40, 40));
+        flightLevel->setText(tr("Not understood"));
+        flightLevel->setToolTip(tr("Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); "
+                                   "leave it empty for no limit."));
+    } else if (std::isfinite(m_filter.maxFloorMetres) && !floorLimit->text().trimmed().isEmpty()) {
+        flightLevel->setText(tr("= %1 m, FL %2")
+                                 .arg(std::llround(m_filter.maxFloorMetres))
+                                 .arg(std::llround(m_filter.maxFloorMetres / MetresPerFlightLevel)));
+    } else {
         flightLevel->clear();
+    }
+    if (m_floorUnderstood)
+        flightLevel->setToolTip(QString());
+    flightLevel->setPalette(shown);
+    // The field's own text too, where the pilot is typing.
+    QPalette typed = floorLimit->palette();
+    typed.setColor(QPalette::Text, m_floorUnderstood ? palette().color(QPalette::Text) : shown.color(QPalette::WindowText));
+    floorLimit->setPalette(typed);
 }
 
 void AirspacePlanner::setHome(const GeoPoint &home)
@@ -246,7 +240,7 @@ void AirspacePlanner::setFitEnabled(bool enabled)
 
 void AirspacePlanner::updateFitButton()
 {
-    fitButton->setEnabled(m_fitEnabled && m_homeStatus == HomeParseStatus::Ok);
+    fitButton->setEnabled(m_fitEnabled && m_homeStatus == HomeParseStatus::Ok && m_floorUnderstood);
 }
 
 void AirspacePlanner::showFitResult(const FitResult &result)

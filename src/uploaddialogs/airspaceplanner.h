@@ -8,7 +8,6 @@
 #include "planner/homeposition.h"
 
 #include <QGroupBox>
-#include <QSpinBox>
 #include <QStringList>
 
 class QLabel;
@@ -16,18 +15,6 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-
-// Metres, and also takes a flight level typed as "FL195".
-class FloorLimitSpinBox : public QSpinBox
-{
-    Q_OBJECT
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString &text, int &pos) const override;
-    int valueFromText(const QString &text) const override;
-};
 
 class AirspacePlanner : public QGroupBox
 {
@@ -50,7 +37,10 @@ public:
     void setHome(const GeoPoint &home);
     void setHomeText(const QString &text);
 
-    // Whether "Fit" can run: a home and at least one file.
+    // Whether the floor limit typed was understood (an empty field is: no limit).
+    bool isFloorLimitUnderstood() const { return m_floorUnderstood; }
+
+    // Whether "Fit" can run: a home, a floor limit understood and at least one file.
     void setFitEnabled(bool enabled);
     void showFitResult(const FitResult &result);
 
@@ -66,15 +56,15 @@ signals:
 private:
     void onHomeEdited(const QString &text);
     void onClassItemChanged(QListWidgetItem *item);
-    void onFloorLimitChanged(int metres);
+    void onFloorLimitEdited(const QString &text);
     void applyPreset(FitPreset preset);
     void updateFitButton();
     void showFloorLimit();
 
     QLineEdit *homeEdit = nullptr;
     QListWidget *classList = nullptr;
-    FloorLimitSpinBox *floorLimit = nullptr;
-    QLabel *flightLevel = nullptr;
+    QLineEdit *floorLimit = nullptr;
+    QLabel *flightLevel = nullptr;   // what the floor field was understood as, or why not
     QPushButton *fitButton = nullptr;
     QLabel *resultLabel = nullptr;
 
@@ -82,4 +72,5 @@ private:
     HomeParseStatus m_homeStatus = HomeParseStatus::Empty;
     FitFilter m_filter;
     bool m_fitEnabled = false;
+    bool m_floorUnderstood = true;
 };

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,8 +30,11 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAirspaceFile)
 
@@ -130,7 +134,7 @@ ASpaceList::ASpaceList(QWidget *parent)
 
     progress = new Progress(this);
     progress->follow(&upload);
-    connect(&upload, &UploadController::finished, pushButton, [this] { pushButton->setEnabled(true); });
+    connect(&upload, &UploadController::finished, pushButton, [this] { pushButton->setEnabled(!isReading()); });
 
     treeWidget->setHeaderLabels({tr("Airspace"), tr("Class"), tr("Bytes")});
     treeWidget->setColumnWidth(0, 300);
@@ -162,6 +166,9 @@ ASpaceList::ASpaceList(QWidget *parent)
 
 ASpaceList::~ASpaceList()
 {
+    // The reader looks at the flag after every piece of about 64 KiB.
+    readCancelled = true;
+    joinReadThread();
     upload.shutdown();
 }
 
@@ -223,6 +230,29 @@ void ASpaceList::setupForm()
     label = new QLabel(tr("Memory used on instrument."), this);
     label->setObjectName(QStringLiteral("label"));
 
+    // Shown while files are read, and afterwards while it has something to say.
+    readRow = new QWidget(this);
+    readRow->setObjectName(QStringLiteral("readRow"));
+    readStatus = new QLabel(readRow);
+    readStatus->setObjectName(QStringLiteral("readStatus"));
+    readStatus->setWordWrap(true);
+    readStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readBar = new QProgressBar(readRow);
+    readBar->setObjectName(QStringLiteral("readProgress"));
+    readBar->setRange(0, 1000);
+    readBar->setMaximumWidth(240);
+    readCancel = new QPushButton(tr("Cancel"), readRow);
+    readCancel->setObjectName(QStringLiteral("readCancel"));
+    readCancel->setAutoDefault(false);
+    readCancel->setToolTip(tr("Stop reading; the files read before stay"));
+    connect(readCancel, &QPushButton::clicked, this, &ASpaceList::cancelReading);
+    auto *readLine = new QHBoxLayout(readRow);
+    readLine->setContentsMargins(0, 0, 0, 0);
+    readLine->addWidget(readStatus, 1);
+    readLine->addWidget(readBar);
+    readLine->addWidget(readCancel);
+    readRow->hide();
+
     auto *bar = new QGridLayout;
     bar->addWidget(progressBar, 0, 0);
     bar->addWidget(textOverflow, 0, 0);
@@ -235,6 +265,7 @@ void ASpaceList::setupForm()
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(splitter, 1);
+    page->addWidget(readRow);
     page->addWidget(label);
     page->addLayout(bar);
     page->addLayout(buttons);
@@ -317,6 +348,8 @@ FitResult ASpaceList::fitToMemory()
     fitResult = fitSelection(chosen, plannerPanel->home(), plannerPanel->filter());
     showSelection();
     map->setHome(plannerPanel->home(), fitResult.reachedKm);
+    // Home may lie far from what was shown: the map now shows home and how far the fit reached.
+    map->zoomToHome();
     plannerPanel->showFitResult(fitResult);
     return fitResult;
 }
@@ -379,20 +412,137 @@ void ASpaceList::onOpenFile()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Openair files"), QDir::homePath(),
                                                             tr("txt Files (*.txt)"));
-    if (paths.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString &path : paths)
-        LoadData(path);
-    QApplication::restoreOverrideCursor();
+    openFiles(paths);
 }
 
 void ASpaceList::LoadData(const QString &strPath)
 {
+    reads.clear();
+    readNotes.clear();
     AirSpace reader;
     AirspaceFile file = reader.LoadFromFile(strPath);
-    if (reader.error() != AirSpace::ReadError::None)
-        qCDebug(lcAirspaceFile) << "airspace file" << strPath << "not read:" << reader.errorString();
+    file.path = strPath;
+    addReadFile(std::move(file), reader.error(), reader.errorString());
+}
+
+bool ASpaceList::openFiles(const QStringList &paths)
+{
+    if (isReading() || paths.isEmpty())
+        return false;
+    readPaths = paths;
+    reads.clear();
+    readNotes.clear();
+    readCancelled = false;
+    readBar->setValue(0);
+    readBar->show();
+    readCancel->show();
+    readRow->show();
+    // One reading at a time; and no upload of a set still growing.
+    pushButton_2->setEnabled(false);
+    pushButton->setEnabled(false);
+    showReadProgress(0, 0, 0);
+    // The files reach the tree through queued calls, in the order they were read;
+    // the thread's end comes after them all.
+    readThread = QThread::create([this, paths] {
+        for (int i = 0; i < paths.size() && !readCancelled.load(); ++i) {
+            AirSpace reader;
+            reader.setCancelFlag(&readCancelled);
+            reader.setProgressFunction([this, i](qint64 done, qint64 total) {
+                QMetaObject::invokeMethod(this, [this, i, done, total] { showReadProgress(i, done, total); },
+                                          Qt::QueuedConnection);
+            });
+            auto file = std::make_shared<AirspaceFile>(reader.LoadFromFile(paths[i]));
+            file->path = paths[i];
+            const AirSpace::ReadError error = reader.error();
+            const QString errorText = reader.errorString();
+            QMetaObject::invokeMethod(this, [this, file, error, errorText] { addReadFile(std::move(*file), error, errorText); },
+                                      Qt::QueuedConnection);
+        }
+    });
+    readThread->setObjectName(QStringLiteral("airspace reading"));
+    connect(readThread, &QThread::finished, this, &ASpaceList::readingEnded);
+    readThread->start();
+    return true;
+}
+
+void ASpaceList::cancelReading()
+{
+    if (!isReading())
+        return;
+    readCancelled = true;
+    readCancel->setEnabled(false);
+}
+
+void ASpaceList::showReadProgress(int fileNumber, qint64 done, qint64 total)
+{
+    if (!isReading())
+        return;
+    const int count = std::max(1, int(readPaths.size()));
+    const double share = total > 0 ? double(done) / double(total) : 0.0;
+    readBar->setValue(int(1000.0 * (fileNumber + std::clamp(share, 0.0, 1.0)) / count));
+    const QString name = QFileInfo(readPaths.value(fileNumber)).fileName();
+    QStringList lines = readNotes;
+    lines << (count > 1 ? tr("Reading %1 (%2 of %3)…").arg(name).arg(fileNumber + 1).arg(count)
+                        : tr("Reading %1…").arg(name));
+    readStatus->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ASpaceList::joinReadThread()
+{
+    if (!readThread)
+        return;
+    readThread->wait();
+    delete readThread;
+    readThread = nullptr;
+}
+
+void ASpaceList::readingEnded()
+{
+    joinReadThread();
+    readBar->hide();
+    readCancel->hide();
+    readCancel->setEnabled(true);
+    pushButton_2->setEnabled(true);
+    pushButton->setEnabled(!upload.isRunning());
+    showReadStatus();
+}
+
+void ASpaceList::showReadStatus()
+{
+    readStatus->setText(readNotes.join(QLatin1Char('\n')));
+    readRow->setVisible(isReading() || !readNotes.isEmpty());
+}
+
+void ASpaceList::addReadFile(AirspaceFile file, AirSpace::ReadError error, const QString &errorText)
+{
+    AirspaceFileRead read;
+    read.path = file.path;
+    read.error = error;
+    read.withoutGeometry = file.withoutGeometry;
+    const QString name = QFileInfo(file.path).fileName();
+    if (error == AirSpace::ReadError::Cancelled) {
+        read.outcome = AirspaceFileOutcome::Cancelled;
+        readNotes << tr("Reading of %1 stopped; the files read before stay.").arg(name);
+    } else if (error != AirSpace::ReadError::None) {
+        qCDebug(lcAirspaceFile) << "airspace file" << file.path << "not read:" << errorText;
+        read.outcome = AirspaceFileOutcome::NotRead;
+        readNotes << tr("%1 not read: %2").arg(name, errorText);
+    } else if (file.airspaces.empty()) {
+        read.outcome = AirspaceFileOutcome::NoGeometry;
+        readNotes << (file.withoutGeometry > 0
+                          ? tr("%1 holds no airspace with a geometry (airspaces without any: %2).")
+                                .arg(name)
+                                .arg(file.withoutGeometry)
+                          : tr("%1 holds no airspace with a geometry.").arg(name));
+    }
+    reads.append(read);
+    if (read.outcome != AirspaceFileOutcome::Added) {
+        showReadStatus();
+        return;
+    }
+    if (file.withoutGeometry > 0)
+        readNotes << tr("%1: airspaces without a geometry left out: %2.").arg(name).arg(file.withoutGeometry);
+
     QTreeWidgetItem *fileRow = makeFileRow(file);
     const int setAside = file.setAsideCount();
     if (setAside > 0) {
@@ -403,7 +553,7 @@ void ASpaceList::LoadData(const QString &strPath)
         }
         const QString note = tr("%1 set aside (faulty records)").arg(setAside);
         fileRow->setText(1, note);
-        fileRow->setToolTip(0, QStringLiteral("%1<br>%2").arg(strPath.toHtmlEscaped(), note.toHtmlEscaped()));
+        fileRow->setToolTip(0, QStringLiteral("%1<br>%2").arg(file.path.toHtmlEscaped(), note.toHtmlEscaped()));
         fileRow->setIcon(0, warning);
     }
     chosen.addFile(std::move(file));
@@ -412,6 +562,7 @@ void ASpaceList::LoadData(const QString &strPath)
     memoryUsed = GetMemoryUsed();
     ShowMemoryUsed(memoryUsed);
     refreshPlannerInput();
+    showReadStatus();
 }
 
 int ASpaceList::GetMemoryUsed() const
@@ -527,5 +678,6 @@ void ASpaceList::reject()
         // Nothing to cancel if the run ended while the question was open.
         upload.cancel();
     }
+    cancelReading();
     QDialog::reject();
 }

@@ -3,15 +3,22 @@
 // "Fit" from home), watches the instrument's airspace memory budget and
 // uploads them. The tree is a view of the files read: its ticks set the
 // selection's chosen flags, from which the budget and the upload are computed.
-// The upload runs on the dialog's own command sender and thread.
+// The upload runs on the dialog's own command sender and thread; files are
+// read on a reading thread of their own, with a progress bar and Cancel, so
+// that the window answers while a national file is read.
 #pragma once
 
+#include "airspace/airspace.h"
 #include "airspace/airspaceselection.h"
 #include "link/uploadcontroller.h"
 #include "planner/airspacefit.h"
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 class AirspaceMapView;
 class AirspacePlanner;
@@ -20,19 +27,47 @@ class QSplitter;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// What came of reading one file in the dialog.
+enum class AirspaceFileOutcome {
+    Added,          // its airspaces joined the tree
+    NoGeometry,     // read, but not one airspace with a geometry: nothing added
+    NotRead,        // the reader refused it (cannot open, too large): nothing added
+    Cancelled       // the pilot stopped the reading: nothing added
+};
+
+struct AirspaceFileRead {
+    QString path;
+    AirspaceFileOutcome outcome = AirspaceFileOutcome::Added;
+    AirSpace::ReadError error = AirSpace::ReadError::None;
+    int withoutGeometry = 0;   // airspaces (AC) without any geometry, left out
+};
 
 class ASpaceList : public QDialog
 {
     Q_OBJECT
 public:
     explicit ASpaceList(QWidget *parent = nullptr);
-    // Stops a running upload after the sentence in flight and joins the thread.
+    // Stops a running upload after the sentence in flight and a reading after
+    // the piece in hand, and joins both threads.
     ~ASpaceList() override;
 
-    // Adds one file as a new top-level row (a row without children when unreadable).
+    // Reads one file here and now and adds it as a new top-level row; a file
+    // that cannot be read or holds no airspace with a geometry adds no row,
+    // and the line under the tree says why.
     void LoadData(const QString &strPath);
+    // Reads the files one after another on the reading thread, adding each as
+    // it is read, while the progress bar moves and Cancel can stop it. False
+    // (nothing started) while a reading is under way.
+    bool openFiles(const QStringList &paths);
+    bool isReading() const { return readThread != nullptr; }
+    // Stops the reading after the piece in hand; the files read before stay.
+    void cancelReading();
+    // What came of the files of the last reading (or LoadData), in order.
+    const QVector<AirspaceFileRead> &lastReads() const { return reads; }
     // Bytes that the ticked airspaces take on the instrument.
     int GetMemoryUsed() const;
     // Shows a memory use on the bar and the percentage label.
@@ -50,6 +85,7 @@ public:
 
     // Escape, Close and the window's close control: during an upload the pilot
     // is asked first, since stopping leaves an incomplete set on the instrument.
+    // A reading is stopped.
     void reject() override;
     Progress *progressDialog() const { return progress; }
 
@@ -69,6 +105,12 @@ public slots:
 
 private:
     void setupForm();
+    // Takes a file read (here or on the reading thread) into the tree, or says why not.
+    void addReadFile(AirspaceFile file, AirSpace::ReadError error, const QString &errorText);
+    void showReadProgress(int fileNumber, qint64 done, qint64 total);
+    void readingEnded();
+    void joinReadThread();
+    void showReadStatus();
     void connectTree();
     void disconnectTree();
     // Takes the ticks of one file row's airspace rows into the selection.
@@ -100,6 +142,15 @@ private:
     QSplitter *splitter = nullptr;
     AirspacePlanner *plannerPanel = nullptr;
     AirspaceMapView *map = nullptr;
+    QWidget *readRow = nullptr;            // the reading's progress and Cancel, and what came of it
+    QLabel *readStatus = nullptr;
+    QProgressBar *readBar = nullptr;
+    QPushButton *readCancel = nullptr;
+    QStringList readPaths;                 // of the reading under way
+    QStringList readNotes;                 // what the line under the tree says
+    QVector<AirspaceFileRead> reads;
+    QThread *readThread = nullptr;
+    std::atomic<bool> readCancelled{false};
     QVector<int> firstMapIndex;   // per file: the map index of its first airspace
     FitResult fitResult;
     AirspaceSelection chosen;

@@ -19,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -229,7 +228,7 @@ void TestAirspacePlanner::fitTicksTheNearestThatFit()
         QCOMPARE(found.first()->checkState(), Qt::Unchecked);
     }
     if (!floorTyped.isEmpty()) {
-        auto *floor = dialog.findChild<QSpinBox *>("plannerFloorLimit");
+        auto *floor = dialog.findChild<QLineEdit *>("plannerFloorLimit");
         floor->setFocus();
         floor->selectAll();
         QTest::keyClicks(floor, floorTyped);
@@ -272,7 +271,7 @@ void TestAirspacePlanner::handTicksAfterAFit()
     ASpaceList dialog;
     dialog.LoadData(writeFile("row.txt", plannerRowFixture(20)));
     typeInto(dialog.findChild<QLineEdit *>("plannerHome"), "45 6");
-    dialog.findChild<QSpinBox *>("plannerFloorLimit")->setValue(1000);
+    dialog.findChild<QLineEdit *>("plannerFloorLimit")->setText("1000");
     QTest::mouseClick(dialog.findChild<QPushButton *>("plannerFit"), Qt::LeftButton);
     // Everything fits; only the high floors are left out.
     QTreeWidgetItem *file = dialog.findChild<QTreeWidget *>("treeWidget")->topLevelItem(0);
@@ -299,10 +298,10 @@ void TestAirspacePlanner::presetsSetTheFilters_data()
     QTest::addColumn<QStringList>("unticked");   // of the classes in the list: R, Q, E, W, CTR
     QTest::addColumn<QString>("floorText");
     QTest::addColumn<QString>("flightLevel");
-    QTest::newRow("glider") << "plannerGlider" << int(FitPreset::Glider) << QStringList{} << "5944 m" << "FL 195";
+    QTest::newRow("glider") << "plannerGlider" << int(FitPreset::Glider) << QStringList{} << "FL195" << "= 5944 m, FL 195";
     QTest::newRow("paraglider") << "plannerParaglider" << int(FitPreset::Paraglider) << QStringList{"E", "W"} << "3500 m"
-                                << "FL 115";
-    QTest::newRow("no filter") << "plannerNoFilter" << int(FitPreset::Everything) << QStringList{} << "No limit" << "";
+                                << "= 3500 m, FL 115";
+    QTest::newRow("no filter") << "plannerNoFilter" << int(FitPreset::Everything) << QStringList{} << "" << "";
 }
 
 void TestAirspacePlanner::presetsSetTheFilters()
@@ -323,7 +322,7 @@ void TestAirspacePlanner::presetsSetTheFilters()
     QCOMPARE(listed, (QStringList{"R", "Q", "E", "W", "CTR"}));
     // Start from something else, so that the preset has to change it.
     classes->item(0)->setCheckState(Qt::Unchecked);
-    dialog.findChild<QSpinBox *>("plannerFloorLimit")->setValue(100);
+    dialog.findChild<QLineEdit *>("plannerFloorLimit")->setText("100");
     QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     QVERIFY(dialog.planner()->filter() == fitFilterPreset(FitPreset(preset)));
     QStringList off;
@@ -332,7 +331,7 @@ void TestAirspacePlanner::presetsSetTheFilters()
             off << classes->item(i)->text();
     }
     QCOMPARE(off, unticked);
-    QCOMPARE(dialog.findChild<QSpinBox *>("plannerFloorLimit")->text(), floorText);
+    QCOMPARE(dialog.findChild<QLineEdit *>("plannerFloorLimit")->text(), floorText);
     QCOMPARE(dialog.findChild<QLabel *>("plannerFlightLevel")->text(), flightLevel);
 }
 

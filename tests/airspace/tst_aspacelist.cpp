@@ -1,18 +1,29 @@
-// The airspace dialog: its form, loading files, the budget shown, check boxes
-// spreading through the tree, and uploads to the instrument stand-in.
+// The airspace dialog: its form, loading files (in the background, through
+// the Open file dialog as the pilot does), the budget shown, check boxes
+// spreading through the tree, the map after a fit, and uploads to the
+// instrument stand-in.
 #include "airspace/airspace.h"
 #include "airspace/airspacesentences.h"
+#include "memorypeak.h"
+#include "planner/plannergeodesy.h"
+#include "uploaddialogs/airspacemapview.h"
+#include "uploaddialogs/airspaceplanner.h"
 #include "uploaddialogs/aspacelist.h"
 #include "app/usermessage.h"
 #include "uploaddialogs/progress.h"
 #include "simharness.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -33,6 +44,44 @@ QStringList uploadedBodies(const SimHarness &sim)
     return bodies;
 }
 
+// Clicks "Open file" and answers the file dialog as the pilot does: the path
+// typed into its name field, then Return. Right before Return, onAccept runs
+// (to reset a memory peak, say).
+bool openThroughFileDialog(ASpaceList &dialog, const QString &path, const std::function<void()> &onAccept = {})
+{
+    bool bAnswered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files || bAnswered)
+            return;
+        auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+        if (!name)
+            return;
+        bAnswered = true;
+        QTest::keyClicks(name, path);
+        if (onAccept)
+            onAccept();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start(20);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_2"), Qt::LeftButton);
+    return bAnswered;
+}
+
+// An OpenAir file of n airspaces as national files write them (name, limits),
+// but with no geometry: the reader goes through every line and keeps nothing.
+void writeHeadersOnly(const QString &path, int n)
+{
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray chunk;
+    for (int i = 0; i < 1000; ++i)
+        chunk += "AC R\nAN Restricted area number " + QByteArray::number(i) + "\nAL SFC\nAH FL95\n";
+    for (int i = 0; i < n / 1000; ++i)
+        QCOMPARE(out.write(chunk), qint64(chunk.size()));
+}
+
 } // namespace
 
 class TestASpaceList : public QObject
@@ -42,7 +91,13 @@ private slots:
     void init();
     void form();
     void loadingShowsBudget();
-    void unreadableFileGetsEmptyRow();
+    void unreadableFileAddsNoRow();
+    void readsInTheBackground();
+    void closingWhileReading();
+    void refusedFiles_data();
+    void refusedFiles();
+    void fitShowsHomeOnTheMap_data();
+    void fitShowsHomeOnTheMap();
     void checkPropagation_data();
     void checkPropagation();
     void setAsideAirspacesStayOut();
@@ -187,14 +242,203 @@ void TestASpaceList::loadingShowsBudget()
     QCOMPARE(bar->value(), 131068);
 }
 
-void TestASpaceList::unreadableFileGetsEmptyRow()
+void TestASpaceList::unreadableFileAddsNoRow()
 {
     ASpaceList dialog;
     auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
-    dialog.LoadData(dir->filePath("missing.txt"));
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    const QString missing = dir->filePath("missing.txt");
+    dialog.LoadData(missing);
+    // The file read before stays; the missing one adds nothing and is named with the reason.
     QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(dialog.lastReads().size(), 1);
+    QCOMPARE(dialog.lastReads().at(0).outcome, AirspaceFileOutcome::NotRead);
+    QCOMPARE(dialog.lastReads().at(0).error, AirSpace::ReadError::CannotOpen);
+    AirSpace reader;
+    reader.LoadFromFile(missing);
+    const QString status = dialog.findChild<QLabel *>("readStatus")->text();
+    QVERIFY2(status.contains("missing.txt") && status.contains(reader.errorString()), qPrintable(status));
     QCOMPARE(dialog.findChild<QLabel *>("textOverflow")->text(), QString("0%"));
+    QCOMPARE(dialog.GetMemoryUsed(), 144);
+}
+
+void TestASpaceList::readsInTheBackground()
+{
+    ASpaceList dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    // Some 60 MB: seconds of reading, just under the reader's cap.
+    const QString big = dir->filePath("big.txt");
+    writeHeadersOnly(big, 1200000);
+    QVERIFY(QFileInfo(big).size() > 50000000 && QFileInfo(big).size() < AirSpace::MaxFileBytes);
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    QVERIFY(openThroughFileDialog(dialog, big));
+    // The file dialog is closed and the file is still being read, with a bar and Cancel.
+    auto *cancel = dialog.findChild<QPushButton *>("readCancel");
+    auto *bar = dialog.findChild<QProgressBar *>("readProgress");
+    QVERIFY(cancel && bar);
+    QVERIFY(dialog.isReading());
+    QVERIFY(cancel->isVisible() && bar->isVisible());
+    QVERIFY(!dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
+    // The window's own events go on meanwhile: the timer fires and the bar moves.
+    const int ticksBefore = ticks;
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksBefore + 3 && bar->value() > 0, 5000);
+    QVERIFY2(dialog.isReading(), "the reading ended before it could be watched");
+
+    QElapsedTimer stopping;
+    stopping.start();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 5000);
+    QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(dialog.lastReads().size(), 1);
+    QCOMPARE(dialog.lastReads().at(0).outcome, AirspaceFileOutcome::Cancelled);
+    // What was loaded before stays, and the dialog is as usable as before.
+    QVERIFY(!cancel->isVisible() && !bar->isVisible());
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(dialog.GetMemoryUsed(), 144);
+    QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
+    QVERIFY(dialog.findChild<QPushButton *>("pushButton")->isEnabled());
+    QVERIFY(openThroughFileDialog(dialog, writeFile("more.txt", kTwoSquares)));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 5000);
+    QCOMPARE(dialog.lastReads().at(0).outcome, AirspaceFileOutcome::Added);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(dialog.GetMemoryUsed(), 288);
+    QVERIFY(!dialog.findChild<QWidget *>("readRow")->isVisible());
+}
+
+void TestASpaceList::closingWhileReading()
+{
+    const QString big = dir->filePath("big.txt");
+    writeHeadersOnly(big, 1200000);
+    auto *dialog = new ASpaceList;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(openThroughFileDialog(*dialog, big));
+    QTRY_VERIFY(dialog->findChild<QProgressBar *>("readProgress")->value() > 0);
+    QVERIFY(dialog->isReading());
+    // Gone at once: the reading stops after the piece in hand and its thread is joined.
+    QElapsedTimer closing;
+    closing.start();
+    delete dialog;
+    QVERIFY2(closing.elapsed() < 1000, qPrintable(QString::number(closing.elapsed())));
+    // Nothing the thread left behind reaches a dialog that is no more.
+    QTest::qWait(100);
+}
+
+void TestASpaceList::refusedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("withoutGeometry");
+    QTest::newRow("over the size cap") << "huge" << int(AirspaceFileOutcome::NotRead) << int(AirSpace::ReadError::TooLarge) << 0;
+    QTest::newRow("AC R two million times") << "headers" << int(AirspaceFileOutcome::NoGeometry)
+                                            << int(AirSpace::ReadError::None) << 2000000;
+    QTest::newRow("empty") << "empty" << int(AirspaceFileOutcome::NoGeometry) << int(AirSpace::ReadError::None) << 0;
+}
+
+void TestASpaceList::refusedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, outcome);
+    QFETCH(int, error);
+    QFETCH(int, withoutGeometry);
+    const QString path = dir->filePath(kind + ".txt");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == "huge") {
+            file.write("AC R\nAN first\nDP 1:00:00 N 1:00:00 E\n");
+            QVERIFY(file.resize(qint64(65) << 20));   // sparse
+        } else if (kind == "headers") {
+            QByteArray chunk;
+            for (int i = 0; i < 200000; ++i)
+                chunk += "AC R\n";
+            for (int i = 0; i < 10; ++i)
+                QCOMPARE(file.write(chunk), qint64(chunk.size()));
+        }
+    }
+    ASpaceList dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
+    // The peak is taken from the moment the file is chosen to the end of the reading.
+    bool bPeak = false;
+    qint64 before = 0;
+    QVERIFY(openThroughFileDialog(dialog, path, [&] {
+        bPeak = resetPeak();
+        before = bPeak ? peakKiB() : currentKiB();
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
+    const qint64 after = bPeak ? peakKiB() : currentKiB();
+    qInfo("%s: %lld KiB more at the peak", qPrintable(kind), after - before);
+    // Nothing kept of a file without airspace, at no moment.
+    QVERIFY2(after - before < 24 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+
+    QCOMPARE(dialog.lastReads().size(), 1);
+    QCOMPARE(int(dialog.lastReads().at(0).outcome), outcome);
+    QCOMPARE(int(dialog.lastReads().at(0).error), error);
+    QCOMPARE(dialog.lastReads().at(0).withoutGeometry, withoutGeometry);
+    // Nothing joins the tree; the line under it says why and stays.
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(dialog.GetMemoryUsed(), 144);
+    auto *status = dialog.findChild<QLabel *>("readStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().contains(kind + ".txt"), qPrintable(status->text()));
+    if (kind == "huge") {
+        AirSpace reader;
+        reader.LoadFromFile(path);
+        QCOMPARE(reader.error(), AirSpace::ReadError::TooLarge);
+        QVERIFY2(status->text().contains(reader.errorString()), qPrintable(status->text()));
+    }
+    QVERIFY(dialog.findChild<QPushButton *>("pushButton_2")->isEnabled());
+}
+
+void TestASpaceList::fitShowsHomeOnTheMap_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::newRow("far from the airspace") << "45.9 6.1";
+    QTest::newRow("inside the airspace") << "52.05 13.05";
+}
+
+void TestASpaceList::fitShowsHomeOnTheMap()
+{
+    QFETCH(QString, home);
+    ASpaceList dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.LoadData(writeFile("two.txt", kTwoSquares));
+    auto *homeEdit = dialog.findChild<QLineEdit *>("plannerHome");
+    homeEdit->setFocus();
+    homeEdit->selectAll();
+    QTest::keyClicks(homeEdit, home);
+    QVERIFY(dialog.planner()->homeStatus() == HomeParseStatus::Ok);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("plannerFit"), Qt::LeftButton);
+    QCOMPARE(dialog.lastFit().chosen.size(), 2);
+
+    AirspaceMapView *map = dialog.mapView();
+    const QRect shown = map->rect();
+    const GeoPoint at = dialog.planner()->home();
+    QVERIFY2(shown.contains(map->widgetPoint(at).toPoint()), "home is off the map");
+    // The ring of the radius reached lies in view all round, and fills a good part of it.
+    // Home inside the airspace reaches no distance; the country around it is shown then.
+    const double km = dialog.lastFit().reachedKm > 0.0 ? dialog.lastFit().reachedKm : 10.0;
+    double across = 0.0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const QPointF edge = map->widgetPoint(geodesicDestination(at, quarter * std::acos(0.0), km));
+        QVERIFY2(shown.contains(edge.toPoint()), qPrintable(QStringLiteral("bearing %1").arg(quarter * 90)));
+        across = std::max(across, QLineF(edge, map->widgetPoint(at)).length() * 2);
+    }
+    QVERIFY2(across > std::min(shown.width(), shown.height()) / 3.0, qPrintable(QString::number(across)));
+    // The nearest corner of the fitted airspace, on the ring or within it, is in view too.
+    QVERIFY(shown.contains(map->widgetPoint(GeoPoint::fromDegrees(52, 13)).toPoint()));
 }
 
 void TestASpaceList::checkPropagation_data()

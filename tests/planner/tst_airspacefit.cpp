@@ -267,6 +267,8 @@ void TestAirspaceFit::floorLimitsAsWritten()
         const FloorLimitText again = parseFloorLimitText(limit.text);
         QCOMPARE(again.metres, metres);
         QCOMPARE(again.text, understood);
+        // So does the text the planner writes for the limit (after a preset, say).
+        QCOMPARE(parseFloorLimitText(floorLimitTextOf(metres)).metres, metres);
     }
     double read = -1.0;
     QCOMPARE(parseFloorLimit(text, &read), bRead);

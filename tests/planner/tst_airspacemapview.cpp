@@ -1,5 +1,6 @@
 // The planner's map through real mouse, wheel and tool-tip events, and its
-// painting by the colour of chosen pixels on light and dark palettes.
+// painting by the colour of chosen pixels on light and dark palettes: the
+// airspaces, lines among them, and the legend of class colours.
 #include "uploaddialogs/airspacemapview.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(QVector<PlannerAirspace>)
+Q_DECLARE_METATYPE(QVector<GeoPoint>)
 
 namespace {
 
@@ -82,6 +84,10 @@ private slots:
     void hoverNamesTheAirspace();
     void paintsChoiceOnEveryPalette_data();
     void paintsChoiceOnEveryPalette();
+    void linesAreDrawnAndFound_data();
+    void linesAreDrawnAndFound();
+    void legendShowsTheClassesPresent_data();
+    void legendShowsTheClassesPresent();
     void acrossTheDateLineStaysWhole_data();
     void acrossTheDateLineStaysWhole();
 
@@ -215,13 +221,14 @@ void TestAirspaceMapView::hoverNamesTheAirspace()
     QHelpEvent help(QEvent::ToolTip, inCircle, view->mapToGlobal(inCircle));
     QApplication::sendEvent(view, &help);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Name:<b>CTR &lt;Annecy&gt; &amp; co</b><br>Class:<b>CTR</b><br>"
-                                              "Floor:0<br>Ceiling:1524<br>"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Name: <b>CTR &lt;Annecy&gt; &amp; co</b><br>Class: <b>CTR</b><br>"
+                                              "Floor: 0 m (0 ft)<br>Ceiling: 1524 m (5000 ft)"));
 
     const QPoint inSmall = view->widgetPoint(GeoPoint::fromDegrees(45.45, 6.45)).toPoint();
     QHelpEvent help2(QEvent::ToolTip, inSmall, view->mapToGlobal(inSmall));
     QApplication::sendEvent(view, &help2);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Name:<b>Small R</b><br>Class:<b>R</b><br>Floor:300<br>Ceiling:1981.2<br>"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Name: <b>Small R</b><br>Class: <b>R</b><br>"
+                                                  "Floor: 300 m (984 ft)<br>Ceiling: 1981 m (6500 ft)"));
 
     const QPoint nowhere = view->widgetPoint(GeoPoint::fromDegrees(45.5, 7.1)).toPoint();
     QHelpEvent help3(QEvent::ToolTip, nowhere, view->mapToGlobal(nowhere));
@@ -279,6 +286,126 @@ void TestAirspaceMapView::paintsChoiceOnEveryPalette()
     const QRgb markedPixel = pixel(render(marked), 45.2, 6.2);
     const QRgb highlight = palette.color(QPalette::Highlight).rgb();
     QVERIFY(colourDistance(markedPixel, highlight) < colourDistance(base, highlight) - 40);
+}
+
+void TestAirspaceMapView::linesAreDrawnAndFound_data()
+{
+    // Two points (or one): an airspace with no inside, such as a line some files give.
+    QTest::addColumn<QVector<GeoPoint>>("points");
+    QTest::addColumn<bool>("bTicked");
+    const QVector<GeoPoint> parallel{GeoPoint::fromDegrees(45.2, 7.2), GeoPoint::fromDegrees(45.2, 7.8)};
+    const QVector<GeoPoint> meridian{GeoPoint::fromDegrees(45.1, 7.9), GeoPoint::fromDegrees(45.8, 7.9)};
+    const QVector<GeoPoint> slanting{GeoPoint::fromDegrees(45.1, 7.2), GeoPoint::fromDegrees(45.3, 7.8)};
+    QTest::newRow("along a parallel, unticked") << parallel << false;
+    QTest::newRow("along a parallel, ticked") << parallel << true;
+    QTest::newRow("along a meridian, ticked") << meridian << true;
+    QTest::newRow("slanting, unticked") << slanting << false;
+    QTest::newRow("a single point, ticked") << QVector<GeoPoint>{GeoPoint::fromDegrees(45.2, 7.5)} << true;
+}
+
+void TestAirspaceMapView::linesAreDrawnAndFound()
+{
+    QFETCH(QVector<GeoPoint>, points);
+    QFETCH(bool, bTicked);
+    PlannerAirspace line;
+    line.index = 40;
+    line.classKeyword = QStringLiteral("R");
+    line.name = QStringLiteral("Line");
+    line.vertices = points;
+    QVector<PlannerAirspace> airspaces = fixture();
+    airspaces.append(line);
+    AirspaceMap map;
+    map.setAirspaces(airspaces);
+    AirspaceMapState state;
+    state.chosen = {false, false, false, bTicked};
+    state.basemap = false;
+    const QPalette palette = lightPalette();
+    const QSize size(300, 300);
+    const AirspaceMapViewport viewport = AirspaceMapViewport::fitting(map.bounds(), size);
+    QImage image(size, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        map.paint(painter, size, viewport, state, palette);
+    }
+    const QRgb base = palette.color(QPalette::Base).rgb();
+    // Every point along the line is drawn clearly, and broad enough to see: across
+    // it, three pixels or more.
+    const QPointF a = viewport.toPixels(map.project(points.first()), size);
+    const QPointF b = viewport.toPixels(map.project(points.last()), size);
+    const double length = QLineF(a, b).length();
+    const QPointF across = length > 0 ? QPointF(-(b - a).y(), (b - a).x()) / length : QPointF(0, 1);
+    for (int step = 0; step <= 10; ++step) {
+        const QPointF at = a + (b - a) * (step / 10.0);
+        const QRgb drawn = image.pixel(at.toPoint());
+        QVERIFY2(colourDistance(drawn, base) > 60, qPrintable(QStringLiteral("step %1: %2").arg(step).arg(drawn, 0, 16)));
+        if (bTicked)   // in the class colour: red for R
+            QVERIFY(qRed(drawn) > qGreen(drawn) + 40);
+        int broad = 0;
+        for (int off = -3; off <= 3; ++off)
+            broad += colourDistance(image.pixel((at + across * off).toPoint()), base) > 60;
+        QVERIFY2(broad >= 3, qPrintable(QStringLiteral("step %1: %2 pixels across").arg(step).arg(broad)));
+    }
+    // The cursor finds it within a few pixels, as the widget asks.
+    const QPointF middle = (a + b) / 2.0 + QPointF(2, 2);
+    QCOMPARE(map.positionAt(viewport.toMap(middle, size), 4.0 / viewport.pixelsPerUnit), 3);
+    QCOMPARE(map.positionAt(viewport.toMap(middle + QPointF(20, 20), size), 4.0 / viewport.pixelsPerUnit), -1);
+
+    // And so does the widget's hover.
+    view->setAirspaces(airspaces);
+    const QPoint over = ((view->widgetPoint(points.first()) + view->widgetPoint(points.last())) / 2.0).toPoint() + QPoint(1, 2);
+    QHelpEvent help(QEvent::ToolTip, over, view->mapToGlobal(over));
+    QApplication::sendEvent(view, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains("<b>Line</b>"), qPrintable(QToolTip::text()));
+}
+
+void TestAirspaceMapView::legendShowsTheClassesPresent_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << lightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+void TestAirspaceMapView::legendShowsTheClassesPresent()
+{
+    QFETCH(QPalette, palette);
+    view->setPalette(palette);
+    QVector<PlannerAirspace> airspaces = fixture();
+    airspaces.append(box(50, QStringLiteral("R"), 45.6, 6.1, 45.7, 6.2, QStringLiteral("Second R")));
+    view->setAirspaces(airspaces);
+    const QImage shot = view->grab().toImage();
+    QRectF box;
+    const QVector<AirspaceMapLegendEntry> entries = view->map().legendLayout(QSizeF(view->size()), view->font(), &box);
+    // Each class present once, in alphabetical order, in its own colour.
+    QStringList classes;
+    for (const AirspaceMapLegendEntry &e : entries) {
+        classes << e.classKeyword;
+        QCOMPARE(e.colour, AirspaceMap::classColour(e.classKeyword));
+        QVERIFY(view->rect().contains(e.swatch.toAlignedRect()));
+        QVERIFY(box.contains(e.swatch) && box.contains(e.label));
+        QCOMPARE(shot.pixel(e.swatch.center().toPoint()), e.colour.rgb());
+        // Its name is written beside the swatch, in the text colour.
+        int ink = 0;
+        const QRect label = e.label.toAlignedRect();
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                ink = std::max(ink, 765 - colourDistance(shot.pixel(x, y), palette.color(QPalette::Text).rgb()));
+        QVERIFY2(ink > 600, qPrintable(e.classKeyword));
+    }
+    QCOMPARE(classes, (QStringList{"CTR", "E", "R"}));
+    // In the lower left corner, clear of the picture's edges.
+    QVERIFY(box.left() > 0 && box.bottom() < view->height() && box.top() > view->height() / 2);
+    // The pictures the command-line program writes carry none.
+    AirspaceMapState plain;
+    plain.basemap = false;
+    plain.chosen = QVector<bool>(airspaces.size(), false);
+    QImage image(view->size(), QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        view->map().paint(painter, QSizeF(view->size()), view->viewport(), plain, palette);
+    }
+    for (const AirspaceMapLegendEntry &e : entries)
+        QCOMPARE(image.pixel(e.swatch.center().toPoint()), palette.color(QPalette::Base).rgb());
 }
 
 void TestAirspaceMapView::acrossTheDateLineStaysWhole_data()

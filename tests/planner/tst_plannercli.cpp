@@ -1,8 +1,15 @@
 // The command-line program's planner options on files that give types (AY)
 // beside classes: --classes takes either in any letter case and refuses names
 // that are no class or type, --max-floor takes units, and a file beyond the
-// reader's size cap is refused with the reason.
+// reader's size cap is refused with the reason; and the map's picture keeps
+// home in view.
+#include "airspace/airspace.h"
+#include "airspace/airspaceselection.h"
+#include "planner/airspacemap.h"
+#include "planner/plannerinput.h"
+
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +23,8 @@ private slots:
     void fitOptions_data();
     void fitOptions();
     void fileBeyondTheCap();
+    void pictureKeepsHome_data();
+    void pictureKeepsHome();
 
 private:
     struct Run {
@@ -123,5 +132,63 @@ void TestPlannerCli::fileBeyondTheCap()
     QVERIFY2(run.err.contains("huge.txt") && run.err.contains("64 MiB"), run.err.constData());
 }
 
-QTEST_GUILESS_MAIN(TestPlannerCli)
+void TestPlannerCli::pictureKeepsHome_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    // The squares lie between 46 and 49.2 degrees north at 6 degrees east.
+    QTest::newRow("home far to the south-west") << QStringList{"--home", "40,0"} << 40.0 << 0.0;
+    QTest::newRow("home far to the east, with a fit") << QStringList{"--fit", "--home", "47,14"} << 47.0 << 14.0;
+    QTest::newRow("home among the airspace") << QStringList{"--home", "47.5,6.3"} << 47.5 << 6.3;
+}
+
+void TestPlannerCli::pictureKeepsHome()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    const QString png = dir.filePath("home.png");
+    QFile::remove(png);
+    const Run run = cli(QStringList{"render-airspace", typed, "--size", "400x300", "-o", png} + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(400, 300));
+    // Where the map puts home and the airspaces in a picture of this size.
+    AirspaceSelection selection;
+    selection.addFile(AirSpace().LoadFromFile(typed));
+    AirspaceMap map;
+    map.setAirspaces(plannerAirspaces(selection));
+    const QSizeF size(image.size());
+    const AirspaceMapViewport viewport = map.fittingWithHome(GeoPoint::fromDegrees(lat, lon), size);
+    const QPoint at = viewport.toPixels(map.project(GeoPoint::fromDegrees(lat, lon)), size).toPoint();
+    // Home's whole mark is in the picture, and so is every airspace.
+    const int mark = int(AirspaceMap::HomeMarkRadius);
+    QVERIFY2(image.rect().adjusted(mark, mark, -mark, -mark).contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    const QRectF airspace(viewport.toPixels(map.bounds().topLeft(), size), viewport.toPixels(map.bounds().bottomRight(), size));
+    QVERIFY(QRectF(image.rect()).contains(airspace));
+    // Among the airspace, the picture is the one without home.
+    if (options.size() == 2 && lat == 47.5) {
+        const AirspaceMapViewport alone = AirspaceMapViewport::fitting(map.bounds(), size);
+        QCOMPARE(viewport.centre, alone.centre);
+        QCOMPARE(viewport.pixelsPerUnit, alone.pixelsPerUnit);
+    }
+    // Home's mark there: a ring in the text colour around the background colour,
+    // and the cross's arms beyond the ring.
+    const QPalette palette;
+    QCOMPARE(image.pixel(at), palette.color(QPalette::Base).rgb());
+    const auto dark = [&](const QPoint &p) {
+        int least = 255 * 3;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb c = image.pixel(p + QPoint(dx, dy));
+                least = std::min(least, qRed(c) + qGreen(c) + qBlue(c));
+            }
+        return least < 200;
+    };
+    for (const QPoint &arm : {QPoint(6, 0), QPoint(-6, 0), QPoint(0, 6), QPoint(0, -6), QPoint(8, 0), QPoint(0, -8)})
+        QVERIFY2(dark(at + arm), qPrintable(QStringLiteral("%1,%2").arg(arm.x()).arg(arm.y())));
+}
+
+QTEST_MAIN(TestPlannerCli)
 #include "tst_plannercli.moc"

@@ -278,7 +278,10 @@ int runRenderAirspace(CliContext &cli, QStringList args)
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&picture);
-        map.paint(painter, size, AirspaceMapViewport::fitting(map.bounds(), size), state, QGuiApplication::palette());
+        // Home stays in the picture even when the airspaces lie elsewhere.
+        const AirspaceMapViewport viewport = fit.bHome ? map.fittingWithHome(fit.home, size)
+                                                       : AirspaceMapViewport::fitting(map.bounds(), size);
+        map.paint(painter, size, viewport, state, QGuiApplication::palette());
     }
     return cli.writePicture(picture, output);
 }
