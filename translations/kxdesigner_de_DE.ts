@@ -14,7 +14,7 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+139"/>
         <source>Airspace</source>
         <translation>Luftraum</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Bytes</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Airspaces</source>
         <translation>Lufträume</translation>
     </message>
@@ -54,17 +54,62 @@
         <translation>Belegter Speicher im Instrument.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop reading; the files read before stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+167"/>
         <source>txt Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+71"/>
+        <source>Reading %1 (%2 of %3)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Reading of %1 stopped; the files read before stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds no airspace with a geometry (airspaces without any: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds no airspace with a geometry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: airspaces without a geometry left out: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 set aside (faulty records)</source>
         <translation>%1 ausgelassen (fehlerhafte Datensätze)</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Die Lufträume werden noch gesendet. Übertragung abbrechen und schließen?</translation>
     </message>
@@ -173,9 +218,38 @@
     </message>
 </context>
 <context>
+    <name>AirspaceMap</name>
+    <message>
+        <location filename="../src/planner/airspacemap.cpp" line="+460"/>
+        <location line="+41"/>
+        <source>(none)</source>
+        <translation type="unfinished">(keine)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 m (%2 ft)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Class: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;br&gt;Type: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;br&gt;Floor: %1&lt;br&gt;Ceiling: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AirspacePlanner</name>
     <message>
-        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+24"/>
         <source>Fit to the instrument&apos;s memory</source>
         <translation>In den Speicher des Instruments einpassen</translation>
     </message>
@@ -186,21 +260,16 @@
     </message>
     <message>
         <location line="+7"/>
-        <source> m</source>
-        <translation> m</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>No limit</source>
         <translation>Unbegrenzt</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
-        <translation>Lufträume, deren Untergrenze darüber liegt, werden ausgelassen. Geben Sie Meter ein oder eine Flugfläche als FL195.</translation>
+        <location line="+3"/>
+        <source>Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Unticked classes are left out</source>
         <translation>Nicht angekreuzte Klassen werden ausgelassen</translation>
     </message>
@@ -265,12 +334,22 @@
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>FL %1</source>
-        <translation>FL %1</translation>
+        <location line="+67"/>
+        <source>Not understood</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+1"/>
+        <source>Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>= %1 m, FL %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
         <translation>Klicken Sie auf „Einpassen“, um die dem Standort nächstgelegenen Lufträume anzukreuzen, so viele das Instrument fasst.</translation>
     </message>

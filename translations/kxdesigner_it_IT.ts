@@ -14,7 +14,7 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+135"/>
+        <location filename="../src/uploaddialogs/aspacelist.cpp" line="+139"/>
         <source>Airspace</source>
         <translation>Spazio aereo</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Byte</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Airspaces</source>
         <translation>Spazi aerei</translation>
     </message>
@@ -54,17 +54,62 @@
         <translation>Memoria usata sullo strumento.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop reading; the files read before stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+167"/>
         <source>txt Files (*.txt)</source>
         <translation>File txt (*.txt)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+71"/>
+        <source>Reading %1 (%2 of %3)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Reading of %1 stopped; the files read before stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds no airspace with a geometry (airspaces without any: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 holds no airspace with a geometry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: airspaces without a geometry left out: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 set aside (faulty records)</source>
         <translation>Esclusi: %1 (record difettosi)</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>The airspaces are still being sent. Stop the upload and close?</source>
         <translation>Gli spazi aerei sono ancora in fase di invio. Interrompere l&apos;invio e chiudere?</translation>
     </message>
@@ -173,9 +218,38 @@
     </message>
 </context>
 <context>
+    <name>AirspaceMap</name>
+    <message>
+        <location filename="../src/planner/airspacemap.cpp" line="+460"/>
+        <location line="+41"/>
+        <source>(none)</source>
+        <translation type="unfinished">(nessuna)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 m (%2 ft)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Class: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;br&gt;Type: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;br&gt;Floor: %1&lt;br&gt;Ceiling: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AirspacePlanner</name>
     <message>
-        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+60"/>
+        <location filename="../src/uploaddialogs/airspaceplanner.cpp" line="+24"/>
         <source>Fit to the instrument&apos;s memory</source>
         <translation>Adatta alla memoria dello strumento</translation>
     </message>
@@ -186,21 +260,16 @@
     </message>
     <message>
         <location line="+7"/>
-        <source> m</source>
-        <translation> m</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Airspace whose floor lies above this is left out. Type metres, or a flight level as FL195.</source>
-        <translation>Gli spazi aerei con la base al di sopra di questo valore vengono esclusi. Inserire i metri o un livello di volo come FL195.</translation>
+        <location line="+3"/>
+        <source>Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Unticked classes are left out</source>
         <translation>Le classi non spuntate vengono escluse</translation>
     </message>
@@ -265,12 +334,22 @@
         <translation>(nessuna)</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>FL %1</source>
-        <translation>FL %1</translation>
+        <location line="+67"/>
+        <source>Not understood</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+1"/>
+        <source>Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>= %1 m, FL %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Press Fit to tick the airspaces nearest to home, as many as the instrument holds.</source>
         <translation>Premere Adatta per spuntare gli spazi aerei più vicini a casa, quanti ne può contenere lo strumento.</translation>
     </message>
