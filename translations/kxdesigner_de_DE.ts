@@ -56,12 +56,12 @@
     <message>
         <location line="+14"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop reading; the files read before stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen abbrechen; die zuvor gelesenen Dateien bleiben</translation>
     </message>
     <message>
         <location line="+167"/>
@@ -71,37 +71,37 @@
     <message>
         <location line="+71"/>
         <source>Reading %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese %1 (%2 von %3)…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese %1…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Reading of %1 stopped; the files read before stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen von %1 abgebrochen; die zuvor gelesenen Dateien bleiben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gelesen: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds no airspace with a geometry (airspaces without any: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Luftraum mit Geometrie (Lufträume ohne Geometrie: %2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 holds no airspace with a geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Luftraum mit Geometrie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: airspaces without a geometry left out: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Lufträume ohne Geometrie ausgelassen: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -223,27 +223,27 @@
         <location filename="../src/planner/airspacemap.cpp" line="+460"/>
         <location line="+41"/>
         <source>(none)</source>
-        <translation type="unfinished">(keine)</translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 m (%2 ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m (%2 ft)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Name: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Class: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Klasse: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&lt;br&gt;Type: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Typ: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;br&gt;Floor: %1&lt;br&gt;Ceiling: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Untergrenze: %1&lt;br&gt;Obergrenze: %2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     <message>
         <location line="+3"/>
         <source>Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufträume, deren Untergrenze darüber liegt, werden ausgelassen. Geben Sie Meter (3000 oder 3000 m), Fuß (10000 ft) oder eine Flugfläche (FL95) ein; leer lassen für keine Grenze.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -336,17 +336,17 @@
     <message>
         <location line="+67"/>
         <source>Not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verstanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Meter (3000 oder 3000 m), Fuß (10000 ft) oder eine Flugfläche (FL95) ein; leer lassen für keine Grenze.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>= %1 m, FL %2</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1 m, FL %2</translation>
     </message>
     <message>
         <location line="+34"/>

@@ -56,12 +56,12 @@
     <message>
         <location line="+14"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stop reading; the files read before stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a leitura; os ficheiros lidos antes mantêm-se</translation>
     </message>
     <message>
         <location line="+167"/>
@@ -71,37 +71,37 @@
     <message>
         <location line="+71"/>
         <source>Reading %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler %1 (%2 de %3)…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler %1…</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Reading of %1 stopped; the files read before stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura de %1 parada; os ficheiros lidos antes mantêm-se.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não lido: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds no airspace with a geometry (airspaces without any: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhum espaço aéreo com geometria (espaços aéreos sem geometria: %2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 holds no airspace with a geometry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhum espaço aéreo com geometria.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: airspaces without a geometry left out: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: espaços aéreos sem geometria excluídos: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -223,27 +223,27 @@
         <location filename="../src/planner/airspacemap.cpp" line="+460"/>
         <location line="+41"/>
         <source>(none)</source>
-        <translation type="unfinished">(nenhuma)</translation>
+        <translation>(nenhuma)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 m (%2 ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m (%2 ft)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Name: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Class: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Classe: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&lt;br&gt;Type: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Tipo: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;br&gt;Floor: %1&lt;br&gt;Ceiling: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Base: %1&lt;br&gt;Teto: %2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     <message>
         <location line="+3"/>
         <source>Airspace whose floor lies above this is left out. Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os espaços aéreos cuja base fica acima são excluídos. Escreva metros (3000 ou 3000 m), pés (10000 ft) ou um nível de voo (FL95); deixe vazio para não haver limite.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -336,17 +336,17 @@
     <message>
         <location line="+67"/>
         <source>Not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Não entendido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type metres (3000 or 3000 m), feet (10000 ft) or a flight level (FL95); leave it empty for no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva metros (3000 ou 3000 m), pés (10000 ft) ou um nível de voo (FL95); deixe vazio para não haver limite.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>= %1 m, FL %2</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1 m, FL %2</translation>
     </message>
     <message>
         <location line="+34"/>
