@@ -101,3 +101,12 @@ int SimProcess::stop()
     }
     return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
 }
+
+QStringList numberedLayoutBodies(int iCount)
+{
+    QStringList bodies{QStringLiteral("PZTFLO,START")};
+    for (int i = 1; i < iCount - 1; ++i)
+        bodies << QStringLiteral("PZTFLO,1,%1,0,%2,80,29,44,1,0.00,0.00").arg(i).arg(i * 10);
+    bodies << QStringLiteral("PZTFLO,END");
+    return bodies.mid(0, iCount);
+}

@@ -84,3 +84,7 @@ private:
     QProcess proc;
     QString strEntry;
 };
+
+// A layout upload of iCount bodies (iCount >= 2): START, numbered data-field
+// sentences, END; each sentence can be told from the others in the stand-in's log.
+QStringList numberedLayoutBodies(int iCount);

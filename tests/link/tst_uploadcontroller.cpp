@@ -38,14 +38,6 @@ private slots:
 
 namespace {
 
-QStringList numbered(int iCount)
-{
-    QStringList bodies{QStringLiteral("PZTFLO,START")};
-    for (int i = 1; i < iCount - 1; ++i)
-        bodies << QStringLiteral("PZTFLO,1,%1,0,%2,80,29,44,1,0.00,0.00").arg(i).arg(i * 10);
-    bodies << QStringLiteral("PZTFLO,END");
-    return bodies;
-}
 
 QStringList sentBodies(const SimHarness &sim)
 {
@@ -121,7 +113,7 @@ void TestUploadController::runEndsWithItsOutcome()
     UploadController upload;
     upload.sender()->setEndPause(ending == OwnerGoesAway ? 5000 : 50);
     Seen seen(upload);
-    const QStringList bodies = numbered(20);
+    const QStringList bodies = numberedLayoutBodies(20);
     QVERIFY(upload.start(bodies, LayoutModelMask));
     QVERIFY(upload.isRunning());
     // One run at a time: a second start is refused and sends nothing.
@@ -182,7 +174,7 @@ void TestUploadController::cancelWhileIdleLeavesTheNextRunAlone()
     upload.sender()->setEndPause(0);
     Seen seen(upload);
     upload.cancel();
-    const QStringList bodies = numbered(3);
+    const QStringList bodies = numberedLayoutBodies(3);
     QVERIFY(upload.start(bodies, AirspaceModelMask));
     QTRY_COMPARE_WITH_TIMEOUT(seen.finished.size(), 1, 20000);
     QCOMPARE(seen.finished.first(), ZtCommandSender::Sent);
@@ -219,7 +211,7 @@ void TestUploadController::lateReplyDoesNotBreakTheRetry()
     QFETCH(ZtCommandSender::Outcome, retryOutcome);
     const QStringList bodies = airspace
         ? QStringList{"PZTCTR,", "PZTCTD,1,CTR Bern,0,1000,0,", "PZTCTP,46.91,7.50", "PZTCTP,46.95,7.41", "PZTCTT,"}
-        : numbered(6);
+        : numberedLayoutBodies(6);
     QTemporaryDir dir;
     InstrumentSimConfig config = newer ? SimHarness::newer(0xA801) : SimHarness::older(QStringLiteral("Orla"));
     config.strLogPath = dir.filePath("received.log");
@@ -305,7 +297,7 @@ void TestUploadController::closingWhileLookingIsPrompt()
     Seen seen(*upload);
     QElapsedTimer known;
     QObject::connect(upload.get(), &UploadController::outcomeKnown, [&known] { known.start(); });
-    QVERIFY(upload->start(numbered(10), LayoutModelMask));
+    QVERIFY(upload->start(numberedLayoutBodies(10), LayoutModelMask));
     QVERIFY(adapters.front()->sim().waitForLines(1, 5000));
     QTest::qWait(actAfterMs);
     QVERIFY(seen.finished.isEmpty());
@@ -341,7 +333,7 @@ void TestUploadController::portHeldByAnotherUpload()
     UploadController layout;
     layout.sender()->setEndPause(0);
     Seen seenLayout(layout);
-    const QStringList bodies = numbered(10);
+    const QStringList bodies = numberedLayoutBodies(10);
     QVERIFY(layout.start(bodies, LayoutModelMask));
     QTRY_VERIFY_WITH_TIMEOUT(seenLayout.values.size() >= 2, 10000);
 

@@ -26,14 +26,6 @@ private slots:
 };
 
 namespace {
-QStringList numbered(int iCount)
-{
-    QStringList bodies{QStringLiteral("PZTFLO,START")};
-    for (int i = 1; i < iCount - 1; ++i)
-        bodies << QStringLiteral("PZTFLO,1,%1,0,%2,80,29,44,1,0.00,0.00").arg(i).arg(i * 10);
-    bodies << QStringLiteral("PZTFLO,END");
-    return bodies;
-}
 }
 
 // A second run must not show the first run's "All data sent." while it is
@@ -55,7 +47,7 @@ void TestUploadProgress::startsWithoutTheLastRunsWords()
     connect(&upload, &UploadController::finished, this, [&] { ++finished; });
 
     for (int run = 1; run <= 2; ++run) {
-        QVERIFY(upload.start(numbered(2), LayoutModelMask));
+        QVERIFY(upload.start(numberedLayoutBodies(2), LayoutModelMask));
         QTRY_COMPARE_WITH_TIMEOUT(finished, run, 10000);
         QCOMPARE(progress.messageText(), QStringLiteral("All data sent."));
     }
@@ -82,7 +74,7 @@ void TestUploadProgress::cancelSaysWhatTheInstrumentHolds()
     QFETCH(CancelPoint, point);
     QFETCH(ZtCommandSender::Outcome, outcome);
     QFETCH(QString, message);
-    const QStringList bodies = numbered(8);
+    const QStringList bodies = numberedLayoutBodies(8);
     InstrumentSimConfig config = SimHarness::older(QStringLiteral("Orla"));
     if (point == WhileLooking)
         config.iDelayMs = 800;   // the answer to the identification too

@@ -79,14 +79,6 @@ bool TestZtCommandSender::runUpload(SendOwner &owner, const QStringList &bodies,
     return owner.iEnded == before + 1;
 }
 
-static QStringList numbered(int iCount)
-{
-    QStringList bodies{QStringLiteral("PZTFLO,START")};
-    for (int i = 1; i < iCount - 1; ++i)
-        bodies << QStringLiteral("PZTFLO,1,%1,0,%2,80,29,44,1,0.00,0.00").arg(i).arg(i * 10);
-    bodies << QStringLiteral("PZTFLO,END");
-    return bodies.mid(0, iCount);
-}
 
 static QStringList expectedProgress(int iCount)
 {
@@ -142,7 +134,7 @@ void TestZtCommandSender::refusalStopsTheRun()
     SimHarness sim(config);
     QVERIFY(sim.start());
     SendOwner owner;
-    const QStringList bodies = numbered(3);
+    const QStringList bodies = numberedLayoutBodies(3);
     QVERIFY(runUpload(owner, bodies, 10000));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to ORLA QX.", "progress 1",
                                         "Device did not confirm final message! (sentence 2 of 3)", "ended"}));
@@ -158,7 +150,7 @@ void TestZtCommandSender::listIsClearedAfterAFailedRun()
     SimHarness sim(config);
     QVERIFY(sim.start());
     SendOwner owner;
-    QVERIFY(runUpload(owner, numbered(4), 10000));
+    QVERIFY(runUpload(owner, numberedLayoutBodies(4), 10000));
     QVERIFY(owner.sender()->commands().isEmpty());
     owner.events.clear();
     QVERIFY(runUpload(owner, {"PZTFLO,START", "PZTFLO,END"}, 10000));
@@ -177,7 +169,7 @@ void TestZtCommandSender::silenceTimesOut()
     SendOwner owner;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(runUpload(owner, numbered(3), 10000));
+    QVERIFY(runUpload(owner, numberedLayoutBodies(3), 10000));
     QVERIFY2(timer.elapsed() >= ZtCommandSender::ReplyWait * 100, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to Kel.",
                                         "Time out while sending to device. (sentence 1 of 3)", "ended"}));
@@ -213,7 +205,7 @@ void TestZtCommandSender::cancelStopsAfterTheSentenceInFlight()
     SimHarness sim(config);
     QVERIFY(sim.start());
     SendOwner owner;
-    const QStringList bodies = numbered(20);
+    const QStringList bodies = numberedLayoutBodies(20);
     for (const QString &body : bodies)
         owner.sender()->AddCommand(body);
     emit owner.startSend();
@@ -279,7 +271,7 @@ void TestZtCommandSender::noInstrument()
 {
     ScopedPortList ports({});
     SendOwner owner;
-    QVERIFY(runUpload(owner, numbered(3), 5000));
+    QVERIFY(runUpload(owner, numberedLayoutBodies(3), 5000));
     QCOMPARE(owner.events, (QStringList{"started 3", "Could not connect to device.", "ended"}));
     QVERIFY(owner.sender()->commands().isEmpty());
 }
@@ -306,7 +298,7 @@ void TestZtCommandSender::streamingDeviceTimesOut()
     SendOwner owner;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(runUpload(owner, numbered(3), 10000));
+    QVERIFY(runUpload(owner, numberedLayoutBodies(3), 10000));
     QVERIFY2(timer.elapsed() < ZtCommandSender::ReplyWait * 100 * ZTcomPort::ReplyTotalWaitFactor + 1500,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(owner.events, (QStringList{"started 3", "Connected to BRI QX+.",
@@ -322,7 +314,7 @@ void TestZtCommandSender::ownerGoingAwayStopsAndJoins()
     SimHarness sim(config);
     QVERIFY(sim.start());
     auto *owner = new SendOwner(2000);
-    for (const QString &body : numbered(30))
+    for (const QString &body : numberedLayoutBodies(30))
         owner->sender()->AddCommand(body);
     bool finished = false;
     connect(owner->thread(), &QThread::finished, this, [&] { finished = true; }, Qt::DirectConnection);
