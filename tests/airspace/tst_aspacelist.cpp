@@ -379,8 +379,11 @@ void TestASpaceList::refusedFiles()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
     const qint64 after = bPeak ? peakKiB() : currentKiB();
     qInfo("%s: %lld KiB more at the peak", qPrintable(kind), after - before);
-    // Nothing kept of a file without airspace, at no moment.
+    // Nothing kept of a file without airspace, at no moment. (AddressSanitizer
+    // keeps freed memory in quarantine: its peaks say nothing of ours.)
+#if !defined(__SANITIZE_ADDRESS__)
     QVERIFY2(after - before < 24 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+#endif
 
     QCOMPARE(dialog.lastReads().size(), 1);
     QCOMPARE(int(dialog.lastReads().at(0).outcome), outcome);
