@@ -50,9 +50,11 @@ CommandLine parseCommandLine(const QStringList &arguments);
 QString commandLineAnswer(const CommandLine &commandLine);
 
 
-// Steps 3 to 15 of start-up after the application object exists: settings,
-// catalog path, translations, database connection and catalog. Returns false
-// when the SQLite driver is missing (the message has been shown).
+// What the editor needs before its window, once the application object
+// exists: settings, the catalog's path, the translations. The SQLite driver is
+// looked up here so that a machine without it is told before any window
+// opens: false then, with the message shown. Reading the catalog waits until
+// its fields are first wanted, so that it does not hold up the first paint.
 bool prepareEditor();
 // Shows in the window's status bar what prepareEditor() found worth telling
 // (a downloaded catalog that could not be used), once.
@@ -70,9 +72,9 @@ QStyle *newEditorStyle(const QString &styleName);
 // is the editor's) lets toolbars slide into place.
 void allowLayoutAnimations();
 
-// The whole start-up, event loop included; returns the process's exit code.
 // Ends the editor through window's EndFromOutside when the system asks it to
 // stop (SIGTERM, SIGHUP, SIGINT), with the shell's exit code 128 + the signal.
 void endOnTerminationSignals(MainWindow *window);
 
+// The whole start-up, event loop included; returns the process's exit code.
 int runEditor(int argc, char *argv[]);

@@ -246,8 +246,8 @@ void KxelementProp::RebuildControls()
         connect(borderCheck, &QCheckBox::stateChanged, this, &KxelementProp::PropertyWidgetChange);
         connect(airspaceMapButton, &QRadioButton::toggled, this, [this](bool) { PropertyWidgetChange(0); });
         connect(taskMapButton, &QRadioButton::toggled, this, [this](bool) { PropertyWidgetChange(0); });
-        connect(minimumEdit, &QLineEdit::textEdited, this, &KxelementProp::Range_textEdited);
-        connect(maximumEdit, &QLineEdit::textEdited, this, &KxelementProp::Range_textEdited);
+        for (QLineEdit *edit : {minimumEdit, maximumEdit})
+            connect(edit, &QLineEdit::textEdited, this, &KxelementProp::Range_textEdited);
 
         xEdit = newNumberEdit(geometryTab, "xEdit");
         yEdit = newNumberEdit(geometryTab, "yEdit");

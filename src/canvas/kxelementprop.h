@@ -48,7 +48,6 @@ public:
     unsigned PageMask() const;
     float EnteredMinimum() const;
     float EnteredMaximum() const;
-    unsigned Caps() const { return uCaps; }
 
     // Shortest text that reads back as the same float ("0", "1.5", "-12.25").
     static QString ShortestFloatText(float f);

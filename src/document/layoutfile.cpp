@@ -19,9 +19,6 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
-#endif
-
 namespace {
 
 // The file's messages share one translation context.
@@ -205,7 +202,8 @@ void readObject(Layout &doc, const QXmlStreamAttributes &attrs, int iLine, QList
 // then its children. Pages the XML leaves out get the defaults, not what the
 // layout held before. The stream reader reads element by element (so what
 // precedes an error stays read), does not recurse on deep nesting and limits
-// entity expansion. False when there was no root.
+// entity expansion. Text without a root is an error too. False on any error;
+// the reader then holds its line and complaint.
 bool readLayoutXml(Layout &doc, QXmlStreamReader &xml, QList<LayoutLoadWarning> *warnings)
 {
     doc.ClearLayout();
@@ -229,7 +227,9 @@ bool readLayoutXml(Layout &doc, QXmlStreamReader &xml, QList<LayoutLoadWarning> 
         // Only the root's children count; whatever is inside them is skipped.
         xml.skipCurrentElement();
     }
-    return bRootSeen;
+    if (!xml.hasError() && !bRootSeen)
+        xml.raiseError(LayoutFile::tr("no layout in the file"));
+    return !xml.hasError();
 }
 
 // Layout files are written in UTF-8; older ones came from Windows in its
@@ -385,11 +385,7 @@ bool ReadLayoutWithWarnings(Layout &doc, const QString &path, QString *errorMess
     if (documentChanged)
         *documentChanged = true;
     QXmlStreamReader xml(decodeLayoutBytes(bytes));
-    const bool bRootSeen = readLayoutXml(doc, xml, warnings);
-
-    if (!xml.hasError() && !bRootSeen)
-        xml.raiseError(QCoreApplication::translate("LayoutFile", "no layout in the file"));
-    if (xml.hasError()) {
+    if (!readLayoutXml(doc, xml, warnings)) {
         if (errorMessage)
             *errorMessage = LayoutFile::tr("The layout file %1 is damaged at line %2: %3.\n"
                                "Only the part before that line was loaded.")
@@ -406,6 +402,5 @@ bool ReadLayoutBytes(Layout &doc, const QByteArray &bytes, QList<LayoutLoadWarni
     if (warnings)
         warnings->clear();
     QXmlStreamReader xml(decodeLayoutBytes(bytes));
-    const bool bRootSeen = readLayoutXml(doc, xml, warnings);
-    return bRootSeen && !xml.hasError();
+    return readLayoutXml(doc, xml, warnings);
 }

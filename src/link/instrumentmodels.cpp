@@ -65,14 +65,6 @@ bool isModelAccepted(const QString &strModel, int iModelMask)
     return false;
 }
 
-QStringList acceptedModelBitNames()
-{
-    QStringList names;
-    for (const char *name : acceptedBits)
-        names << QString::fromLatin1(name);
-    return names;
-}
-
 int modelIndexForFirmwareName(const QByteArray &name)
 {
     const int nul = name.indexOf('\0');

@@ -44,9 +44,6 @@ bool lookupNativeProduct(quint16 uProductId, int *piModelCode, QString *pstrMode
 // iModelMask and its name equal to strModel (exact, case-sensitive).
 bool isModelAccepted(const QString &strModel, int iModelMask);
 
-// Names of the accepted-model bits in bit order (bit 0 "Orla" .. bit 9 "KwKEL").
-QStringList acceptedModelBitNames();
-
 // Firmware header model name (exact, case-sensitive, up to its first NUL) to model
 // index 1..5, 0 if unknown.
 int modelIndexForFirmwareName(const QByteArray &name);

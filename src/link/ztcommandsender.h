@@ -56,14 +56,12 @@ public:
     // Pause between the last message and ended, so that the user can read it.
     // Tests and benchmarks shorten it; 2000 ms otherwise.
     void setEndPause(int iMilliseconds) { iEndPauseMs = iMilliseconds; }
-    int endPause() const { return iEndPauseMs; }
 
     // Callable from any thread: the running upload stops at once while it looks
     // for the instrument, else after the sentence in flight (its reply, waited for
     // StopGraceMs at most), skips the end pause and still emits ended.
     // Stays in force for later runs: meant for an owner that is going away.
     void RequestStop() { bStopRequested = true; }
-    bool isStopRequested() const { return bStopRequested; }
 
     // Callable from any thread: the running upload stops at once while it looks
     // for the instrument, else after the sentence in flight (its reply or

@@ -108,7 +108,6 @@ public:
     QString strUsbIds;   // "vvvv:pppp" of the connected port, for instruments without a name
 
     ConnectProblem connectProblem() const { return problem; }
-    QString problemPort() const { return strProblemPort; }
     // The connected instrument as messages name it: its model name, or its USB
     // ids when it has none ("instrument 1209:beef").
     QString instrumentName() const;

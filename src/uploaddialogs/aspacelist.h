@@ -80,8 +80,6 @@ public:
     const AirspaceSelection &selection() const { return chosen; }
 
     ZtCommandSender *sender() const { return upload.sender(); }
-    // True from Upload until the sender reports the end of the run.
-    bool isUploading() const { return upload.isRunning(); }
 
     // Escape, Close and the window's close control: during an upload the pilot
     // is asked first, since stopping leaves an incomplete set on the instrument.

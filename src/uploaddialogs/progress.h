@@ -27,8 +27,6 @@ public:
     int value() const;
     int maximum() const;
     QString messageText() const;
-    // True while a failed run is shown and waits to be dismissed.
-    bool isHoldingFailure() const { return bHoldFailure; }
 
     void setVisible(bool bVisible) override;
     // Sets every text of the dialog (at construction and on a language change).

@@ -857,6 +857,12 @@ void TestLayoutFile::badInput()
         // The parser's reason ends inside the sentence: one full stop, not two.
         QVERIFY2(!error.contains(QStringLiteral("..")), qPrintable(error));
     }
+
+    // The clipboard's bytes are read alike: the same outcome, the same elements.
+    LayoutDocument pasted;
+    place(pasted, Dial, QPoint(3, 3), QSize(60, 60), 0x1);
+    QCOMPARE(ReadLayoutBytes(pasted, bytes), wellFormed);
+    QCOMPARE(pasted.elementList.size(), elements);
 }
 
 void TestLayoutFile::externalEntityNotRead()
