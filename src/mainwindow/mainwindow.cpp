@@ -180,7 +180,6 @@ MainWindow::MainWindow(QWidget *parent)
         // for the program (its desktop entry's, or its own default), and the
         // picture's conversion for the screen need not hold up the first paint.
         setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
-        allowLayoutAnimations();
         // The field catalog, if start-up left it for now.
         fieldCatalog.RunDeferredLoad();
         QString error;
