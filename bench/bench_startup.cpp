@@ -1,6 +1,7 @@
 // Start-up time of the editor: from process start to the main window shown
-// (offscreen), against a bare Qt program that shows an empty QMainWindow, both
-// started the same way in the same run. Prints the medians and their ratio.
+// (offscreen), against the goal of 100 ms, and for reference against a bare Qt
+// program that shows an empty QMainWindow, both started the same way in the
+// same run. Prints the medians and their ratio.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,9 +143,13 @@ int main(int argc, char *argv[])
         << "the same with a downloaded catalog: " << QString::number(downloadMedian, 'f', 1) << " ms (median)\n"
         << "ratio of these medians: " << QString::number(editorMedian / bareMedian, 'f', 2) << "\n"
         << "start-up to window shown, against a bare QMainWindow (median of the rounds' ratios): "
-        << QString::number(editorRatio, 'f', 2) << " times, goal 1.5: " << (editorRatio <= 1.5 ? "met" : "NOT MET") << "\n"
+        << QString::number(editorRatio, 'f', 2) << " times\n"
         << "the same with a downloaded catalog in the home folder: "
-        << QString::number(downloadRatio, 'f', 2) << " times, goal 1.5: " << (downloadRatio <= 1.5 ? "met" : "NOT MET") << "\n"
+        << QString::number(downloadRatio, 'f', 2) << " times\n"
+        << "kxdesigner shown from a warm cache: " << QString::number(editorMedian, 'f', 1)
+        << " ms, goal 100 ms: " << (editorMedian <= 100 ? "met" : "NOT MET") << "\n"
+        << "the same with a downloaded catalog: " << QString::number(downloadMedian, 'f', 1)
+        << " ms, goal 100 ms: " << (downloadMedian <= 100 ? "met" : "NOT MET") << "\n"
         << "for reference, against a QMainWindow with a menu and a status bar: "
         << QString::number(textRatio, 'f', 2) << " times, no goal\n";
     return 0;

@@ -8,7 +8,7 @@ KX_PACKAGES=(
   build-essential cmake pkg-config ccache
   qtbase5-dev libqt5sql5-sqlite libqt5serialport5-dev libqt5svg5-dev
   qttools5-dev-tools qttools5-dev qttranslations5-l10n qt5-qmake
-  sqlite3 fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
+  sqlite3 fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth imagemagick
   libgeographiclib-dev
   clang-14 libclang-rt-14-dev llvm-14

@@ -7,10 +7,8 @@ set(KX_APP_ID com.zephrotec.kxdesigner)
 set(KX_DESKTOP_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The programs carry their own code (the libraries are static) and need only
-# the system's shared libraries, and the editor its network module.
+# the system's shared libraries.
 install(TARGETS kxdesigner kxdesigner-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The network module the editor loads for the catalog download, from its own folder.
-install(TARGETS kxnetwork LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kxdesigner)
 
 if(KX_CATALOG_DB)
   install(FILES ${KX_CATALOG_DB} DESTINATION ${CMAKE_INSTALL_DATADIR}/kxdesigner)

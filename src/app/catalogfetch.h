@@ -1,8 +1,5 @@
-// The catalog download as the program sees it: a plain interface to the
-// network module, a shared library beside the program. The network stack
-// (QtNetwork and what it loads in turn, Kerberos among it) is mapped only when
-// the download starts, after the window is on screen, instead of at every
-// start before anything shows.
+// The catalog download as the program sees it: what to fetch and how it
+// ended, apart from the network stack that does it (app/networkfetch.cpp).
 #pragma once
 
 #include <QByteArray>
@@ -37,17 +34,7 @@ public:
     virtual void fetch(const QUrl &url, qint64 maxBytes, int timeoutMs, Done done) = 0;
 };
 
-// The module's one entry point, looked up by this name.
-extern "C" {
-using NewCatalogFetcher = CatalogFetcher *(*)();
-}
-constexpr char NewCatalogFetcherSymbol[] = "kxNewCatalogFetcher";
-
-// The module's file name, in the build tree beside the programs and installed
-// in the program's library folder.
-constexpr char NetworkModuleName[] = "kxnetwork.so";
-
-// Loads the network module from its installed place relative to the program,
-// else from beside the program (the build tree). Null, with the reason in
-// *error, when neither holds a usable module.
+// The download over the toolkit's network stack. Its network access manager
+// is made by the first fetch. Never null; error is left as it is (no reason
+// to give).
 std::unique_ptr<CatalogFetcher> loadCatalogFetcher(QString *error = nullptr);

@@ -11,18 +11,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QTimer>
 
 // The download's outcome lines ("neterror:..."): quiet unless asked for.
 Q_LOGGING_CATEGORY(lcCatalogDownload, "kx.catalog.download", QtInfoMsg)
-
-#ifndef KX_INSTALL_MODULES_FROM_BIN
-#define KX_INSTALL_MODULES_FROM_BIN "../lib/kxdesigner"
-#endif
 
 namespace {
 void keepInFrontOfMainWindow(const QString &text)
@@ -126,29 +120,6 @@ QUrl catalogUpdateUrl()
     if (!custom.isEmpty())
         return QUrl(QString::fromUtf8(custom), QUrl::TolerantMode);
     return QUrl(QStringLiteral("https://www.zephrotec.com/Portals/0/Downloads/Kxstrings.sqlite"), QUrl::TolerantMode);
-}
-
-std::unique_ptr<CatalogFetcher> loadCatalogFetcher(QString *error)
-{
-    // Only absolute places tied to the program itself: never the current folder.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList places{
-        QDir::cleanPath(appDir + QStringLiteral("/" KX_INSTALL_MODULES_FROM_BIN "/") + QLatin1String(NetworkModuleName)),
-        appDir + QLatin1Char('/') + QLatin1String(NetworkModuleName)};
-    QStringList reasons;
-    for (const QString &place : places) {
-        if (!QFileInfo::exists(place))
-            continue;
-        QLibrary module(place);
-        const auto make = reinterpret_cast<NewCatalogFetcher>(module.resolve(NewCatalogFetcherSymbol));
-        if (make)
-            return std::unique_ptr<CatalogFetcher>(make());   // the module stays loaded: its code runs on
-        reasons << module.errorString();
-    }
-    if (error)
-        *error = reasons.isEmpty() ? QStringLiteral("%1 is not in %2").arg(QLatin1String(NetworkModuleName), places.join(QStringLiteral(" nor ")))
-                                   : reasons.join(QStringLiteral("; "));
-    return nullptr;
 }
 
 void startCatalogUpdate(CatalogFetcher *fetcher, std::function<void(bool)> reloaded)

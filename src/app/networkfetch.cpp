@@ -1,7 +1,4 @@
-// The network module: the catalog download over the toolkit's network stack.
-// Built as a shared library of its own and loaded by the program when the
-// download starts (loadCatalogFetcher()), so that no start pays for mapping
-// the network stack before the window shows.
+// The catalog download over the toolkit's network stack.
 #include "app/catalogfetch.h"
 
 #include <QNetworkAccessManager>
@@ -24,7 +21,9 @@ public:
     {
         QNetworkRequest request(url);
         request.setTransferTimeout(timeoutMs);
-        QNetworkReply *reply = manager.get(request);
+        if (!manager)
+            manager = std::make_unique<QNetworkAccessManager>();
+        QNetworkReply *reply = manager->get(request);
         // The reply buffers what arrives until it finishes: it stops once more
         // than the cap has come, and its buffer is bounded besides (the network
         // is then read no faster than the buffer drains). The bound leaves room
@@ -65,12 +64,12 @@ public:
 
 private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkAccessManager> manager;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT CatalogFetcher *kxNewCatalogFetcher()
+std::unique_ptr<CatalogFetcher> loadCatalogFetcher(QString *)
 {
-    return new NetworkCatalogFetcher;
+    return std::make_unique<NetworkCatalogFetcher>();
 }

@@ -172,14 +172,6 @@ private:
 };
 }
 
-QIcon deferredIcon(const QStringList &pictureFiles)
-{
-    QVector<Picture> pictures;
-    for (const QString &file : pictureFiles)
-        pictures.append(Picture{file, QSize()});
-    return QIcon(new PictureIconEngine(pictures, false, false));
-}
-
 QIcon commandIcon(const QString &name, bool mirrored)
 {
     // The sizes are the build's: nothing is looked up before the icon is drawn.

@@ -6,13 +6,6 @@
 
 #include <QIcon>
 #include <QString>
-#include <QStringList>
-
-// An icon of PNG pictures of different sizes, in the order given. Sizes and
-// modes are chosen as the toolkit chooses them for an icon of pictures: the
-// smallest picture at least as large as asked (by area), else the largest,
-// scaled down to fit, greyed or marked by the style for a mode.
-QIcon deferredIcon(const QStringList &pictureFiles);
 
 // The icon of a picture of the program's resource tree, ":/images/NAME"; a
 // picture that holds several (an .ico file) gives each.

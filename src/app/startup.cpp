@@ -7,8 +7,6 @@
 #include "common/settingskeys.h"
 #include "app/usermessage.h"
 #include "app/catalogupdate.h"
-#include "app/fontconfiguration.h"
-#include "app/resourceicon.h"
 #include "app/terminationsignals.h"
 #include "catalog/catalogdownload.h"
 #include "catalog/fieldcatalog.h"
@@ -22,12 +20,9 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QTimer>
 #include <QTranslator>
 
@@ -219,63 +214,6 @@ bool prepareEditor()
     return true;
 }
 
-namespace {
-class EditorStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void allowLayoutAnimations() { bLayoutAnimations = true; }
-
-    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const override
-    {
-        const bool horizontal = pixmap == SP_ToolBarHorizontalExtensionButton;
-        if (!horizontal && pixmap != SP_ToolBarVerticalExtensionButton)
-            return QProxyStyle::standardIcon(pixmap, option, widget);
-        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        const QString name = horizontal ? (rightToLeft ? QStringLiteral("h-rtl") : QStringLiteral("h"))
-                                        : QStringLiteral("v");
-        static const int sizes[2][3] = {{8, 16, 32}, {5, 10, 20}};
-        QStringList files;
-        for (int size : sizes[horizontal ? 0 : 1])
-            files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png").arg(name).arg(size);
-        // Another toolkit version may keep them elsewhere: then its own way.
-        if (!QFile::exists(files.first()))
-            return QProxyStyle::standardIcon(pixmap, option, widget);
-        // Read when first drawn: the toolbar asks for the arrow when it is
-        // built, but shows it only when its tools do not fit.
-        return deferredIcon(files);
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_Widget_Animation_Duration && !bLayoutAnimations)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
-private:
-    bool bLayoutAnimations = false;
-};
-}
-
-void allowLayoutAnimations()
-{
-    if (auto *style = dynamic_cast<EditorStyle *>(QApplication::style()))
-        style->allowLayoutAnimations();
-}
-
-QStyle *newEditorStyle(const QString &styleName)
-{
-    QStyle *base = QStyleFactory::create(styleName);
-    if (!base)
-        return nullptr;
-    auto *style = new EditorStyle(base);
-    style->setObjectName(base->objectName());
-    return style;
-}
-
 // Prints the answer to --help, --version or a wrong command line; returns the exit code.
 static int answerCommandLine(const CommandLine &commandLine)
 {
@@ -321,12 +259,8 @@ int runEditor(int argc, char *argv[])
         if (early.action == CommandLineAction::Help || early.action == CommandLineAction::Version)
             return answerCommandLine(early);
     }
-    // Before the application object: nothing may have asked the font library yet.
-    configureFonts();
     QApplication app(argc, argv);
     setApplicationIdentity();
-    if (QStyle *style = newEditorStyle(QApplication::style()->objectName()))
-        QApplication::setStyle(style);
     // The toolkit's own options (-platform, -style ...) are gone from the arguments now.
     const CommandLine commandLine = parseCommandLine(app.arguments());
     if (commandLine.action != CommandLineAction::Run)

@@ -10,7 +10,6 @@
 
 class MainWindow;
 class QObject;
-class QStyle;
 
 struct TranslationFileNames {
     QString toolkit;   // the toolkit's own translation, empty when none
@@ -59,18 +58,6 @@ bool prepareEditor();
 // Shows in the window's status bar what prepareEditor() found worth telling
 // (a downloaded catalog that could not be used), once.
 void showStartupNotices(MainWindow *window);
-
-// The application's style: a new style of the given name that draws as that
-// style does, with the toolbar extension arrows read as the images they are
-// (the toolkit's own way asks every image plugin, loading them all at start-up).
-// Null when no style has the name. Until allowLayoutAnimations(), it moves
-// the main window's toolbars into place at once: while the window is being
-// built, each placement would otherwise make an animation object (timers, a
-// deferred deletion) that runs for no time.
-QStyle *newEditorStyle(const QString &styleName);
-// The window has been painted: from now on the application's style (when it
-// is the editor's) lets toolbars slide into place.
-void allowLayoutAnimations();
 
 // Ends the editor through window's EndFromOutside when the system asks it to
 // stop (SIGTERM, SIGHUP, SIGINT), with the shell's exit code 128 + the signal.

@@ -171,24 +171,17 @@ MainWindow::MainWindow(QWidget *parent)
     // made when a send first needs them (uploadController(), progressDialog()):
     // a second thread alive during start-up slows every mapping the start makes.
 
-    // 6: the catalog download runs in the background; nothing waits for it. The
-    // network module (and the network stack it loads, its plugins, the system
-    // bus) comes once the window has been painted, so that the pilot sees the
-    // window first.
+    // The catalog download runs in the background; nothing waits for it. The
+    // network stack starts once the window has been painted, so that the pilot
+    // sees the window first.
     new AfterFirstPaint(this, [this] {
         // The window's icon too: until then the desktop shows the icon it has
         // for the program (its desktop entry's, or its own default), and the
         // picture's conversion for the screen need not hold up the first paint.
         setWindowIcon(resourceIcon(QStringLiteral(":/images/main_design_iconSQ.png")));
-        allowLayoutAnimations();
         // The field catalog, if start-up left it for now.
         fieldCatalog.RunDeferredLoad();
-        QString error;
-        catalogFetcher = loadCatalogFetcher(&error);
-        if (!catalogFetcher) {
-            qCWarning(lcMainWindow).noquote() << "the field catalog cannot be updated:" << error;
-            return;
-        }
+        catalogFetcher = loadCatalogFetcher();
         startCatalogUpdate(catalogFetcher.get(), [this](bool bReloaded) {
             if (bReloaded && pElementProp)
                 pElementProp->RebuildControls();

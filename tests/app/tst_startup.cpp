@@ -1,5 +1,4 @@
 #include "app/catalogupdate.h"
-#include "app/fontconfiguration.h"
 #include "app/appstate.h"
 #include "app/startup.h"
 #include "app/usermessage.h"
@@ -14,19 +13,12 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QPropertyAnimation>
-#include <QToolBar>
-#include <memory>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-#include <fontconfig/fontconfig.h>
 
 class TestStartup : public QObject
 {
@@ -53,15 +45,8 @@ private slots:
     void layoutOpenedAtStartFindsItsFields();
     void unusableHomeCatalogIsSaidInTheWindow_data();
     void unusableHomeCatalogIsSaidInTheWindow();
-    void editorStyleKeepsTheExtensionArrows_data();
-    void editorStyleKeepsTheExtensionArrows();
-    void startLoadsOnlyTheImagePluginsItReads();
     void startMakesOneFaceOfThePreviewFamily();
     void buildingTheWindowStartsNoThread();
-    void toolbarsSlideOnlyOnceTheWindowIsPainted();
-    void fontConfigurationAsTheLibraryReadsIt();
-    void fontConfigurationLeftToTheLibrary_data();
-    void fontConfigurationLeftToTheLibrary();
     // Start-up installs its translators for the life of the program; every
     // test begins in English again.
     void cleanup();
@@ -509,68 +494,6 @@ void TestStartup::unusableHomeCatalogIsSaidInTheWindow()
 }
 
 QTEST_MAIN(TestStartup)
-Q_DECLARE_METATYPE(QStyle::StandardPixmap)
-
-void TestStartup::editorStyleKeepsTheExtensionArrows_data()
-{
-    QTest::addColumn<QStyle::StandardPixmap>("pixmap");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
-    QTest::newRow("horizontal, right to left") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
-    QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight;
-}
-
-void TestStartup::editorStyleKeepsTheExtensionArrows()
-{
-    // The pilot sees the toolkit's own arrows in every size and state.
-    QFETCH(QStyle::StandardPixmap, pixmap);
-    QFETCH(Qt::LayoutDirection, direction);
-    std::unique_ptr<QStyle> toolkit(QStyleFactory::create("fusion"));
-    std::unique_ptr<QStyle> editor(newEditorStyle("fusion"));
-    QVERIFY(toolkit && editor);
-    QCOMPARE(editor->objectName(), toolkit->objectName());
-    QStyleOption option;
-    option.direction = direction;
-    const QIcon expected = toolkit->standardIcon(pixmap, &option);
-    const QIcon icon = editor->standardIcon(pixmap, &option);
-    QVERIFY(!expected.availableSizes().isEmpty());
-    QCOMPARE(icon.availableSizes(), expected.availableSizes());
-    for (const QSize &size : expected.availableSizes()) {
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-            const QImage want = expected.pixmap(size, mode).toImage();
-            QCOMPARE(icon.pixmap(size, mode).toImage(), want);
-        }
-    }
-    // Everything else comes from the style named.
-    QCOMPARE(editor->pixelMetric(QStyle::PM_ToolBarExtensionExtent), toolkit->pixelMetric(QStyle::PM_ToolBarExtensionExtent));
-    QVERIFY(!newEditorStyle("no such style"));
-}
-
-void TestStartup::startLoadsOnlyTheImagePluginsItReads()
-{
-    // Each image plugin loaded, and the look through the folder of them,
-    // costs start-up time.
-    QTemporaryDir home;
-    QProcessEnvironment env = editorShownOnceEnvironment(home.path());
-    env.insert("QT_DEBUG_PLUGINS", "1");
-    env.remove("QT_LOGGING_RULES");
-    const ProgramRun run = runProgram(QStringLiteral(KX_BUILD_DIR "/kxdesigner"), {}, env, 30000);
-    QCOMPARE(run.exitCode, 0);
-    const QString log = QString::fromLocal8Bit(run.err);
-    QStringList loaded;
-    for (const QString &line : log.split('\n'))
-        if (line.contains("loaded library"))
-            loaded << line;
-    // The log tells what is loaded: the platform's plugin is always there.
-    QVERIFY2(loaded.join('\n').contains("platforms/libqoffscreen"), qPrintable(log.left(2000)));
-    // The window's own pictures are PNG files; the upload dialog's .ico icon
-    // waits until the dialog is first needed.
-    for (const char *plugin : {"libqgif", "libqjpeg", "libqsvg", "libqico"})
-        QVERIFY2(!loaded.join('\n').contains(QLatin1String(plugin)), qPrintable(loaded.join('\n')));
-    // Nor does it look through them: the window's pictures are decoded by the
-    // build, and the toolbar's extension arrow is read when it is first shown.
-    QVERIFY2(!log.contains(QLatin1String("imageformats")), qPrintable(log.left(3000)));
-}
 
 void TestStartup::startMakesOneFaceOfThePreviewFamily()
 {
@@ -622,138 +545,6 @@ void TestStartup::buildingTheWindowStartsNoThread()
         QCOMPARE(threadCount(), before + 1);
     }
     appSettings = nullptr;
-}
-
-void TestStartup::toolbarsSlideOnlyOnceTheWindowIsPainted()
-{
-    // Building the window places its toolbars again and again; animated, each
-    // placement is an animation object (timers, a deferred deletion) that
-    // runs for no time. Once the window is on screen, a toolbar the pilot
-    // moves slides into place as the style has it.
-    const int slide = std::unique_ptr<QStyle>(QStyleFactory::create("fusion"))->styleHint(QStyle::SH_Widget_Animation_Duration);
-    QVERIFY2(slide > 0, "the style slides no toolbar on this platform: nothing to check");
-    const QString toolkitStyle = QApplication::style()->objectName();
-    QStyle *const editorStyle = newEditorStyle("fusion");
-    QApplication::setStyle(editorStyle);   // the application owns it from now on, and drops the one before
-    QTemporaryDir home;
-    QSettings settings(home.path() + "/settings.ini", QSettings::IniFormat);
-    appSettings = &settings;
-    {
-        // Checked before any event is handled: finished, they would be gone.
-        MainWindow window;
-        QCOMPARE(window.findChildren<QPropertyAnimation *>().size(), 0);
-        window.show();
-        QCOMPARE(window.findChildren<QPropertyAnimation *>().size(), 0);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The work that follows the first paint lets them slide.
-        QTRY_COMPARE(editorStyle->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &window), slide);
-        auto *formatBar = window.findChild<QToolBar *>(QStringLiteral("FormatToolBar"));
-        QVERIFY(formatBar);
-        window.addToolBar(Qt::LeftToolBarArea, formatBar);
-        QTRY_VERIFY(!window.findChildren<QPropertyAnimation *>().isEmpty());
-    }
-    appSettings = nullptr;
-    QApplication::setStyle(QStyleFactory::create(toolkitStyle));
-}
-
-// The fonts a font configuration lists: file and face, in a fixed order.
-static QStringList configuredFonts(FcConfig *config)
-{
-    QStringList fonts;
-    const FcFontSet *set = FcConfigGetFonts(config, FcSetSystem);
-    for (int i = 0; set && i < set->nfont; ++i) {
-        FcChar8 *file = nullptr;
-        int index = 0;
-        FcPatternGetString(set->fonts[i], FC_FILE, 0, &file);
-        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
-        fonts << QStringLiteral("%1#%2").arg(QString::fromUtf8(reinterpret_cast<const char *>(file))).arg(index);
-    }
-    fonts.sort();
-    return fonts;
-}
-
-// What a font configuration answers a request with: the request as its rules
-// rewrite it, the face it matches with that face's rendering settings, and the
-// faces it falls back on.
-static QString configuredAnswer(FcConfig *config, const char *request)
-{
-    auto text = [](FcPattern *pattern) {
-        FcChar8 *name = FcNameUnparse(pattern);
-        const QString unparsed = QString::fromUtf8(reinterpret_cast<const char *>(name));
-        FcStrFree(name);
-        return unparsed;
-    };
-    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(request));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    QString answer = text(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern *match = FcFontMatch(config, pattern, &result)) {
-        answer += QStringLiteral("\n=> ") + text(match);
-        FcPatternDestroy(match);
-    }
-    if (FcFontSet *sorted = FcFontSort(config, pattern, FcTrue, nullptr, &result)) {
-        for (int i = 0; i < sorted->nfont; ++i) {
-            FcChar8 *file = nullptr;
-            FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file);
-            answer += QStringLiteral("\n~ ") + QString::fromUtf8(reinterpret_cast<const char *>(file));
-        }
-        FcFontSetDestroy(sorted);
-    }
-    FcPatternDestroy(pattern);
-    return answer;
-}
-
-void TestStartup::fontConfigurationAsTheLibraryReadsIt()
-{
-    // Start-up reads the font configuration itself, without the descriptions
-    // of the files the system has but does not use. Every face the toolkit is
-    // given, with its rendering settings, must be the one the library's own
-    // start gives.
-    FcConfig *library = FcInitLoadConfigAndFonts();
-    FcConfig *read = readFontConfiguration();
-    QVERIFY(library);
-    QVERIFY(read);
-    const QStringList fonts = configuredFonts(library);
-    QVERIFY(!fonts.isEmpty());
-    QCOMPARE(configuredFonts(read), fonts);
-    for (const char *request : {"Sans Serif", "sans-serif:lang=de", "serif", "monospace:size=9", "Arial:bold",
-                                "Liberation Sans:weight=200:pixelsize=266", "DejaVu Sans:size=9", "Helvetica",
-                                "Courier New:italic", "Times:lang=fr", ":lang=fa", ":lang=ja", "Cantarell:size=11",
-                                "Noto Sans:slant=100", "Symbol"})
-        QCOMPARE(configuredAnswer(read, request), configuredAnswer(library, request));
-    FcConfigDestroy(read);
-    FcConfigDestroy(library);
-}
-
-void TestStartup::fontConfigurationLeftToTheLibrary_data()
-{
-    QTest::addColumn<QByteArray>("configuration");   // empty: no file at all
-    QTest::newRow("no configuration file") << QByteArray();
-    QTest::newRow("no cache folder named")
-        << QByteArray("<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir></fontconfig>\n");
-}
-
-void TestStartup::fontConfigurationLeftToTheLibrary()
-{
-    // Where the library's own start would fall back on a configuration of its
-    // own (and say why), start-up leaves the reading to it.
-    QFETCH(QByteArray, configuration);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("fonts.conf"));
-    if (!configuration.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(configuration), qint64(configuration.size()));
-    }
-    const QByteArray before = qgetenv("FONTCONFIG_FILE");
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
-    FcConfig *read = readFontConfiguration();
-    if (before.isNull())
-        qunsetenv("FONTCONFIG_FILE");
-    else
-        qputenv("FONTCONFIG_FILE", before);
-    QVERIFY(!read);
 }
 
 #include "tst_startup.moc"

@@ -218,7 +218,7 @@ void TestCatalogDownload::initTestCase()
 
 void TestCatalogDownload::init()
 {
-    // The module the editor loads, from beside the test as beside the program.
+    // The fetcher the editor makes once its window is painted.
     QString error;
     fetcher = loadCatalogFetcher(&error);
     QVERIFY2(fetcher, qPrintable(error));
