@@ -156,7 +156,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     theMainWindow = this;
 
-    // 1-3: zoom and start size from the screens; from then on the zoom follows
+    // Zoom and start size from the screens; from then on the zoom follows
     // the window's size.
     const QList<int> screenHeights = availableScreenHeights();
     const WindowFit fit = fitWindowToScreens(screenHeights);
@@ -167,7 +167,7 @@ MainWindow::MainWindow(QWidget *parent)
     doc.SetZoom(fZoom);
     qCDebug(lcMainWindow) << QStringLiteral("Pixel ratio %1").arg(devicePixelRatioF());
 
-    // 4-5: the layout sender on its own thread and its progress dialog are
+    // The layout sender on its own thread and its progress dialog are
     // made when a send first needs them (uploadController(), progressDialog()):
     // a second thread alive during start-up slows every mapping the start makes.
 
@@ -188,7 +188,7 @@ MainWindow::MainWindow(QWidget *parent)
         });
     });
 
-    // 7: the work area.
+    // The work area.
     pWorkArea = new WorkArea(this);
     setCentralWidget(pWorkArea);
     pWorkArea->setMinimumSize(
@@ -204,7 +204,7 @@ MainWindow::MainWindow(QWidget *parent)
             UpdatePageLabel();
     });
 
-    // 8: the sixteen thumbnails. A page's canvas is made when the page is first
+    // The sixteen thumbnails. A page's canvas is made when the page is first
     // shown (pageCanvas()): fifteen hidden canvases would only slow the start.
     canvasGeometry = QRect(0, 0, int(fZoom * 240 + 2), int(fZoom * 320 + 2));
     pages.fill(nullptr, PageCount);
@@ -217,14 +217,14 @@ MainWindow::MainWindow(QWidget *parent)
         thumbs.append(thumb);
     }
 
-    // 9-11.
+    // Every page drawn once, the palette, and page 0 on screen.
     doc.RefreshPages(AllPagesMask);
     pPalette = std::make_unique<ElementPalette>(fZoom, QPoint());
     iCurrentPage = 0;
     pageCanvas(0)->show();
     thumbs.at(0)->SetCurrent(true);
 
-    // 12: the one properties dialog is built when an element is first edited (propertiesDialog()).
+    // The one properties dialog is built when an element is first edited (propertiesDialog()).
     connect(pWorkArea, &WorkArea::WorkAreaMoved, this, &MainWindow::AdjustGeometry);
     connect(pWorkArea, &WorkArea::WorkAreaResized, this, &MainWindow::AdjustGeometry);
 

@@ -74,8 +74,6 @@ public:
     ScreenLayout *pageCanvas(int iPage);
     ScreenThumb *thumbnail(int iPage) const { return thumbs.value(iPage); }
     ElementPalette *palette() const { return pPalette.get(); }
-    // Where the canvas, thumbnails and palette sit in the work area now.
-    const WorkAreaLayout &workAreaLayout() const { return placement; }
     QLabel *pageLabel() const { return pPageLabel; }
     HelpDialog *manualDialog() const { return pManual; }
     HelpDialog *shortcutsDialog() const { return pShortcuts; }
